@@ -6,6 +6,9 @@ pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 
+# The feature macros of SDL's own dependencies would clash with the precompiled header.
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
+
 find_package(CLI11 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(GTest REQUIRED)
