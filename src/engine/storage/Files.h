@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+/// Whole-file reading and writing that survives a crash, a power cut or a full disk. Nothing here throws.
+namespace Engine::Files {
+
+enum class Access { Default, OwnerOnly };
+
+/// The bytes of a file, or none when it cannot be read.
+std::optional<std::string> Read(const std::filesystem::path& file);
+
+/// As above, and tells why: a file that does not exist gives `std::errc::no_such_file_or_directory`.
+std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+
+/// Gives a file new contents in one step, making its folder if need be: whatever happens, it holds either the old
+/// bytes or the new ones. Returns what went wrong, if anything did.
+[[nodiscard]] std::error_code Replace(const std::filesystem::path& file, std::string_view bytes,
+                                      Access access = Access::Default);
+
+/// The first of "<file>.damaged-1", "<file>.damaged-2" and so on that is still free, for keeping an unreadable file.
+std::filesystem::path AsidePath(const std::filesystem::path& file);
+
+} // namespace Engine::Files

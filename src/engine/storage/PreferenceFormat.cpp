@@ -1,0 +1,119 @@
+#include "engine/storage/PreferenceFormat.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <iterator>
+#include <optional>
+
+namespace Engine::PreferenceFormat {
+namespace {
+
+constexpr std::string_view IntType = "int";
+constexpr std::string_view FloatType = "float";
+constexpr std::string_view StringType = "string";
+constexpr std::string_view EndMark = "end\n";
+
+/// Each special character is written as a backslash and the letter in the same place.
+constexpr std::string_view Specials = "\\\t\n";
+constexpr std::string_view EscapeLetters = "\\tn";
+
+void AppendEscaped(std::string& text, std::string_view raw) {
+    const auto isSpecial = [](char c) { return c == Specials[0] || c == Specials[1] || c == Specials[2]; };
+    for (auto start = raw.begin();;) {
+        const auto special = std::find_if(start, raw.end(), isSpecial);
+        text.append(start, special);
+        if (special == raw.end())
+            return;
+        text += {'\\', EscapeLetters[Specials.find(*special)]};
+        start = special + 1;
+    }
+}
+
+std::optional<std::string> Unescape(std::string_view text) {
+    std::string raw;
+    for (auto at = text.find('\\'); at != std::string_view::npos; at = text.find('\\')) {
+        const auto letter = at + 1 < text.size() ? EscapeLetters.find(text[at + 1]) : std::string_view::npos;
+        if (letter == std::string_view::npos)
+            return std::nullopt;
+        raw.append(text.substr(0, at)) += Specials[letter];
+        text.remove_prefix(at + 2);
+    }
+    return raw.append(text);
+}
+
+/// Removes and returns what precedes the separator; none when there is no separator.
+std::optional<std::string_view> TakeUntil(std::string_view& text, char separator) {
+    const auto at = text.find(separator);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    const auto taken = text.substr(0, at);
+    text.remove_prefix(at + 1);
+    return taken;
+}
+
+template <class Number>
+std::optional<Value> ReadNumber(std::string_view text) {
+    Number number{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return number;
+}
+
+std::optional<Value> ReadValue(std::string_view type, std::string_view text) {
+    if (type == IntType)
+        return ReadNumber<int>(text);
+    if (type == FloatType)
+        return ReadNumber<float>(text);
+    if (type == StringType)
+        return Unescape(text);
+    return std::nullopt;
+}
+
+bool ReadEntry(std::string_view line, Entries& entries) {
+    const auto type = TakeUntil(line, '\t');
+    const auto escapedKey = TakeUntil(line, '\t');
+    if (!escapedKey)
+        return false;
+    auto key = Unescape(*escapedKey);
+    auto value = ReadValue(*type, line);
+    if (!key || !value)
+        return false;
+    entries.insert_or_assign(std::move(*key), std::move(*value));
+    return true;
+}
+
+} // namespace
+
+std::string Write(const Entries& entries) {
+    constexpr std::array TypeNames{IntType, FloatType, StringType};
+    std::string text;
+    for (const auto& [key, value] : entries) {
+        text.append(TypeNames[value.index()]) += '\t';
+        AppendEscaped(text, key);
+        text += '\t';
+        if (const auto* string = std::get_if<std::string>(&value))
+            AppendEscaped(text, *string);
+        else
+            std::visit([&text](const auto& number) { fmt::format_to(std::back_inserter(text), "{}", number); }, value);
+        text += '\n';
+    }
+    return text.append(EndMark);
+}
+
+Contents Read(std::string_view text) {
+    Contents contents;
+    while (text != EndMark) {
+        const auto line = TakeUntil(text, '\n');
+        if (!line || !ReadEntry(*line, contents.entries))
+            contents.isDamaged = true;
+        if (!line)
+            break;
+    }
+    return contents;
+}
+
+} // namespace Engine::PreferenceFormat

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+/// The text of the preference file: one "type, key, value" line for each entry, parted by tabs, then an end mark.
+/// Lines stand alone, so damage costs only the entries that it touches.
+namespace Engine::PreferenceFormat {
+
+using Value = std::variant<int, float, std::string>;
+using Entries = std::map<std::string, Value, std::less<>>;
+
+struct Contents {
+    Entries entries;
+    bool isDamaged = false;
+};
+
+std::string Write(const Entries& entries);
+
+/// Every entry that can still be read.
+Contents Read(std::string_view text);
+
+} // namespace Engine::PreferenceFormat

@@ -1,0 +1,123 @@
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+#include "support/engine/FullDisk.h"
+#include "support/engine/TempFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+
+namespace {
+
+using namespace Engine;
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+namespace fs = std::filesystem;
+
+TEST(Files, ReplaceMakesTheFolderAndNeverReusesALeftover) {
+    const TempFolder folder;
+    const auto file = folder / "keys/token";
+    ASSERT_FALSE(Files::Replace(file, "first"));
+    ASSERT_FALSE(Files::Replace(folder / "other", "untouched"));
+    fs::create_symlink(folder / "other", folder / "keys/token.tmp");
+
+    ASSERT_FALSE(Files::Replace(file, "se\0cret"s, Files::Access::OwnerOnly));
+
+    EXPECT_EQ(Files::Read(file), "se\0cret"s);
+    EXPECT_EQ(Files::Read(folder / "other"), "untouched");
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(DataFolderLock, RefusesASecondCopyAndAnUnusableFolder) {
+    const TempFolder folder;
+    {
+        const DataFolderLock first(folder / "data");
+        EXPECT_THAT([&] { DataFolderLock second(folder / "data"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr("already running")));
+    }
+    EXPECT_NO_THROW(DataFolderLock again(folder / "data"));
+
+    ASSERT_FALSE(Files::Replace(folder / "file", ""));
+    EXPECT_THAT([&] { DataFolderLock lock(folder / "file/data"); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+}
+
+class PreferencesTest : public testing::Test {
+protected:
+    TempFolder folder;
+    fs::path file = folder / Preferences::FileName;
+    Preferences store{folder.Path()};
+
+    Preferences Reopen() const { return Preferences(folder.Path()); }
+};
+
+TEST_F(PreferencesTest, SavedValuesComeBackExactly) {
+    const auto awkward = "a\tb\nend\n\\n\\\0\xff\r"s;
+    store.SetString(awkward, awkward);
+    store.SetInt("int", INT_MIN);
+    store.SetFloat("float", 0.1f);
+    store.SetInt("deleted", 1);
+    store.DeleteKey("deleted");
+    ASSERT_TRUE(store.Save());
+    store.SetInt("unsaved", 1);
+
+    const auto read = Reopen();
+    EXPECT_EQ(read.GetString(awkward), awkward);
+    EXPECT_EQ(read.GetInt("int"), INT_MIN);
+    EXPECT_EQ(read.GetFloat("float"), 0.1f);
+    EXPECT_EQ(read.GetString("int", "fallback"), "fallback");
+    EXPECT_FALSE(read.HasKey("deleted"));
+    EXPECT_FALSE(read.HasKey("unsaved"));
+}
+
+TEST_F(PreferencesTest, AnUnchangedStoreIsNotRewritten) {
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    fs::remove(file);
+
+    store.SetInt("coins", 5);
+    store.DeleteKey("absent");
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheChangesWait) {
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("coins", 6);
+
+    EXPECT_FALSE((FullDisk(), store.Save()));
+    EXPECT_EQ(Reopen().GetInt("coins"), 5);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
+
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(Reopen().GetInt("coins"), 6);
+}
+
+TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndItsReadableEntriesStay) {
+    const std::string damaged[] = {"int\tpaid\t1\nstring\tcut\tin the mid", "int\tpaid\t1\n",
+                                   "\x01rubbish\nint\tcut\t1x\nint\tpaid\t1\nend\n", ""};
+    for (const auto& bytes : damaged) {
+        ASSERT_FALSE(Files::Replace(file, bytes));
+        auto read = Reopen();
+        EXPECT_EQ(read.HasKey("paid"), !bytes.empty());
+        EXPECT_FALSE(read.HasKey("cut"));
+        EXPECT_TRUE(read.Save());
+        Reopen();
+    }
+    for (int number = 0; const auto& bytes : damaged)
+        EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
+}
+
+TEST_F(PreferencesTest, RefusesToStartWhereItWouldOverwriteTheOnlyCopy) {
+    ASSERT_FALSE(Files::Replace(file, "damaged beyond repair"));
+    EXPECT_THROW((FullDisk(), Reopen()), std::runtime_error);
+
+    fs::remove(file);
+    fs::create_directory(file);
+    EXPECT_THAT([this] { Reopen(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot read")));
+}
+
+} // namespace
