@@ -1,0 +1,200 @@
+#pragma once
+
+#include "engine/base/Assets.h"
+#include "engine/base/Math.h"
+#include "utility/EnumNames.h"
+
+#include <concepts>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Utility::Serialization {
+
+class Archive;
+
+template <class T>
+concept Record = requires(T& record, Archive& archive) { record.Describe(archive); };
+
+/// What a record lists its fields to, once, for both reading and writing (see Json.h for the calls that do either):
+///
+///     void Door::Describe(Archive& archive) {
+///         archive.Field("_state", state);
+///         archive.Field("_keys", keys);
+///     }
+///
+/// A field may be a bool, int, 64-bit int, float, double, string, enumeration, `Sprite`, `AudioClip`, `Color`
+/// ("#RRGGBB" or "#RRGGBBAA"), another record, or a vector, deque, optional, unique_ptr, shared_ptr or string-keyed
+/// map of these. Fields are written in the order listed. Reading leaves an absent field as it is and replaces a list.
+/// `Describe` must not change the record unless `IsReading()`.
+class Archive {
+public:
+    virtual ~Archive() = default;
+
+    virtual bool IsReading() const = 0;
+
+    /// Reports that what has been read makes no sense. The message gains the place in the document.
+    virtual void Fail(std::string_view problem) = 0;
+
+    template <class T>
+    void Field(std::string_view name, T& value) {
+        if (!BeginField(name, Nullable<T>))
+            return;
+        Value(value);
+        EndField();
+    }
+
+    void Value(bool& value) { Scalar(value); }
+    void Value(std::int64_t& value) { Scalar(value); }
+    void Value(float& value) { Scalar(value); }
+    void Value(double& value) { Scalar(value); }
+    void Value(std::string& value) { Scalar(value); }
+    void Value(int& value);
+    void Value(Engine::Color& color);
+
+    template <class Kind>
+    void Value(Engine::AssetName<Kind>& asset) {
+        std::string name = asset.Name();
+        Scalar(name);
+        if (IsReading())
+            asset = Engine::AssetName<Kind>(std::move(name));
+    }
+
+    template <class E>
+        requires std::is_enum_v<E>
+    void Value(E& value) {
+        int number = static_cast<int>(value);
+        if constexpr (NamedEnum<E>)
+            Enum(number, [](std::string_view name) {
+                const auto member = ParseEnum<E>(name);
+                return member ? std::optional(static_cast<int>(*member)) : std::nullopt;
+            });
+        else
+            Value(number);
+        if (IsReading())
+            value = static_cast<E>(number);
+    }
+
+    template <Record T>
+    void Value(T& record) {
+        if (!BeginObject())
+            return;
+        record.Describe(*this);
+        EndObject();
+    }
+
+    template <class T>
+    void Value(std::vector<T>& items) {
+        List(items);
+    }
+    template <class T>
+    void Value(std::deque<T>& items) {
+        List(items);
+    }
+    template <class T>
+    void Value(std::optional<T>& value) {
+        Maybe(value, [] { return T{}; });
+    }
+    template <class T>
+    void Value(std::unique_ptr<T>& value) {
+        Maybe(value, [] { return std::make_unique<T>(); });
+    }
+    template <class T>
+    void Value(std::shared_ptr<T>& value) {
+        Maybe(value, [] { return std::make_shared<T>(); });
+    }
+
+    /// An object whose member names are data. Reading adds to the map.
+    template <class T, class Compare>
+    void Value(std::map<std::string, T, Compare>& entries) {
+        if (!BeginObject())
+            return;
+        if (IsReading()) {
+            for (const std::string& name : FieldNames())
+                Field(name, entries[name]);
+        } else {
+            for (auto& [name, value] : entries)
+                Field(name, value);
+        }
+        EndObject();
+    }
+
+protected:
+    using NameParser = std::optional<int> (*)(std::string_view);
+
+    /// The items from `first` up to `end` of a list are those that the document holds.
+    struct ItemRange {
+        std::size_t first = 0;
+        std::size_t end = 0;
+    };
+
+    virtual void Scalar(bool& value) = 0;
+    virtual void Scalar(std::int64_t& value) = 0;
+    virtual void Scalar(float& value) = 0;
+    virtual void Scalar(double& value) = 0;
+    virtual void Scalar(std::string& value) = 0;
+    virtual void Enum(int& number, NameParser parse) = 0;
+
+    /// Whether the document holds a value here rather than null. A writer answers `present`.
+    virtual bool Presence(bool present) = 0;
+
+    // A Begin that gives false or none is not followed by its End.
+    virtual bool BeginObject() = 0;
+    virtual void EndObject() = 0;
+    virtual std::vector<std::string> FieldNames() const { return {}; }
+    virtual bool BeginField(std::string_view name, bool nullable) = 0;
+    virtual void EndField() {}
+    virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
+    virtual void EndList() {}
+    virtual void BeginItem(std::size_t index) = 0;
+    virtual void EndItem() {}
+
+private:
+    template <class T>
+    static constexpr bool Nullable = requires(T& value) {
+        *value;
+        value.reset();
+    };
+
+    template <class Items>
+    void List(Items& items) {
+        const std::optional<ItemRange> range = BeginList(items.size());
+        if (!range)
+            return;
+        if (IsReading()) {
+            items.resize(range->first);
+            items.resize(range->end);
+        }
+        for (std::size_t index = range->first; index < range->end; ++index) {
+            BeginItem(index - range->first);
+            Value(items[index]);
+            EndItem();
+        }
+        EndList();
+        // Nobody expects a hole in a list of owned records.
+        if constexpr (requires { typename Items::value_type::element_type; }) {
+            if (IsReading())
+                std::erase(items, nullptr);
+        }
+    }
+
+    template <class Holder, class Make>
+    void Maybe(Holder& holder, Make make) {
+        if (!Presence(static_cast<bool>(holder))) {
+            if (IsReading())
+                holder.reset();
+            return;
+        }
+        if (!holder)
+            holder = make();
+        Value(*holder);
+    }
+};
+
+} // namespace Utility::Serialization

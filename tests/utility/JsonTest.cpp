@@ -1,0 +1,139 @@
+#include "utility/serialization/Json.h"
+
+#include "utility/serialization/SerializableDictionary.h"
+#include "utility/serialization/SerializableHashSet.h"
+
+#include <gmock/gmock.h>
+
+#include <limits>
+
+namespace Utility {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+enum class Latch { None = -1, Shut, Ajar };
+constexpr auto EnumNames(Latch) {
+    return NameTable<Latch>({{Latch::None, "None"}, {Latch::Shut, "Shut"}, {Latch::Ajar, "Ajar"}});
+}
+
+struct Door {
+    int id = 0;
+    Latch latch = Latch::None;
+    std::vector<int> keys;
+
+    void Describe(Archive& archive) {
+        archive.Field("id", id);
+        archive.Field("latch", latch);
+        archive.Field("keys", keys);
+    }
+};
+
+struct House {
+    std::string name = "home";
+    float width = 0.f;
+    std::int64_t built = 0;
+    std::deque<Door> doors;
+    std::vector<std::unique_ptr<Door>> spares;
+    std::optional<bool> sold;
+    Engine::Sprite picture;
+    Engine::Color paint;
+
+    void Describe(Archive& archive) {
+        archive.Field("name", name);
+        archive.Field("width", width);
+        archive.Field("built", built);
+        archive.Field("doors", doors);
+        archive.Field("spares", spares);
+        archive.Field("sold", sold);
+        archive.Field("picture", picture);
+        archive.Field("paint", paint);
+    }
+};
+
+TEST(EnumNames, NamesParsesAndSurvivesUndeclaredValues) {
+    EXPECT_EQ(fmt::format("{} {}", Latch::Ajar, static_cast<Latch>(9)), "Ajar 9");
+    EXPECT_EQ(ParseEnum<Latch>("None"), Latch::None);
+    EXPECT_EQ(ParseEnum<Latch>("ajar"), std::nullopt);
+    EXPECT_FALSE(IsDeclared(static_cast<Latch>(9)));
+    EXPECT_THAT(EnumValues<Latch>, ElementsAre(Latch::None, Latch::Shut, Latch::Ajar));
+}
+
+TEST(Json, RoundTripKeepsEveryKindOfFieldInOrder) {
+    const std::string text =
+        R"({"name":"é \"a\" \\ \u000a{","width":0.3,"built":639000000000000001,)"
+        R"("doors":[{"id":1,"latch":77,"keys":[1,-2]},{"id":2,"latch":-1,"keys":[]}],)"
+        R"("spares":[{"id":3,"latch":1,"keys":[]}],"sold":null,"picture":"a/b","paint":"#10203080"})";
+    House house;
+    house.sold = true;
+    house.doors.resize(5);
+    ASSERT_TRUE(FromJson(text, house));
+    EXPECT_EQ(ToJson(house), text);
+}
+
+TEST(Json, WhateverIsWrittenCanBeReadBack) {
+    House house;
+    house.name = "a\xFF\xC0\x80\xED\xA0\x80z\xE2\x82";
+    house.width = std::numeric_limits<float>::infinity();
+    House back;
+    ASSERT_TRUE(FromJson(ToJson(house), back));
+    EXPECT_EQ(back.name, "a������z��");
+    EXPECT_EQ(back.width, 0.f);
+}
+
+TEST(Json, LenientReadingKeepsWhatIsAbsentOrNullAndIgnoresTheUnknown) {
+    House house;
+    ASSERT_TRUE(FromJson(R"({"name":null,"built":3.0,"roof":{},"spares":[null,{}]})", house));
+    EXPECT_EQ(house.name, "home");
+    EXPECT_EQ(house.built, 3);
+    EXPECT_EQ(house.spares.size(), 1U);
+}
+
+TEST(Json, RubbishIsAFailure) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "null", "[]", "{", R"({"name":1})", R"({"width":"1"})", R"({"width":1e99})",
+                                  R"({"width":1e999})", R"({"built":1.5})", R"({"built":18446744073709551615})",
+                                  R"({"doors":{}})", R"({"doors":[null]})", R"({"doors":[{"id":2147483648}]})",
+                                  R"({"paint":"#12345g"})", std::string(20'000, '[') + std::string(20'000, ']')}) {
+        House house;
+        EXPECT_FALSE(FromJson(text, house)) << text.substr(0, 60);
+    }
+}
+
+TEST(Json, StrictReadingNamesEveryMistakeByRowAndField) {
+    House house;
+    const auto result =
+        FromJson(R"({"doors":[{"id":4,"latch":1},{"id":7,"latch":"Open","key":1}]})", house, ReadMode::Strict);
+    EXPECT_THAT(result.errors, ElementsAre("doors[0](id=4).latch: expected a name, found number",
+                                           R"(doors[1](id=7).latch: "Open" is not a known name)",
+                                           R"(doors[1](id=7): unknown member "key")"));
+}
+
+TEST(SerializableDictionary, StoresParallelListsInInsertionOrder) {
+    SerializableDictionary<int, std::string> names{{5, "a"}, {1, "b"}};
+    EXPECT_EQ(ToJson(names), R"({"m_keys":[5,1],"m_values":["a","b"]})");
+
+    ASSERT_TRUE(FromJson(R"({"m_keys":[1,2],"m_values":["x"]})", names));
+    EXPECT_EQ(names.At(5), "a") << "lists of different lengths change nothing";
+
+    ASSERT_TRUE(FromJson(R"({"m_keys":[2,3,2],"m_values":["x","y","z"]})", names));
+    EXPECT_THAT(std::vector(names.begin(), names.end()), ElementsAre(Pair(2, "z"), Pair(3, "y")));
+
+    SerializableDictionary<int, std::vector<int>, DictionaryStorage<std::vector<int>>> wrapped;
+    const std::string text = R"({"m_keys":[1],"m_values":[{"data":[2,3]}]})";
+    ASSERT_TRUE(FromJson(text, wrapped));
+    EXPECT_EQ(ToJson(wrapped), text);
+}
+
+TEST(SerializableHashSet, CollapsesDuplicatesAndCombinesWithOtherSets) {
+    SerializableHashSet<int> set{9};
+    ASSERT_TRUE(FromJson(R"({"m_keys":[3,1,3,2]})", set));
+    EXPECT_TRUE(set.IsProperSupersetOf({1, 2}));
+    EXPECT_FALSE(set.Overlaps({9}));
+    set.SymmetricExceptWith({2, 4});
+    EXPECT_EQ(ToJson(set), R"({"m_keys":[3,1,4]})");
+}
+
+} // namespace
+} // namespace Utility
