@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+/// One listener of one event. The event owns it.
+struct ListenerLink {
+    bool connected = true;
+};
+
+/// Keeps a listener subscribed. It may outlive the event.
+class [[nodiscard]] Subscription {
+public:
+    Subscription() = default;
+    explicit Subscription(std::weak_ptr<ListenerLink> link) : link(std::move(link)) {}
+    Subscription(Subscription&&) noexcept = default;
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            link = std::move(other.link);
+        }
+        return *this;
+    }
+    ~Subscription() { Reset(); }
+
+    /// Unsubscribes. A listener may do that to itself while it runs.
+    void Reset() {
+        if (const auto listener = std::exchange(link, {}).lock())
+            listener->connected = false;
+    }
+
+    explicit operator bool() const {
+        const auto listener = link.lock();
+        return listener && listener->connected;
+    }
+
+private:
+    std::weak_ptr<ListenerLink> link;
+};
+
+/// Subscriptions that end together.
+class Subscriptions {
+public:
+    void operator+=(Subscription subscription) { tokens.push_back(std::move(subscription)); }
+    void Clear() { tokens.clear(); }
+    bool IsEmpty() const { return tokens.empty(); }
+
+private:
+    std::vector<Subscription> tokens;
+};
+
+} // namespace Engine

@@ -1,0 +1,199 @@
+#include "engine/scene/Node.h"
+
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace Engine {
+
+Node::Node(std::string name, const Anchor& anchor) : name(std::move(name)), anchor(anchor), size(anchor.sizeDelta) {}
+
+Node::~Node() = default;
+
+std::string Node::Path() const {
+    return parent && parent->parent ? parent->Path() + '/' + name : name;
+}
+
+Node& Node::AddChild(std::string childName, const Anchor& childAnchor) {
+    Node& child = *children.emplace_back(std::make_unique<Node>(std::move(childName), childAnchor));
+    child.parent = this;
+    child.activeInHierarchy = activeInHierarchy;
+    child.RefreshSize();
+    Notify(&Component::OnChildrenChanged);
+    return child;
+}
+
+void Node::SetParent(Node& newParent, KeepWorldPosition keep) {
+    if (newParent.IsWithin(*this))
+        throw std::logic_error("Cannot move " + Path() + " below itself");
+    if (dying || IsDestroyed())
+        return;
+
+    const Transform world = LocalToWorld();
+    const Vec2 oldSize = size;
+    newParent.children.push_back(Detach());
+    parent = &newParent;
+
+    if (keep == KeepWorldPosition::Yes) {
+        const Transform around = newParent.LocalToWorld();
+        if (around.Determinant() != 0.f) {
+            scale = glm::sign(scale) * Vec2(glm::length(world.xAxis) / glm::length(around.xAxis),
+                                            glm::length(world.yAxis) / glm::length(around.yAxis));
+        }
+        SetSize(oldSize);
+        SetPosition(world.origin);
+    }
+    RefreshSize();
+    newParent.Notify(&Component::OnChildrenChanged);
+    Notify(&Component::OnParentChanged);
+    RefreshActive();
+}
+
+void Node::KeepAcrossScenes() {
+    if (Node& lasting = World::Current().Lasting(); !IsWithin(lasting))
+        SetParent(lasting);
+}
+
+bool Node::IsWithin(const Node& ancestor) const {
+    return this == &ancestor || (parent && parent->IsWithin(ancestor));
+}
+
+Node* Node::Find(std::string_view descendantName) const {
+    for (const auto& child : children) {
+        if (Node* match = child->name == descendantName ? child.get() : child->Find(descendantName))
+            return match;
+    }
+    return nullptr;
+}
+
+int Node::SiblingIndex() const {
+    const auto& siblings = parent->children;
+    return static_cast<int>(std::ranges::find(siblings, this, &std::unique_ptr<Node>::get) - siblings.begin());
+}
+
+void Node::SetSiblingIndex(int index) {
+    index = std::clamp(index, 0, parent->ChildCount() - 1);
+    if (index == SiblingIndex())
+        return;
+    auto& siblings = parent->children;
+    auto self = std::move(siblings[static_cast<std::size_t>(SiblingIndex())]);
+    std::erase(siblings, nullptr);
+    siblings.insert(siblings.begin() + index, std::move(self));
+    parent->Notify(&Component::OnChildrenChanged);
+}
+
+std::unique_ptr<Node> Node::Detach() {
+    auto self = std::move(parent->children[static_cast<std::size_t>(SiblingIndex())]);
+    std::erase(parent->children, nullptr);
+    std::exchange(parent, nullptr)->Notify(&Component::OnChildrenChanged);
+    return self;
+}
+
+void Node::SetActive(bool value) {
+    if (std::exchange(activeSelf, value) == value)
+        return;
+    if (parent)
+        parent->Notify(&Component::OnChildrenChanged);
+    RefreshActive();
+}
+
+void Node::RefreshActive() {
+    // The flags are settled before any callback runs, since a callback may switch nodes itself.
+    std::vector<Component*> affected;
+    SpreadActive(affected);
+    if (!activeInHierarchy) {
+        for (Component* component : affected)
+            component->StopAllRoutines();
+    }
+    World::Wake(affected);
+}
+
+void Node::SpreadActive(std::vector<Component*>& affected) {
+    const bool active = activeSelf && !dying && (!parent || parent->activeInHierarchy);
+    if (std::exchange(activeInHierarchy, active) == active)
+        return;
+    for (const auto& component : components)
+        affected.push_back(component.get());
+    for (const auto& child : children)
+        child->SpreadActive(affected);
+}
+
+void Node::Destroy() {
+    if (IsDestroyed() || std::exchange(doomed, true))
+        return;
+    World::Current().Doom(*this);
+    parent->Notify(&Component::OnChildrenChanged);
+}
+
+void Node::DestroyImmediately() {
+    if (IsDestroyed() || std::exchange(dying, true))
+        return;
+    doomed = true;
+    RefreshActive();
+    for (Component* component : ComponentsBelow(IncludeInactive::Yes))
+        component->NotifyDestroyed();
+    Release();
+    World::Current().Bury(Detach());
+}
+
+void Node::Release() {
+    for (const auto& child : children)
+        child->Release();
+    for (const auto& component : components)
+        component->Release();
+    Expire();
+}
+
+Component& Node::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *components.emplace_back(std::move(component));
+    attached.node = this;
+    World::Current().Introduce(attached);
+    return attached;
+}
+
+std::vector<Component*> Node::ComponentsBelow(IncludeInactive inactive) const {
+    std::vector<Component*> found;
+    CollectComponents(inactive, found);
+    return found;
+}
+
+void Node::CollectComponents(IncludeInactive inactive, std::vector<Component*>& found) const {
+    for (const auto& component : components)
+        found.push_back(component.get());
+    for (const auto& child : children) {
+        if (child->activeSelf || inactive == IncludeInactive::Yes)
+            child->CollectComponents(inactive, found);
+    }
+}
+
+void Node::Notify(void (Component::*callback)()) {
+    // By index, because a callback may add a component.
+    for (std::size_t index = 0; index < components.size(); ++index) // NOLINT(modernize-loop-convert)
+        (*components[index].*callback)();
+}
+
+void Node::SetAnchor(const Anchor& value) {
+    anchor = value;
+    RefreshSize();
+}
+
+void Node::SetSizeDelta(Vec2 value) {
+    anchor.sizeDelta = value;
+    RefreshSize();
+}
+
+void Node::RefreshSize() {
+    const Vec2 newSize = StretchedSize() + anchor.sizeDelta;
+    if (std::exchange(size, newSize) == newSize)
+        return;
+    for (int index = 0; index < ChildCount(); ++index)
+        Child(index).RefreshSize();
+    Notify(&Component::OnResized);
+}
+
+void Node::SetPosition(Vec2 value) {
+    SetLocalPosition(parent ? parent->ToLocal(value) : value);
+}
+
+} // namespace Engine

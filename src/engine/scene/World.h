@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace Engine {
+
+/// The root of the scene graph, and the keeper of its components' lifecycle.
+class World {
+public:
+    World();
+
+    static World& Current();
+
+    /// As large as the screen. Its children are `Lasting()` and the loaded scenes.
+    Node& Root() { return root; }
+    /// The parent of whatever survives scene loads.
+    Node& Lasting() { return lasting; }
+
+    /// Runs a builder, and holds back the callbacks of the components that it adds until it has returned.
+    void Build(const std::function<void()>& builder);
+
+private:
+    friend class Application;
+    friend class Component;
+    friend class Node;
+
+    /// The started components that override one of the per-frame callbacks.
+    struct UpdateList {
+        void (Component::*callback)();
+        bool Component::* wanted;
+        std::vector<Ref<Component>> members;
+    };
+
+    /// Brings components in line with whether their nodes are active.
+    static void Wake(std::span<Component* const> components);
+
+    void Introduce(Component& component);
+    void QueueStart(Component& component) { unstarted.emplace_back(component); }
+    void Doom(Node& node) { doomedNodes.emplace_back(node); }
+    void Doom(Component& component) { doomedComponents.emplace_back(component); }
+    void Bury(std::unique_ptr<Node> node) { graveyard.push_back(std::move(node)); }
+
+    void StartNewComponents();
+    void Run(UpdateList& list);
+    void FixedUpdate() { Run(fixedUpdates); }
+    void Update() { Run(updates); }
+    void LateUpdate() { Run(lateUpdates); }
+    void DestroyDoomed();
+    void DestroyEverything();
+
+    Node root;
+    Node& lasting;
+    int buildDepth = 0;
+    std::vector<Component*> heldBack;
+    std::vector<Ref<Component>> unstarted;
+    UpdateList fixedUpdates{&Component::OnFixedUpdate, &Component::wantsFixedUpdate};
+    UpdateList updates{&Component::OnUpdate, &Component::wantsUpdate};
+    UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate};
+    std::vector<Ref<Node>> doomedNodes;
+    std::vector<Ref<Component>> doomedComponents;
+    /// Destroyed nodes, kept until no callback of theirs can still be on the stack.
+    std::vector<std::unique_ptr<Node>> graveyard;
+};
+
+} // namespace Engine
