@@ -1,9 +1,12 @@
 #pragma once
 
-// Lets game code name the utilities and the content without qualification: `Archive`, `StringExtensions::ToInt`,
-// `DieType`.
+// Lets game code name the engine, the utilities and the content without qualification: `Archive`,
+// `StringExtensions::ToInt`, `DieType`.
+
+namespace Engine {}
 
 namespace Utility {
+using namespace Engine;
 namespace Core {}
 namespace Extensions {}
 namespace Serialization {}
