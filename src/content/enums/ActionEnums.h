@@ -1,0 +1,151 @@
+#pragma once
+
+#include "utility/EnumNames.h"
+
+namespace Content {
+
+/// What one action on a die side does. `empty_enum_1` only holds a number: no action has it.
+enum class DieActionType {
+    None = -1,
+    Damage,
+    ShieldDamage,
+    DrainStamina,
+    Shield,
+    Heal,
+    RegenStamina,
+    Cleanse,
+    empty_enum_1,
+    DoubleVenom,
+    UntapDice,
+    BuffDodge,
+    BuffLeech,
+    BuffCounter,
+    BuffInvigorated,
+    BuffBlessed,
+    BuffCritical,
+    BuffMomentum,
+    BuffSecondWind,
+    DebuffMark,
+    DebuffWeak,
+    DebuffVenom,
+    DebuffMold,
+    DebuffStun,
+    DebuffShackle,
+    DebuffCripple,
+    DebuffSlow,
+    DebuffExhaust,
+    RegenMana,
+    Stance1,
+    Stance2,
+    Stance3,
+    Stance4,
+    Silence,
+    Transfusion,
+    Exert,
+    Stress,
+    DoubleStress,
+    Torment,
+    Bully,
+    BuffProtection,
+    BuffDeepBreath,
+    DebuffDazed,
+    DebuffCornered,
+    DebuffSticky,
+    DebuffShortBreath
+};
+
+constexpr auto EnumNames(DieActionType) {
+    using enum DieActionType;
+    return NameTable<DieActionType>({
+        {None, "None"},
+        {Damage, "Damage"},
+        {ShieldDamage, "ShieldDamage"},
+        {DrainStamina, "DrainStamina"},
+        {Shield, "Shield"},
+        {Heal, "Heal"},
+        {RegenStamina, "RegenStamina"},
+        {Cleanse, "Cleanse"},
+        {empty_enum_1, "empty_enum_1"},
+        {DoubleVenom, "DoubleVenom"},
+        {UntapDice, "UntapDice"},
+        {BuffDodge, "BuffDodge"},
+        {BuffLeech, "BuffLeech"},
+        {BuffCounter, "BuffCounter"},
+        {BuffInvigorated, "BuffInvigorated"},
+        {BuffBlessed, "BuffBlessed"},
+        {BuffCritical, "BuffCritical"},
+        {BuffMomentum, "BuffMomentum"},
+        {BuffSecondWind, "BuffSecondWind"},
+        {DebuffMark, "DebuffMark"},
+        {DebuffWeak, "DebuffWeak"},
+        {DebuffVenom, "DebuffVenom"},
+        {DebuffMold, "DebuffMold"},
+        {DebuffStun, "DebuffStun"},
+        {DebuffShackle, "DebuffShackle"},
+        {DebuffCripple, "DebuffCripple"},
+        {DebuffSlow, "DebuffSlow"},
+        {DebuffExhaust, "DebuffExhaust"},
+        {RegenMana, "RegenMana"},
+        {Stance1, "Stance1"},
+        {Stance2, "Stance2"},
+        {Stance3, "Stance3"},
+        {Stance4, "Stance4"},
+        {Silence, "Silence"},
+        {Transfusion, "Transfusion"},
+        {Exert, "Exert"},
+        {Stress, "Stress"},
+        {DoubleStress, "DoubleStress"},
+        {Torment, "Torment"},
+        {Bully, "Bully"},
+        {BuffProtection, "BuffProtection"},
+        {BuffDeepBreath, "BuffDeepBreath"},
+        {DebuffDazed, "DebuffDazed"},
+        {DebuffCornered, "DebuffCornered"},
+        {DebuffSticky, "DebuffSticky"},
+        {DebuffShortBreath, "DebuffShortBreath"},
+    });
+}
+
+/// A word that qualifies an action.
+enum class DieActionKeyword {
+    Self,
+    Penetration,
+    CriticalDamage,
+    ShieldDamage,
+    Ranged,
+    Sadism,
+    FollowUp,
+    Momentum,
+    Adrenaline,
+    Focus,
+    Flurry,
+    Keen,
+    Sharp,
+    Blitz,
+    Lucky,
+    Composed
+};
+
+constexpr auto EnumNames(DieActionKeyword) {
+    using enum DieActionKeyword;
+    return NameTable<DieActionKeyword>({
+        {Self, "Self"},
+        {Penetration, "Penetration"},
+        {CriticalDamage, "CriticalDamage"},
+        {ShieldDamage, "ShieldDamage"},
+        {Ranged, "Ranged"},
+        {Sadism, "Sadism"},
+        {FollowUp, "FollowUp"},
+        {Momentum, "Momentum"},
+        {Adrenaline, "Adrenaline"},
+        {Focus, "Focus"},
+        {Flurry, "Flurry"},
+        {Keen, "Keen"},
+        {Sharp, "Sharp"},
+        {Blitz, "Blitz"},
+        {Lucky, "Lucky"},
+        {Composed, "Composed"},
+    });
+}
+
+} // namespace Content
