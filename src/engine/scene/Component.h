@@ -12,6 +12,7 @@
 namespace Engine {
 
 class Node;
+class Visual;
 
 /// A piece of behaviour on a node; add one with `Node::Add`. Its constructor cannot reach the node yet: that is what
 /// `OnCreate` is for. An exception in a callback is logged and ends only that callback.
@@ -44,6 +45,9 @@ public:
     void CancelCalls(std::string_view name);
     void CancelAllCalls();
     bool IsCallPending(std::string_view name) const;
+
+    /// Spares drawing a `dynamic_cast` for every component in every frame.
+    virtual Visual* AsVisual() { return nullptr; }
 
 protected:
     /// Once, when the node is first active. Of nodes that appear together, all get this before any gets `OnEnable`.

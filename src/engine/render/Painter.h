@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Transform.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Visual.h"
+
+#include <cstdint>
+#include <span>
+
+namespace Engine {
+
+class Picture;
+class SpriteCache;
+
+/// What a graphic draws with: takes shapes in the node's local space, and places, tints and clips them.
+/// It is a small value; the `With…` calls give a changed copy.
+class Painter {
+public:
+    /// The texture coordinates that show a whole texture upright.
+    static constexpr Rect WholeTexture{{0.f, 1.f}, {1.f, 0.f}};
+
+    Painter(DrawList& list, SpriteCache& sprites, const Appearance& appearance, float pixelsPerUnit, bool gray)
+        : list(&list), sprites(&sprites), appearance(appearance), screenDensity(pixelsPerUnit), gray(gray) {}
+
+    [[nodiscard]] Painter WithTransform(const Transform& inner) const;
+    [[nodiscard]] Painter WithClip(const Rect& rect) const;
+    [[nodiscard]] Painter WithBlend(Blend value) const;
+
+    /// How many pixels to rasterise for one local unit. It changes in few steps as the node is scaled.
+    float PixelsPerUnit() const;
+    /// The picture as a texture, for drawing it at `magnification` times its own size.
+    Texture& Raster(Picture& picture, float magnification) const;
+
+    /// `uv` holds the texture coordinates at `rect.min` and at `rect.max`. Without a texture it is a plain fill.
+    void Quad(const Rect& rect, const Color& color, Texture* texture = nullptr, const Rect& uv = WholeTexture) const;
+
+    /// Fills a convex outline that runs counter-clockwise, and fades out over `feather` units beyond it, or over a
+    /// pixel if that is more.
+    void Convex(std::span<const Vec2> outline, const Color& color, float feather = 0.f) const;
+
+    /// Every three entries of `triangles` are places in `corners`.
+    void Triangles(std::span<const Vertex> corners, std::span<const std::uint16_t> triangles,
+                   Texture* texture = nullptr) const;
+
+private:
+    float Scale() const;
+    Pixel Shade(const Color& color) const { return Pixel::From((gray ? Grayed(color) : color) * appearance.tint); }
+
+    DrawList* list;
+    SpriteCache* sprites;
+    Appearance appearance;
+    float screenDensity;
+    bool gray;
+    Blend blend = Blend::Normal;
+};
+
+} // namespace Engine

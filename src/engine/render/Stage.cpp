@@ -1,0 +1,108 @@
+#include "engine/render/Stage.h"
+
+#include "engine/app/AppWide.h"
+#include "engine/base/Log.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace Engine {
+
+namespace {
+
+AppWide<std::vector<StagedGraphic>> lastSurvey;
+AppWide<DrawList> lastDrawing;
+
+Visual* LiveVisual(Component& component) {
+    return component.IsActiveAndEnabled() ? component.AsVisual() : nullptr;
+}
+
+bool IsInSight(const Graphic& graphic, const Appearance& appearance) {
+    const auto reaches = [&](float overhang) {
+        const Rect rect = graphic.GetNode().LocalRect();
+        const Rect bounds = appearance.transform.Bounds({rect.min - overhang, rect.max + overhang});
+        return !bounds.Intersection(appearance.clip).IsEmpty();
+    };
+    return appearance.transform.Determinant() != 0.f && (reaches(0.f) || reaches(graphic.Overhang()));
+}
+
+void Collect(const Node& node, Appearance appearance, std::vector<StagedGraphic>& staged) {
+    appearance.transform = appearance.transform * node.LocalToParent();
+    for (const auto& component : node.Components()) {
+        if (const Visual* visual = LiveVisual(*component))
+            visual->Affect(appearance);
+    }
+    if (appearance.hidden)
+        return;
+
+    for (const auto& component : node.Components()) {
+        Visual* const visual = LiveVisual(*component);
+        Graphic* const graphic = visual ? visual->AsGraphic() : nullptr;
+        if (graphic && IsInSight(*graphic, appearance))
+            staged.push_back({graphic, appearance, static_cast<int>(staged.size())});
+    }
+    for (const auto& child : node.Children()) {
+        if (child->IsActiveSelf())
+            Collect(*child, appearance, staged);
+    }
+}
+
+bool IsBehind(const StagedGraphic& one, const StagedGraphic& other) {
+    return std::tie(one.appearance.layer, one.treeOrder) < std::tie(other.appearance.layer, other.treeOrder);
+}
+
+} // namespace
+
+Rect StagedGraphic::VisibleRect() const {
+    return appearance.transform.Bounds(graphic->GetNode().LocalRect()).Intersection(appearance.clip);
+}
+
+bool StagedGraphic::IsHitAt(Vec2 worldPoint) const {
+    return graphic->IsHitTarget() && appearance.takesHits && appearance.clip.Contains(worldPoint) &&
+           graphic->GetNode().LocalRect().Contains(appearance.transform.Inverse().Point(worldPoint));
+}
+
+std::span<const StagedGraphic> Stage::Survey() {
+    std::vector<StagedGraphic>& staged = *lastSurvey;
+    staged.clear();
+    Collect(World::Current().Root(), {.clip = {Vec2(0.f), Screen::Size()}}, staged);
+    if (!std::ranges::is_sorted(staged, IsBehind))
+        std::ranges::sort(staged, IsBehind);
+    return staged;
+}
+
+std::vector<Graphic*> Stage::HitsAt(Vec2 worldPoint) {
+    std::vector<Graphic*> hits;
+    for (const StagedGraphic& staged : Survey()) {
+        if (staged.IsHitAt(worldPoint))
+            hits.push_back(staged.graphic);
+    }
+    std::ranges::reverse(hits);
+    return hits;
+}
+
+const DrawList& Stage::Draw(float pixelsPerUnit) {
+    DrawList& list = *lastDrawing;
+    SpriteCache& sprites = SpriteCache::Shared();
+    list.Clear();
+    sprites.BeginFrame();
+    Fonts::Shared().Atlas().BeginFrame();
+
+    for (const StagedGraphic& staged : Survey()) {
+        Graphic& graphic = *staged.graphic;
+        if (graphic.Alpha() <= 0.f || staged.appearance.tint.a <= 0.f)
+            continue;
+        Painter painter(list, sprites, staged.appearance, pixelsPerUnit, graphic.IsGray());
+        Guarded([&] { graphic.Draw(painter); });
+    }
+    return list;
+}
+
+} // namespace Engine

@@ -1,0 +1,104 @@
+#include "engine/text/Typeface.h"
+
+#include "engine/render/Sdl.h"
+#include "engine/text/Utf8.h"
+
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+namespace {
+
+/// Large enough that rounding to whole pixels does not show.
+constexpr int MeasuringSize = 1000;
+
+struct FontLibrary {
+    FontLibrary() { TTF_Init(); }
+    ~FontLibrary() { TTF_Quit(); }
+};
+
+using OpenFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+OpenFont Open(const std::filesystem::path& file) {
+    OpenFont font(TTF_OpenFont(file.c_str(), MeasuringSize), &TTF_CloseFont);
+    if (!font)
+        throw std::runtime_error(fmt::format("Cannot open the font {}", file.string()));
+    TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
+    return font;
+}
+
+/// The spaces around the letters keep their overhangs out of the measure.
+int SpacedWidth(TTF_Font* font, std::u32string_view codes) {
+    std::string text = " ";
+    for (const char32_t code : codes)
+        Utf8::Append(text, code);
+    text += ' ';
+    int width = 0;
+    TTF_SizeUTF8(font, text.c_str(), &width, nullptr);
+    return width;
+}
+
+} // namespace
+
+struct Typeface::Handles {
+    explicit Handles(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
+
+    FontLibrary library;
+    OpenFont measuring;
+    OpenFont drawing;
+};
+
+Typeface::Typeface(const std::filesystem::path& file) : handles(std::make_unique<Handles>(file)) {}
+
+Typeface::~Typeface() = default;
+
+bool Typeface::Has(char32_t code) const {
+    return TTF_GlyphIsProvided32(handles->measuring.get(), code) != 0;
+}
+
+float Typeface::Advance(char32_t code) {
+    const auto [entry, isNew] = advances.try_emplace(code);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(handles->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / MeasuringSize;
+    }
+    return entry->second;
+}
+
+float Typeface::Kerning(char32_t left, char32_t right) {
+    // Letters are drawn one by one, so the narrower width of an "fi" or "fl" ligature must not count as kerning.
+    if (left == U'f' || left == U' ' || right == U' ')
+        return 0.f;
+    const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32U | right);
+    if (isNew) {
+        // SDL_ttf applies the kerning of modern fonts only to whole strings.
+        TTF_Font* const font = handles->measuring.get();
+        const int together = SpacedWidth(font, std::u32string{left, right}) + SpacedWidth(font, {});
+        const int apart = SpacedWidth(font, {&left, 1}) + SpacedWidth(font, {&right, 1});
+        entry->second = static_cast<float>(together - apart) / MeasuringSize;
+    }
+    return entry->second;
+}
+
+Typeface::Glyph Typeface::Rasterise(char32_t code, int pixelsPerEm, int outline) {
+    TTF_Font* const font = handles->drawing.get();
+    TTF_SetFontSize(font, pixelsPerEm);
+    TTF_SetFontOutline(font, 0);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+    const Pixels pen = Pixels(std::max(-left, 0), std::max(top, TTF_FontAscent(font))) + outline;
+
+    TTF_SetFontOutline(font, outline);
+    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+    return {Sdl::ToBitmap(surface), pen};
+}
+
+} // namespace Engine

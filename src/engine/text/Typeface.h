@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+
+namespace Engine {
+
+/// One font file. It measures in ems, so that text breaks in the same places at every resolution.
+class Typeface {
+public:
+    /// A letter in white, and where its pen stands on the baseline.
+    struct Glyph {
+        Bitmap bitmap;
+        Pixels pen{0};
+    };
+
+    /// Throws std::runtime_error if the file is not a font.
+    explicit Typeface(const std::filesystem::path& file);
+    ~Typeface();
+
+    bool Has(char32_t code) const;
+    float Advance(char32_t code);
+    /// What to add to the advance of `left` when `right` follows it.
+    float Kerning(char32_t left, char32_t right);
+
+    /// With an `outline` above 0, only a stroke reaching that many pixels to either side of the letter's edge.
+    Glyph Rasterise(char32_t code, int pixelsPerEm, int outline);
+
+private:
+    struct Handles;
+
+    std::unique_ptr<Handles> handles;
+    std::unordered_map<char32_t, float> advances;
+    std::unordered_map<std::uint64_t, float> kernings;
+};
+
+} // namespace Engine

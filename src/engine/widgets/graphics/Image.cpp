@@ -1,0 +1,151 @@
+#include "engine/widgets/graphics/Image.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace Engine {
+
+namespace {
+
+/// Draws the part of a textured rectangle that lies within `shown`.
+void DrawPatch(const Painter& painter, const Rect& place, const Rect& shown, const Color& color, Texture& texture,
+               const Rect& uv = Painter::WholeTexture) {
+    const Rect part = place.Intersection(shown);
+    if (part.IsEmpty())
+        return;
+    const auto uvAt = [&](Vec2 point) { return uv.min + uv.Size() * (point - place.min) / place.Size(); };
+    painter.Quad(part, color, &texture, {uvAt(part.min), uvAt(part.max)});
+}
+
+Rect Around(Vec2 centre, Vec2 size) {
+    return {centre - size * 0.5f, centre + size * 0.5f};
+}
+
+Vec2 Total(const Borders& borders) {
+    return {borders.left + borders.right, borders.top + borders.bottom};
+}
+
+} // namespace
+
+Image::Image(const Color& color) : plain(true) {
+    SetColor(color);
+    SetHitTarget(true);
+}
+
+Image::Image(Sprite sprite, ImageMode mode) : Image(std::move(sprite), Color::White(), mode) {}
+
+Image::Image(Sprite sprite, const Color& tint, ImageMode mode)
+    : sprite(std::move(sprite)), picture(SpriteCache::Shared().Find(this->sprite)), mode(mode) {
+    SetColor(tint);
+    SetHitTarget(true);
+}
+
+void Image::SetSprite(Sprite value) {
+    plain = false;
+    if (value == sprite)
+        return;
+    const Vec2 oldSize = PreferredSize();
+    sprite = std::move(value);
+    picture = SpriteCache::Shared().Find(sprite);
+    if (PreferredSize() != oldSize)
+        OnPreferredSizeChanged.Raise(GetNode());
+}
+
+ImageMode Image::EffectiveMode() const {
+    if (mode != ImageMode::Auto)
+        return mode;
+    return picture->Slices() == Borders{} ? ImageMode::KeepAspect : ImageMode::Sliced;
+}
+
+Vec2 Image::PreferredSize() const {
+    if (!picture)
+        return Vec2(0.f);
+    return EffectiveMode() == ImageMode::Sliced ? Total(picture->Slices()) * patternScale : picture->Size();
+}
+
+Rect Image::Filled(const Rect& rect, Vec2 leastSize) const {
+    if (fillAmount == 1.f)
+        return rect;
+    const Vec2 size = glm::max(rect.Size() * fillAmount, leastSize);
+    Rect part = rect;
+    switch (fillOrigin) {
+    case FillOrigin::Left: part.max.x = rect.min.x + size.x; break;
+    case FillOrigin::Right: part.min.x = rect.max.x - size.x; break;
+    case FillOrigin::Bottom: part.max.y = rect.min.y + size.y; break;
+    case FillOrigin::Top: part.min.y = rect.max.y - size.y; break;
+    }
+    return part;
+}
+
+void Image::Draw(Painter& painter) {
+    const Rect rect = GetNode().LocalRect();
+    if (rect.IsEmpty() || fillAmount == 0.f)
+        return;
+    if (additive)
+        painter = painter.WithBlend(Blend::Additive);
+    if (mirrored)
+        painter = painter.WithTransform({.xAxis = {-1.f, 0.f}, .origin = {rect.min.x + rect.max.x, 0.f}});
+    if (plain)
+        painter.Quad(Filled(rect), GetColor());
+    if (!picture)
+        return;
+
+    const Vec2 ratio = rect.Size() / picture->Size();
+    const Rect inside = Around(rect.Centre(), picture->Size() * std::min(ratio.x, ratio.y));
+    const Rect covering = Around(rect.Centre(), picture->Size() * std::max(ratio.x, ratio.y));
+    switch (EffectiveMode()) {
+    case ImageMode::Stretch: return DrawWhole(painter, rect, Filled(rect));
+    case ImageMode::Cover: return DrawWhole(painter, covering, Filled(rect));
+    case ImageMode::Sliced: return DrawSliced(painter, rect);
+    case ImageMode::Tiled: return DrawTiled(painter, rect);
+    default: return DrawWhole(painter, inside, Filled(inside));
+    }
+}
+
+void Image::DrawWhole(const Painter& painter, const Rect& place, const Rect& shown) const {
+    const Vec2 ratio = place.Size() / picture->Size();
+    DrawPatch(painter, place, shown, GetColor(), painter.Raster(*picture, std::max(ratio.x, ratio.y)));
+}
+
+void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
+    // Where the borders do not fit they all shrink alike, which keeps corners round.
+    const Borders& borders = picture->Slices();
+    const Vec2 room = rect.Size() / glm::max(Total(borders), 1.f);
+    const float scale = std::min({patternScale, room.x, room.y});
+    const Rect place = Filled(rect, Total(borders) * scale);
+
+    const Vec2 low{borders.left, borders.bottom};
+    const Vec2 high{borders.right, borders.top};
+    const std::array cuts{place.min, place.min + low * scale, place.max - high * scale, place.max};
+    const std::array shares{Vec2(0.f), low / picture->Size(), 1.f - high / picture->Size(), Vec2(1.f)};
+
+    const Rect shown = Filled(rect);
+    Texture& texture = painter.Raster(*picture, scale);
+    for (std::size_t row = 0; row < 3; ++row) {
+        for (std::size_t column = 0; column < 3; ++column) {
+            const Rect cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
+            const Rect uv{{shares[column].x, 1.f - shares[row].y}, {shares[column + 1].x, 1.f - shares[row + 1].y}};
+            DrawPatch(painter, cell, shown, GetColor(), texture, uv);
+        }
+    }
+}
+
+void Image::DrawTiled(const Painter& painter, const Rect& rect) const {
+    const Vec2 tile = glm::max(picture->Size() * patternScale, 1.f);
+    const glm::ivec2 count(glm::ceil(rect.Size() / tile));
+    const auto corner = [&](int column, int row) { return Vec2(rect.min.x, rect.max.y) + tile * Vec2(column, -row); };
+
+    const Rect shown = Filled(rect);
+    Texture& texture = painter.Raster(*picture, patternScale);
+    for (int row = 0; row < count.y; ++row) {
+        for (int column = 0; column < count.x; ++column)
+            DrawPatch(painter, {corner(column, row + 1), corner(column + 1, row)}, shown, GetColor(), texture);
+    }
+}
+
+} // namespace Engine

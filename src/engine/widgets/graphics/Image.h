@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/base/Assets.h"
+#include "engine/render/Graphic.h"
+
+namespace Engine {
+
+class Picture;
+
+/// How a sprite is fitted into a rectangle.
+enum class ImageMode {
+    /// `Sliced` for a sprite that has slice borders, `KeepAspect` for any other.
+    Auto,
+    Stretch,
+    /// As large as fits, in the middle.
+    KeepAspect,
+    /// As small as covers the rectangle, cut off at its edges.
+    Cover,
+    /// The borders keep their width and the middle stretches.
+    Sliced,
+    /// Repeated from the top left.
+    Tiled
+};
+
+/// The edge from which a partly filled image grows.
+enum class FillOrigin { Left, Right, Bottom, Top };
+
+/// A sprite tinted with the graphic's colour, or, until it is first given a sprite, a plain fill of that colour.
+/// `Add<Image>(Color::Clear())` is an invisible hit target.
+class Image final : public Graphic {
+public:
+    explicit Image(const Color& color = Color::White());
+    explicit Image(Sprite sprite, ImageMode mode = ImageMode::Auto);
+    Image(Sprite sprite, const Color& tint, ImageMode mode = ImageMode::Auto);
+
+    const Sprite& GetSprite() const { return sprite; }
+    /// With none it draws nothing.
+    void SetSprite(Sprite value);
+    ImageMode Mode() const { return mode; }
+    void SetMode(ImageMode value) { mode = value; }
+    /// The size of slice borders and of tiles, against the sprite's own.
+    void SetPatternScale(float value) { patternScale = value; }
+
+    /// The share that is shown, from 0 to 1. A sliced image gets shorter and keeps its rounded end; others are cut.
+    float FillAmount() const { return fillAmount; }
+    void SetFillAmount(float value) { fillAmount = value > 0.f ? Clamp01(value) : 0.f; }
+    void SetFillOrigin(FillOrigin value) { fillOrigin = value; }
+
+    /// Swaps left and right.
+    bool IsMirrored() const { return mirrored; }
+    void SetMirrored(bool value) { mirrored = value; }
+    /// Adds its light to what is behind it, for glows and flashes.
+    void SetAdditive(bool value) { additive = value; }
+
+    /// The sprite's own size; for a sliced one, that of its borders.
+    float PreferredWidth() const override { return PreferredSize().x; }
+    float PreferredHeight(float /*width*/) const override { return PreferredSize().y; }
+
+    void Draw(Painter& painter) override;
+
+private:
+    ImageMode EffectiveMode() const;
+    Vec2 PreferredSize() const;
+    Rect Filled(const Rect& rect, Vec2 leastSize = Vec2(0.f)) const;
+    void DrawWhole(const Painter& painter, const Rect& place, const Rect& shown) const;
+    void DrawSliced(const Painter& painter, const Rect& rect) const;
+    void DrawTiled(const Painter& painter, const Rect& rect) const;
+
+    Sprite sprite;
+    Picture* picture = nullptr;
+    ImageMode mode = ImageMode::Auto;
+    FillOrigin fillOrigin = FillOrigin::Left;
+    float fillAmount = 1.f;
+    float patternScale = 1.f;
+    bool plain = false;
+    bool mirrored = false;
+    bool additive = false;
+};
+
+} // namespace Engine

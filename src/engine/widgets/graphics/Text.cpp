@@ -1,0 +1,207 @@
+#include "engine/widgets/graphics/Text.h"
+
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/scene/Node.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/TextLayout.h"
+
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+namespace {
+
+Rect Placed(const Rect& inEms, Vec2 pen, float em) {
+    return {pen + inEms.min * em, pen + inEms.max * em};
+}
+
+} // namespace
+
+/// What has been worked out for one text in one style. Each stage is redone only when its own inputs change.
+class Text::Typesetting {
+public:
+    /// A letter or its outline, placed from the bottom left corner of the box.
+    struct Quad {
+        Rect rect;
+        Rect uv;
+        Texture* texture = nullptr;
+        std::optional<Color> color;
+    };
+
+    struct InlinePicture {
+        Rect rect;
+        Picture* picture = nullptr;
+    };
+
+    struct Mesh {
+        std::vector<Quad> outlines;
+        std::vector<Quad> letters;
+        std::vector<InlinePicture> pictures;
+    };
+
+    Typesetting(const std::vector<RichLetter>& source, const TextStyle& style)
+        : fonts(Fonts::Shared()), style(style), letters(ShapeText(source, style.font, fonts, SpriteCache::Shared())) {}
+
+    Vec2 Measure(float width) const { return MeasureText(letters, style, width); }
+
+    const TextLayout& LayoutIn(Vec2 newBox) {
+        if (box != newBox) {
+            box = newBox;
+            layout = LayOutText(letters, style, newBox);
+            meshInputs.reset();
+        }
+        return layout;
+    }
+
+    const Mesh& MeshIn(Vec2 newBox, float pixelsPerUnit, float outlineWidth) {
+        LayoutIn(newBox);
+        const MeshInputs inputs{pixelsPerUnit, outlineWidth, fonts.Atlas().Generation()};
+        if (meshInputs != inputs) {
+            meshInputs = inputs;
+            mesh = {};
+            for (const TextLayout::Place& place : layout.places)
+                AddToMesh(letters[place.index], place.pen);
+        }
+        return mesh;
+    }
+
+private:
+    struct MeshInputs {
+        float pixelsPerUnit;
+        float outlineWidth;
+        int atlasGeneration;
+
+        bool operator==(const MeshInputs&) const = default;
+    };
+
+    void AddToMesh(const ShapedLetter& letter, Vec2 pen) {
+        const float em = layout.fontSize * letter.scale;
+        if (letter.picture)
+            mesh.pictures.push_back({Placed(letter.PictureBounds(), pen, em), letter.picture});
+        if (!letter.face || letter.code == U' ')
+            return;
+
+        const auto add = [&](std::vector<Quad>& quads, float outline) {
+            const auto& glyph = fonts.Atlas().Find(*letter.face, letter.code, em * meshInputs->pixelsPerUnit, outline);
+            if (glyph.texture)
+                quads.push_back({Placed(glyph.bounds, pen, em), glyph.uv, glyph.texture, letter.color});
+        };
+        if (meshInputs->outlineWidth > 0.f)
+            add(mesh.outlines, meshInputs->outlineWidth / style.size);
+        add(mesh.letters, 0.f);
+    }
+
+    Fonts& fonts;
+    TextStyle style;
+    std::vector<ShapedLetter> letters;
+    std::optional<Vec2> box;
+    TextLayout layout;
+    std::optional<MeshInputs> meshInputs;
+    Mesh mesh;
+};
+
+Text::Text(std::string text, const TextStyle& style, const Color& color) : text(std::move(text)), style(style) {
+    SetColor(color);
+    CheckSprites();
+}
+
+Text::~Text() = default;
+
+void Text::SetText(std::string value) {
+    if (value == text)
+        return;
+    text = std::move(value);
+    CheckSprites();
+    Invalidate();
+}
+
+std::string Text::PlainText() const {
+    return rich ? StripRichText(text) : text;
+}
+
+void Text::SetRichText(bool value) {
+    if (std::exchange(rich, value) != value)
+        Invalidate();
+}
+
+void Text::SetStyle(const TextStyle& value) {
+    if (std::exchange(style, value) != value)
+        Invalidate();
+}
+
+void Text::SetOutline(float width, const Color& color) {
+    outlineWidth = width;
+    outlineColor = color;
+}
+
+float Text::PreferredWidth() const {
+    return Typeset().Measure(std::numeric_limits<float>::infinity()).x;
+}
+
+float Text::PreferredHeight(float width) const {
+    return Typeset().Measure(width).y;
+}
+
+bool Text::Overflows() const {
+    return Layout().overflows;
+}
+
+float Text::FittedFontSize() const {
+    return Layout().fontSize;
+}
+
+int Text::LineCount() const {
+    return Layout().lineCount;
+}
+
+float Text::Overhang() const {
+    return Overflows() ? Unbounded : style.size;
+}
+
+void Text::Draw(Painter& painter) {
+    if (text.empty())
+        return;
+    const Rect rect = GetNode().LocalRect();
+    const auto& mesh = Typeset().MeshIn(rect.Size(), painter.PixelsPerUnit(), outlineWidth);
+    const Painter inBox = painter.WithTransform({.origin = rect.min});
+    const Color fade = Color::White().WithAlpha(Alpha());
+
+    for (const auto& quad : mesh.outlines) {
+        // An outline reaches under its letter, so it fades faster lest it show through.
+        const float alpha = Alpha() * (quad.color ? quad.color->a : 1.f);
+        inBox.Quad(quad.rect, outlineColor.WithAlpha(outlineColor.a * alpha * alpha), quad.texture, quad.uv);
+    }
+    for (const auto& quad : mesh.letters)
+        inBox.Quad(quad.rect, quad.color ? *quad.color * fade : GetColor(), quad.texture, quad.uv);
+    for (const auto& [place, picture] : mesh.pictures)
+        inBox.Quad(place, fade, &inBox.Raster(*picture, place.Height() / picture->Size().y));
+}
+
+void Text::Invalidate() {
+    typesetting.reset();
+    OnPreferredSizeChanged.Raise(GetNode());
+}
+
+// A missing picture is reported even if the text is never drawn.
+void Text::CheckSprites() const {
+    if (!rich || text.find("<sprite") == std::string::npos)
+        return;
+    for (const RichLetter& letter : ParseRichText(text))
+        SpriteCache::Shared().Find(letter.sprite);
+}
+
+Text::Typesetting& Text::Typeset() const {
+    if (!typesetting)
+        typesetting = std::make_unique<Typesetting>(rich ? ParseRichText(text) : ParsePlainText(text), style);
+    return *typesetting;
+}
+
+const TextLayout& Text::Layout() const {
+    return Typeset().LayoutIn(GetNode().Size());
+}
+
+} // namespace Engine

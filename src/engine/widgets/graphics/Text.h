@@ -1,0 +1,74 @@
+#pragma once
+
+#include "engine/render/Graphic.h"
+#include "engine/text/TextStyle.h"
+
+#include <memory>
+#include <string>
+
+namespace Engine {
+
+struct TextLayout;
+
+/// A label of rich text; engine/text/RichText.h lists the tags. It is laid out again only when its text, style or
+/// size changes. What does not fit is still drawn.
+class Text final : public Graphic {
+public:
+    explicit Text(std::string text = {}, const TextStyle& style = {}, const Color& color = Color::White());
+    ~Text() override;
+
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value);
+    /// As a player reads it: without tags and inline pictures.
+    std::string PlainText() const;
+    /// Switch this off for text that the player typed.
+    void SetRichText(bool value);
+
+    const TextStyle& Style() const { return style; }
+    void SetStyle(const TextStyle& value);
+    void SetFont(Font value) { Restyle(&TextStyle::font, value); }
+    void SetFontSize(float value) { Restyle(&TextStyle::size, value); }
+    void SetAlignment(TextAlign value) { Restyle(&TextStyle::align, value); }
+    void SetWrap(bool value) { Restyle(&TextStyle::wrap, value); }
+    /// Lets text that does not fit shrink, down to this font size.
+    void SetShrinkToFit(float minSize) { Restyle(&TextStyle::minSize, minSize); }
+
+    /// A stroke around the letters, `width` canvas units wide; a tenth of the font size looks right.
+    void SetOutline(float width, const Color& color);
+
+    /// Without wrapping.
+    float PreferredWidth() const override;
+    float PreferredHeight(float width) const override;
+    /// Whether it leaves its rectangle even after shrinking, or has a word split to stay inside.
+    bool Overflows() const;
+    /// The font size after shrinking to fit.
+    float FittedFontSize() const;
+    int LineCount() const;
+
+    void Draw(Painter& painter) override;
+    float Overhang() const override;
+
+private:
+    class Typesetting;
+
+    template <class Value>
+    void Restyle(Value TextStyle::* field, Value value) {
+        TextStyle changed = style;
+        changed.*field = value;
+        SetStyle(changed);
+    }
+
+    void Invalidate();
+    void CheckSprites() const;
+    Typesetting& Typeset() const;
+    const TextLayout& Layout() const;
+
+    std::string text;
+    TextStyle style;
+    bool rich = true;
+    float outlineWidth = 0.f;
+    Color outlineColor = Color::Black();
+    mutable std::unique_ptr<Typesetting> typesetting;
+};
+
+} // namespace Engine
