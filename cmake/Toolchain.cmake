@@ -16,6 +16,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(-ffp-contract=off -pthread)
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Werror)
+# The stable sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-pthread)
 
 if(KESTRUN_SANITIZERS)

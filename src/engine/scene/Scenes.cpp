@@ -80,6 +80,10 @@ Node* Scenes::Find(std::string_view name) {
     return nullptr;
 }
 
+Node& Scenes::TopLevel() {
+    return *World::Current().Root().Children().back();
+}
+
 void Scenes::ApplyPendingLoads() {
     SceneState& scenes = *state;
     if (const auto name = std::exchange(scenes.nextScene, std::nullopt))

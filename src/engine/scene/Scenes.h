@@ -46,6 +46,8 @@ public:
 
     /// The root of the scene, if it is loaded.
     static Node* Find(std::string_view name);
+    /// The root of the newest scene; the lasting root while there is none.
+    static Node& TopLevel();
 
     static inline AppEvent<const std::string&, LoadMode> OnSceneLoaded;
 

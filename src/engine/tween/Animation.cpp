@@ -1,0 +1,144 @@
+#include "engine/tween/Animation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace Engine {
+namespace {
+
+/// Sums of lengths and of frame times are not exact; this close to an end counts as there.
+constexpr double TimeTolerance = 1e-5;
+
+void Call(const std::function<void()>& callback, Animation::Callbacks callbacks) {
+    if (callback && callbacks == Animation::Callbacks::Run)
+        callback();
+}
+
+} // namespace
+
+double Animation::TotalLength() const {
+    if (loops < 0 && length > 0.f)
+        return std::numeric_limits<double>::infinity();
+    return delay + static_cast<double>(length) * std::max(loops, 1);
+}
+
+void Animation::Seek(double time, Callbacks callbacks) {
+    if (!IsAlive())
+        return;
+    if (time < delay) {
+        if (playhead >= delay)
+            ReturnToStart();
+        playhead = std::max(time, 0.0);
+        return;
+    }
+
+    playhead = std::min(time, TotalLength());
+    if (!std::exchange(begun, true)) {
+        Call(onStart, callbacks);
+        if (!IsAlive())
+            return;
+        Begin();
+    }
+
+    const bool atEnd = playhead + TimeTolerance >= TotalLength();
+    const double loopsDone = atEnd || length <= 0.f ? std::max(loops, 1) : (playhead - delay) / length;
+    const int targetLoop = atEnd ? std::max(loops, 1) - 1 : static_cast<int>(loopsDone);
+    for (; loop < targetLoop && IsAlive(); ++loop) {
+        ShowLoop(1.f, callbacks);
+        if (loopType == LoopType::Restart && !inverted)
+            Reset();
+    }
+    loop = targetLoop;
+    ShowLoop(static_cast<float>(loopsDone - loop), callbacks);
+
+    if (IsAlive())
+        Call(onUpdate, callbacks);
+    if (std::exchange(complete, atEnd) != atEnd && atEnd && IsAlive())
+        Call(onComplete, callbacks);
+}
+
+void Animation::ShowLoop(float progress, Callbacks callbacks) {
+    const bool returning = loopType == LoopType::Yoyo && loop % 2 == 1;
+    if (IsAlive())
+        Show(returning != inverted ? 1.f - progress : progress, callbacks);
+}
+
+void Animation::Rewind() {
+    ReturnToStart();
+    playhead = 0;
+}
+
+void Animation::ReturnToStart() {
+    loop = 0;
+    complete = false;
+    if (!begun || !IsAlive())
+        return;
+    if (inverted)
+        Show(1.f, Callbacks::Skip);
+    else
+        Reset();
+}
+
+void Animation::Kill() {
+    // One whose target is gone dies silently.
+    const bool wasAlive = IsAlive();
+    killed = true;
+    if (wasAlive)
+        Call(onKill, Callbacks::Run);
+}
+
+SequenceAnimation::SequenceAnimation(Ref<const Tracked> owner) : Animation(std::move(owner), 0.f) {
+    ease = Ease::Linear;
+}
+
+void SequenceAnimation::Insert(float time, std::shared_ptr<Animation> member) {
+    member->nested = true;
+    member->loops = std::max(member->loops, 1);
+    const float end = time + static_cast<float>(member->TotalLength()) / member->speed;
+    Add({time, end, std::move(member), nullptr});
+}
+
+void SequenceAnimation::Insert(float time, std::function<void()> callback) {
+    Add({time, time, nullptr, std::move(callback)});
+}
+
+void SequenceAnimation::Add(Entry entry) {
+    length = std::max(length, entry.end);
+    const auto place = std::ranges::upper_bound(entries, entry.start, {}, &Entry::start);
+    entries.insert(place, std::move(entry));
+}
+
+void SequenceAnimation::Begin() {
+    // Members read their start values in forward order, even when they are then played backward.
+    if (inverted)
+        MoveCursor(length, Callbacks::Skip);
+}
+
+void SequenceAnimation::Show(float progress, Callbacks callbacks) {
+    MoveCursor(std::clamp(Evaluate(ease, progress), 0.f, 1.f) * length, callbacks);
+}
+
+void SequenceAnimation::Reset() {
+    MoveCursor(BeforeStart, Callbacks::Skip);
+}
+
+void SequenceAnimation::MoveCursor(float time, Callbacks callbacks) {
+    const float from = std::exchange(cursor, time);
+    const float earlier = std::min(from, time);
+    const float later = std::max(from, time);
+
+    // A callback may kill or rewind the sequence; the rest of this move is then void.
+    for (std::size_t step = 0; step < entries.size() && IsAlive() && cursor == time; ++step) {
+        const Entry& entry = entries[time >= from ? step : entries.size() - 1 - step];
+        if (entry.start > later || entry.end < earlier)
+            continue;
+        if (entry.member)
+            entry.member->Seek((time - entry.start) * entry.member->speed, callbacks);
+        else if (entry.start > earlier)
+            Call(entry.callback, callbacks);
+    }
+}
+
+} // namespace Engine

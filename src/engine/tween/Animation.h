@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/tween/Ease.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+enum class LoopType { Restart, Yoyo };
+
+/// What a `Tween` handle refers to: a playhead on a timeline of a delay and some loops.
+class Animation {
+public:
+    enum class Callbacks : bool { Skip, Run };
+
+    Animation(Ref<const Tracked> target, float length) : target(std::move(target)), length(length) {}
+    virtual ~Animation() = default;
+
+    /// Delay and loops included. Infinite for one that loops for ever.
+    double TotalLength() const;
+    bool IsAlive() const { return !killed && target != nullptr; }
+
+    /// Moves the playhead either way and shows what is there.
+    void Seek(double time, Callbacks callbacks);
+    void Rewind();
+    void Kill();
+
+    Ref<const Tracked> target;
+    float length;
+    float delay = 0.f;
+    float speed = 1.f;
+    Ease ease = DefaultEase;
+    /// Negative means for ever.
+    int loops = 1;
+    LoopType loopType = LoopType::Restart;
+    bool relative = false;
+    bool inverted = false;
+    bool unscaled = false;
+    bool autoKill = true;
+    std::function<void()> onStart;
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+
+    double playhead = 0;
+    bool playing = true;
+    bool complete = false;
+    bool begun = false;
+    bool nested = false;
+    bool killed = false;
+
+protected:
+    /// Runs once, when the delay is first over: the moment at which start values are read.
+    virtual void Begin() {}
+    /// Shows one loop at a progress from 0 to 1, before easing.
+    virtual void Show(float progress, Callbacks callbacks) = 0;
+    /// Goes back to how things were before the first loop.
+    virtual void Reset() { Show(0.f, Callbacks::Skip); }
+
+private:
+    void ShowLoop(float progress, Callbacks callbacks);
+    void ReturnToStart();
+
+    int loop = 0;
+};
+
+/// Changes one value.
+class ValueAnimation final : public Animation {
+public:
+    /// Sets the value for an eased progress.
+    using Setter = std::function<void(float)>;
+    /// Reads the start value and gives the setter that leads away from it.
+    using Starter = std::function<Setter(bool relative)>;
+
+    ValueAnimation(Ref<const Tracked> target, float length, Starter starter)
+        : Animation(std::move(target), length), starter(std::move(starter)) {}
+
+private:
+    void Begin() override { setter = starter(relative); }
+    void Show(float progress, Callbacks) override { setter(Evaluate(ease, progress)); }
+
+    Starter starter;
+    Setter setter;
+};
+
+/// Plays other animations and callbacks at set times.
+class SequenceAnimation final : public Animation {
+public:
+    explicit SequenceAnimation(Ref<const Tracked> owner);
+
+    void Insert(float time, std::shared_ptr<Animation> member);
+    void Insert(float time, std::function<void()> callback);
+
+    /// Where the last appended member starts, for those that join it.
+    float lastAppendTime = 0.f;
+
+private:
+    struct Entry {
+        float start;
+        float end;
+        std::shared_ptr<Animation> member;
+        std::function<void()> callback;
+    };
+
+    void Add(Entry entry);
+    void Begin() override;
+    void Show(float progress, Callbacks callbacks) override;
+    void Reset() override;
+    void MoveCursor(float time, Callbacks callbacks);
+
+    static constexpr float BeforeStart = -1.f;
+
+    /// By start time, and in the order they were added where that is equal.
+    std::vector<Entry> entries;
+    float cursor = BeforeStart;
+};
+
+} // namespace Engine

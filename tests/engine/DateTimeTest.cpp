@@ -1,0 +1,26 @@
+#include "engine/time/DateTime.h"
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+constexpr std::string_view Pattern = "MM/dd/yyyy HH:mm:ss";
+
+TEST(DateTime, CountsTicksFromYearOneAndStopsAtBothEnds) {
+    EXPECT_EQ(DateTime::UnixEpoch().Ticks(), 621'355'968'000'000'000);
+    EXPECT_EQ(DateTime().AddDays(-1).ToString(Pattern), "01/01/0001 00:00:00");
+    EXPECT_EQ(DateTime(2027, 1, 1).AddHours(1e300).ToString(Pattern), "12/31/9999 23:59:59");
+    EXPECT_EQ(DateTime(2028, 1, 31, 6).AddMonths(1), DateTime(2028, 2, 29, 6));
+    EXPECT_EQ(DateTime(2027, 3, 10).DayOfWeek(), Weekday::Wednesday);
+}
+
+TEST(DateTime, ParsesOnlyRealDatesThatMatchThePattern) {
+    EXPECT_EQ(DateTime::Parse("02/29/2028 23:59:58", Pattern), DateTime(2028, 2, 29, 23, 59, 58));
+    for (const char* text : {"", "02/29/2027 00:00:00", "13/01/2027 00:00:00", "01/01/0000 00:00:00",
+                             "01/01/2027 24:00:00", "01.01.2027 00:00:00", "-1/01/2027 00:00:00"})
+        EXPECT_FALSE(DateTime::Parse(text, Pattern)) << text;
+}
+
+} // namespace
+} // namespace Engine

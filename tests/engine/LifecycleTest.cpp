@@ -1,0 +1,155 @@
+#include "engine/app/AppWide.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Template.h"
+#include "support/engine/AppTest.h"
+#include "support/engine/ExpectedErrors.h"
+
+namespace Engine {
+namespace {
+
+AppWide<std::string> trace;
+
+std::string TakeTrace() {
+    return std::exchange(*trace, {});
+}
+
+/// Writes its callbacks into the trace, and runs a hook in one of them.
+class Probe : public Component {
+public:
+    std::string hookAt;
+    std::function<void()> hook;
+
+    void Listen(Event<>& event) {
+        subscriptions += event.Subscribe([this] { Note("heard"); });
+    }
+
+private:
+    void OnCreate() override { Note("create"); }
+    void OnEnable() override { Note("enable"); }
+    void OnStart() override { Note("start"); }
+    void OnUpdate() override { Note("update"); }
+    void OnLateUpdate() override { Note("late"); }
+    void OnDisable() override { Note("disable"); }
+    void OnDestroy() override { Note("destroy"); }
+
+    void Note(const std::string& callback) {
+        *trace += GetNode().Name() + '.' + callback + ' ';
+        if (callback == hookAt)
+            hook();
+    }
+};
+
+Node& BuildPair(Node& parent) {
+    Node& outer = parent.AddChild("a");
+    outer.Add<Probe>();
+    outer.AddChild("b").Add<Probe>();
+    return outer;
+}
+
+using Lifecycle = AppTest;
+
+TEST_F(Lifecycle, CallbacksComeInOrderAndDestructionWaitsForTheEndOfTheFrame) {
+    const Ref<Node> pair = Instantiate(BuildPair, root);
+    EXPECT_EQ(TakeTrace(), "a.create b.create a.enable b.enable ");
+
+    pair->Destroy();
+    EXPECT_TRUE(pair);
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.start b.start a.update b.update a.late b.late a.disable b.disable a.destroy b.destroy ");
+    EXPECT_FALSE(pair);
+    EXPECT_THROW(pair->Name(), std::logic_error);
+}
+
+TEST_F(Lifecycle, NothingWakesUnderAnInactiveParent) {
+    root.SetActive(false);
+    Instantiate(BuildPair, root).Child(0).Destroy();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "");
+
+    root.SetActive(true);
+    EXPECT_EQ(TakeTrace(), "a.create a.enable ");
+}
+
+TEST_F(Lifecycle, ComponentThatHidesItselfWhileBeingEnabledKeepsNoSubscription) {
+    Event<> event;
+    Instantiate(
+        [&](Node& parent) -> Probe& {
+            auto& probe = parent.AddChild("a").Add<Probe>();
+            probe.hookAt = "enable";
+            probe.hook = [&] {
+                probe.SetActive(false);
+                probe.Listen(event);
+            };
+            return probe;
+        },
+        root);
+    event.Raise();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.create a.enable a.disable ");
+}
+
+TEST_F(Lifecycle, ComponentMayDestroyItsNodeAtOnceOrThrowWithoutHarmingOthers) {
+    Node& pair = Instantiate(BuildPair, root);
+    auto& other = root.AddChild("c").Add<Probe>();
+    app.Step();
+    TakeTrace();
+    pair.Get<Probe>()->hookAt = other.hookAt = "update";
+    pair.Get<Probe>()->hook = [&] { pair.DestroyImmediately(); };
+    other.hook = [] { throw std::runtime_error("tripped"); };
+
+    const ExpectedErrors errors("tripped");
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.update a.disable b.disable a.destroy b.destroy c.update c.late ");
+}
+
+TEST_F(Lifecycle, SceneLoadReplacesScenesNextFrameButSparesWhatIsKept) {
+    Scenes::Define("First", BuildPair);
+    Scenes::Define("Second", [](Node& scene) { scene.AddChild("c").Add<Probe>(); });
+    Scenes::Load("First");
+    EXPECT_FALSE(Scenes::Find("First"));
+    app.Step();
+    Scenes::Find("First")->Find("b")->KeepAcrossScenes();
+
+    const auto load = Scenes::LoadAsync("Second");
+    load->allowActivation = false;
+    load->OnCompleted.AddListener([] { *trace += "done "; });
+    app.RunFrames(5);
+    EXPECT_FALSE(load->isDone);
+
+    TakeTrace();
+    load->allowActivation = true;
+    app.Step();
+    EXPECT_THAT(TakeTrace(), testing::StartsWith("a.disable a.destroy c.create c.enable done c.start b.update"));
+}
+
+TEST_F(Lifecycle, RectanglesFollowTheScreenAndSurviveReparenting) {
+    Node& band = root.AddChild("Band", Anchor::TopBand(200).Inset(40, 10, 20, 0));
+    Node& badge = band.AddChild("Badge", Anchor::Right(100, 50).At(-10, 0).Pivot(0.5f, 0.5f));
+    Screen::SetHeight(2340);
+    EXPECT_EQ(band.WorldRect(), (Rect{{40, 2140}, {1060, 2330}}));
+    const Rect expected{{950, 2210}, {1050, 2260}};
+    EXPECT_EQ(badge.WorldRect(), expected);
+
+    Node& zoomed = root.AddChild("Zoomed", Anchor::Centre(10, 10));
+    zoomed.SetScale(2.f);
+    badge.SetParent(zoomed, KeepWorldPosition::Yes);
+    EXPECT_EQ(badge.WorldRect(), expected);
+}
+
+TEST(Application, SecondRunInOneProcessStartsFromNothing) {
+    static AppEvent<> bell;
+    for (int run = 0; run < 2; ++run) {
+        SteppedApplication app;
+        EXPECT_EQ(*trace, "");
+        EXPECT_FALSE(bell.HasListeners());
+        EXPECT_EQ(World::Current().Lasting().ChildCount(), 0);
+
+        Instantiate(BuildPair, World::Current().Lasting());
+        bell.Get().AddListener([] {});
+        app.Step();
+    }
+}
+
+} // namespace
+} // namespace Engine
