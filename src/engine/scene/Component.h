@@ -59,10 +59,11 @@ protected:
     /// Only if `OnCreate` ran. References into the dying subtree are still good here.
     virtual void OnDestroy() {}
 
-    /// The node's size changed. This and the next two also come while the node is inactive.
+    /// The node's size changed. This and the next three also come while the node is inactive.
     virtual void OnResized() {}
     /// A child came, went, moved among its siblings, was switched on or off, or was doomed.
     virtual void OnChildrenChanged() {}
+    virtual void OnChildResized() {}
     virtual void OnParentChanged() {}
 
     /// Dropped after `OnDisable`: for what `OnEnable` subscribes to.

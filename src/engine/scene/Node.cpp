@@ -190,6 +190,8 @@ void Node::RefreshSize() {
     for (int index = 0; index < ChildCount(); ++index)
         Child(index).RefreshSize();
     Notify(&Component::OnResized);
+    if (parent)
+        parent->Notify(&Component::OnChildResized);
 }
 
 void Node::SetPosition(Vec2 value) {

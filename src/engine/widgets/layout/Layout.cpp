@@ -1,0 +1,123 @@
+#include "engine/widgets/layout/Layout.h"
+
+#include "engine/app/AppWide.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/widgets/layout/LayoutGroup.h"
+#include "engine/widgets/layout/SizeToContent.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+#include <vector>
+
+namespace Engine::Layout {
+namespace {
+
+/// One layout may dirty another, but a longer chain than this is two of them fighting.
+constexpr int MaxRounds = 32;
+
+struct Queue {
+    std::vector<Ref<Node>> dirty;
+    /// The root of the pass that is running. What that pass resizes does not dirty it again.
+    Node* running = nullptr;
+    Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
+};
+
+AppWide<Queue> queue;
+
+/// Gathers the opinions of a node's layout elements on one size.
+struct Vote {
+    float size = LayoutSizes::None;
+    int priority = std::numeric_limits<int>::min();
+
+    void Cast(float wanted, int weight) {
+        if (wanted >= 0.f && std::pair(weight, wanted) > std::pair(priority, size))
+            *this = {wanted, weight};
+    }
+};
+
+LayoutGroup* GroupOn(const Node& node) {
+    auto* group = node.Get<LayoutGroup>();
+    return group && group->IsEnabled() ? group : nullptr;
+}
+
+Node& RootOf(Node& node) {
+    return node.Parent() && GroupOn(*node.Parent()) ? RootOf(*node.Parent()) : node;
+}
+
+int DepthOf(const Node& node) {
+    return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
+}
+
+void Arrange(Node& node, Axis axis) {
+    if (auto* fitter = node.Get<SizeToContent>())
+        fitter->Apply(axis);
+    LayoutGroup* group = GroupOn(node);
+    if (!group)
+        return;
+    group->Arrange(axis);
+    for (const auto& child : node.Children()) {
+        if (child->IsActiveSelf() && !child->IsDoomed())
+            Arrange(*child, axis);
+    }
+}
+
+void Rebuild(Node& root) {
+    std::erase_if(queue->dirty, [&](const Node* node) { return node == &root; });
+    Node* outer = std::exchange(queue->running, &root);
+    Guarded([&] {
+        Arrange(root, Axis::Horizontal);
+        Arrange(root, Axis::Vertical);
+    });
+    queue->running = outer;
+}
+
+} // namespace
+
+void MarkDirty(Node& node) {
+    Node& root = RootOf(node);
+    if (&root == queue->running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
+        return;
+    if (std::ranges::find(queue->dirty, &root, &Ref<Node>::Get) == queue->dirty.end())
+        queue->dirty.emplace_back(root);
+}
+
+void Flush() {
+    for (int round = 0; !queue->dirty.empty(); ++round) {
+        auto roots = std::exchange(queue->dirty, {});
+        if (round == MaxRounds) {
+            Log::Error("The layout of {} does not settle", roots.front()->Path());
+            return;
+        }
+        std::erase_if(roots, [](const Node* root) { return !root; });
+        std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
+        for (Node* root : roots)
+            Rebuild(RootOf(*root));
+    }
+}
+
+void RebuildNow(Node& node) {
+    Rebuild(RootOf(node));
+    if (!node.IsActiveInHierarchy())
+        Rebuild(node);
+    Flush();
+}
+
+LayoutSizes Measure(const Node& node, Axis axis) {
+    Vote min;
+    Vote preferred;
+    Vote flexible;
+    for (const auto& component : node.Components()) {
+        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        if (!element || !component->IsEnabled())
+            continue;
+        const LayoutSizes sizes = element->Measure(axis);
+        min.Cast(sizes.min, element->LayoutPriority());
+        preferred.Cast(sizes.preferred, element->LayoutPriority());
+        flexible.Cast(sizes.flexible, element->LayoutPriority());
+    }
+    return {min.size, std::max(min.size, preferred.size), flexible.size};
+}
+
+} // namespace Engine::Layout

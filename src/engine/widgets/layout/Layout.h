@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+namespace Engine {
+
+class Node;
+
+enum class Axis { Horizontal, Vertical };
+
+/// The part of a vector along an axis.
+inline float& Along(Vec2& vector, Axis axis) {
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+inline float Along(const Vec2& vector, Axis axis) {
+    return axis == Axis::Horizontal ? vector.x : vector.y;
+}
+
+/// What something asks for along one axis.
+struct LayoutSizes {
+    /// Any negative value: no opinion.
+    static constexpr float None = -1.f;
+
+    /// It is never made smaller.
+    float min = None;
+    /// It gets this much if there is room.
+    float preferred = None;
+    /// Its weight when the room that is still left is shared out.
+    float flexible = None;
+};
+
+/// A component that tells the layout how large its node wants to be. Call `Layout::MarkDirty` when that changes.
+class ILayoutElement {
+public:
+    virtual ~ILayoutElement() = default;
+
+    /// All widths are settled before any height is asked for, so a height may depend on the node's width.
+    virtual LayoutSizes Measure(Axis axis) const = 0;
+    /// Each size comes from the element of highest priority that has an opinion; among equals, the largest.
+    virtual int LayoutPriority() const { return 0; }
+};
+
+/// Automatic layout. It runs at the end of a frame, and only for what is dirty, so a tween may move a laid-out node.
+namespace Layout {
+
+/// Has the node laid out again, together with the groups that it is directly in.
+void MarkDirty(Node& node);
+/// Lays out everything that is dirty, at once.
+void Flush();
+/// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
+void RebuildNow(Node& node);
+
+/// What the node's enabled layout elements ask for together.
+LayoutSizes Measure(const Node& node, Axis axis);
+
+} // namespace Layout
+} // namespace Engine

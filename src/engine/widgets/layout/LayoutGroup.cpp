@@ -1,0 +1,41 @@
+#include "engine/widgets/layout/LayoutGroup.h"
+
+#include "engine/scene/Node.h"
+#include "engine/widgets/layout/LayoutElement.h"
+
+namespace Engine {
+
+std::vector<Node*> LayoutGroup::Members() const {
+    std::vector<Node*> members;
+    for (const auto& child : GetNode().Children()) {
+        const auto* element = child->Get<LayoutElement>();
+        if (child->IsActiveSelf() && !child->IsDoomed() && !(element && element->IsIgnored()))
+            members.push_back(child.get());
+    }
+    return members;
+}
+
+float LayoutGroup::Room(Axis axis) const {
+    return Along(GetNode().Size(), axis) - padding.Total(axis);
+}
+
+float LayoutGroup::AlignedStart(Axis axis, float unused) const {
+    constexpr int PerRow = 3;
+    const int index = static_cast<int>(alignment);
+    const int halves = axis == Axis::Horizontal ? index % PerRow : index / PerRow;
+    return padding.Start(axis) + unused * static_cast<float>(halves) / 2.f;
+}
+
+void LayoutGroup::Place(Node& child, Axis axis, float start, float length) {
+    Anchor anchor = child.GetAnchor();
+    anchor.min = anchor.max = {0.f, 1.f};
+    anchor.sizeDelta = child.Size();
+    Along(anchor.sizeDelta, axis) = length;
+    if (axis == Axis::Horizontal)
+        anchor.position.x = start + length * anchor.pivot.x;
+    else
+        anchor.position.y = -start - length * (1.f - anchor.pivot.y);
+    child.SetAnchor(anchor);
+}
+
+} // namespace Engine
