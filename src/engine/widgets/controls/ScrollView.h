@@ -19,7 +19,7 @@ public:
 
     Axis GetAxis() const { return axis; }
     /// The rectangle through which the content is seen: the content's parent.
-    Node& Viewport() const;
+    Node& View() const;
 
     /// Of the content, in units a second.
     Vec2 Velocity() const;

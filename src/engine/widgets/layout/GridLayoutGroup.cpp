@@ -21,7 +21,7 @@ void GridLayoutGroup::Arrange(Axis axis) {
     const int cells = static_cast<int>(members.size());
     const int perRow = ColumnCount();
     const bool horizontal = axis == Axis::Horizontal;
-    for (int index = 0; Node* child : members) {
+    for (int index = 0; Node * child : members) {
         const int row = index / perRow;
         const int lineLength = horizontal ? std::min(perRow, cells - row * perRow) : RowCount(cells);
         const int place = horizontal ? index % perRow : row;

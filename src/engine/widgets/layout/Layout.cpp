@@ -3,6 +3,7 @@
 #include "engine/app/AppWide.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
+#include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 #include "engine/widgets/layout/SizeToContent.h"
 
@@ -22,6 +23,7 @@ struct Queue {
     /// The root of the pass that is running. What that pass resizes does not dirty it again.
     Node* running = nullptr;
     Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
+    Subscription textChanges = Graphic::OnPreferredSizeChanged.Subscribe(MarkDirty);
 };
 
 AppWide<Queue> queue;
@@ -91,7 +93,7 @@ void Flush() {
             return;
         }
         std::erase_if(roots, [](const Node* root) { return !root; });
-        std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
+        std::ranges::sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
         for (Node* root : roots)
             Rebuild(RootOf(*root));
     }
@@ -108,6 +110,8 @@ LayoutSizes Measure(const Node& node, Axis axis) {
     Vote min;
     Vote preferred;
     Vote flexible;
+    if (const auto* text = node.Get<Text>(); text && text->IsEnabled())
+        preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
     for (const auto& component : node.Components()) {
         const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
         if (!element || !component->IsEnabled())

@@ -50,7 +50,7 @@ void Flush();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
 
-/// What the node's enabled layout elements ask for together.
+/// What the node's text and layout elements ask for together. An image asks for nothing.
 LayoutSizes Measure(const Node& node, Axis axis);
 
 } // namespace Layout
