@@ -1,0 +1,25 @@
+#include "app/Providers.h"
+
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "utility/Prelude.h"
+
+namespace Kestrun::App {
+namespace {
+
+template <class Interface, class Provider = Interface, class... Args>
+void ProvideIfMissing(Application& app, Args&&... args) {
+    if (!app.FindService<Interface>())
+        app.Provide<Interface>(std::make_unique<Provider>(std::forward<Args>(args)...));
+}
+
+} // namespace
+
+void ProvideMissingServices(Application& app) {
+    const std::filesystem::path& data = app.DataFolder();
+
+    ProvideIfMissing<DataFolderLock>(app, data);
+    ProvideIfMissing<Preferences>(app, data);
+}
+
+} // namespace Kestrun::App
