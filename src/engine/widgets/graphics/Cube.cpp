@@ -7,8 +7,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <span>
-#include <tuple>
 
 namespace Engine {
 
@@ -17,91 +15,50 @@ namespace {
 /// From above, a little towards the top left of the screen.
 constexpr Vec3 ToLight{-0.32f, 0.86f, 0.4f};
 constexpr float AmbientLight = 0.5f;
-/// A face turned further away than this is too thin to see.
-constexpr float LeastFacing = 0.02f;
+/// A face fades in between these shares of its full width; any thinner, its picture would only flicker.
+constexpr float LeastFacing = 0.08f;
+constexpr float OpaqueFacing = 0.3f;
 
 // Lengths as shares of the edge.
 constexpr Vec2 RestingShadowOffset{0.03f, -0.06f};
 constexpr Vec2 ShadowDrift{0.16f, -0.22f};
 constexpr float ShadowBlur = 0.14f;
 constexpr float ShadowScale = 0.92f;
-constexpr float RimScale = 1.04f;
+constexpr float RimScale = 1.03f;
+constexpr float BodyScale = 0.98f;
+constexpr float GleamScale = 0.5f;
+constexpr float GleamOffset = 0.1f;
+constexpr float GleamBlur = 0.36f;
 constexpr Color ShadowColor{0.f, 0.f, 0.f, 0.45f};
 constexpr Color RimShade{0.22f, 0.22f, 0.22f};
-constexpr Color BodyShade{0.8f, 0.8f, 0.8f};
+constexpr Color BodyShade{0.6f, 0.6f, 0.6f};
 
-constexpr std::size_t PointsPerCorner = 5;
-constexpr std::size_t PointsPerFace = 4 * PointsPerCorner;
-constexpr std::size_t PointCount = Cube::FaceCount * PointsPerFace;
+constexpr std::size_t SilhouettePoints = 40;
 
 Vec2 OnScreen(Vec3 direction) {
     return {direction.x, direction.z};
 }
 
 /// From a face's plane, with the origin at its middle, to the screen, with the origin at the cube's middle.
-Transform FaceMap(const glm::quat& orientation, const Cube::FaceAxes& axes, float edge) {
-    const Vec3 normal = orientation * axes.normal;
-    const Vec3 up = orientation * axes.up;
-    return {OnScreen(glm::cross(normal, up)), OnScreen(up), OnScreen(normal) * (edge / 2.f)};
+Transform FaceMap(Vec3 normal, Vec3 up, float edge) {
+    // Seen square on, a face spans the whole cube. As it tilts it draws back just enough to stay inside the rounding.
+    const float rounding = 2.f * Cube::CornerRadius;
+    const float span = 1.f - rounding + rounding * normal.y / (1.f + glm::length(OnScreen(normal)));
+    return {OnScreen(glm::cross(normal, up)) * span, OnScreen(up) * span, OnScreen(normal) * (edge / 2.f)};
 }
 
-/// The rounded outline of a face whose edge is 1.
-std::array<Vec2, PointsPerFace> FaceOutline() {
-    constexpr float QuarterTurn = std::numbers::pi_v<float> / 2.f;
-    constexpr std::array<Vec2, 4> Corners{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-    std::array<Vec2, PointsPerFace> outline{};
+/// The outline of a rounded cube whose edge is 1: in each direction, its farthest corner.
+std::array<Vec2, SilhouettePoints> Silhouette(const glm::quat& orientation) {
+    const glm::mat3 axes = glm::mat3_cast(orientation);
+    std::array<Vec2, SilhouettePoints> outline{};
     for (std::size_t index = 0; index < outline.size(); ++index) {
-        const std::size_t corner = index / PointsPerCorner;
-        const float along = static_cast<float>(index % PointsPerCorner) / (PointsPerCorner - 1);
-        const float angle = QuarterTurn * (static_cast<float>(corner) + along);
-        outline[index] =
-            Corners[corner] * (0.5f - Cube::CornerRadius) + Vec2(std::cos(angle), std::sin(angle)) * Cube::CornerRadius;
+        const float angle = 2.f * std::numbers::pi_v<float> * (static_cast<float>(index) + 0.5f) / SilhouettePoints;
+        const Vec3 direction{std::cos(angle), 0.f, std::sin(angle)};
+        const Vec3 corner = axes * glm::sign(direction * axes);
+        outline[index] = OnScreen(corner * (0.5f - Cube::CornerRadius) + direction * Cube::CornerRadius);
     }
     return outline;
 }
-
-/// The convex hull of the six faces of a cube whose edge is 1, counter-clockwise.
-class Silhouette {
-public:
-    explicit Silhouette(const glm::quat& orientation) {
-        static const auto outline = FaceOutline();
-        std::array<Vec2, PointCount> points{};
-        auto next = points.begin();
-        for (const Cube::FaceAxes& axes : Cube::Axes) {
-            const Transform map = FaceMap(orientation, axes, 1.f);
-            next = std::ranges::transform(outline, next, [&](Vec2 point) { return Snapped(map.Point(point)); }).out;
-        }
-        std::ranges::sort(points, [](Vec2 a, Vec2 b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
-        AddChain(points);
-        std::ranges::reverse(points);
-        AddChain(points);
-    }
-
-    std::span<const Vec2> Points() const { return std::span(hull).first(count); }
-
-private:
-    /// On a grid, points that should coincide or line up do so exactly.
-    static Vec2 Snapped(Vec2 point) {
-        constexpr float Grid = 1024.f;
-        return glm::round(point * Grid) / Grid;
-    }
-
-    static bool TurnsLeft(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) > (b.y - a.y) * (c.x - a.x); }
-
-    void AddChain(std::span<const Vec2> sorted) {
-        const std::size_t start = count;
-        for (const Vec2 point : sorted) {
-            while (count >= start + 2 && !TurnsLeft(hull[count - 2], hull[count - 1], point))
-                --count;
-            hull[count++] = point;
-        }
-        // The other chain begins with this one's last point.
-        --count;
-    }
-
-    std::array<Vec2, 2 * PointCount> hull{};
-    std::size_t count = 0;
-};
 
 } // namespace
 
@@ -115,10 +72,11 @@ public:
         appearance.hidden = normal.y < LeastFacing;
         if (appearance.hidden)
             return;
-        appearance.transform = appearance.transform * FaceMap(cube->orientation, axes, GetNode().Size().x);
+        appearance.transform = appearance.transform * FaceMap(normal, cube->orientation * axes.up, GetNode().Size().x);
         // A face that lies flat shows its true colours.
         const float light = Lerp(AmbientLight, 1.f, Clamp01(glm::dot(normal, ToLight) / ToLight.y));
-        appearance.tint = appearance.tint * Color{light, light, light, cube->Alpha()};
+        appearance.tint = appearance.tint * Color{light, light, light,
+                                                  cube->Alpha() * glm::smoothstep(LeastFacing, OpaqueFacing, normal.y)};
     }
 
 private:
@@ -141,10 +99,10 @@ void Cube::Draw(Painter& painter) {
     const float edge = rect.Width();
     if (edge <= 0.f)
         return;
-    const Silhouette silhouette(orientation);
+    const auto silhouette = Silhouette(orientation);
     const auto fill = [&](Vec2 offset, float scale, const Color& color, float feather) {
         painter.WithTransform(Transform::From(rect.Centre() + offset, 0.f, Vec2(edge * scale)))
-            .Convex(silhouette.Points(), color, feather);
+            .Convex(silhouette, color, feather);
     };
 
     const float height = std::max(elevation, 0.f);
@@ -152,7 +110,8 @@ void Cube::Draw(Painter& painter) {
     fill(RestingShadowOffset * edge + ShadowDrift * height, ShadowScale,
          ShadowColor.WithAlpha(ShadowColor.a * Alpha() / spread), ShadowBlur * spread);
     fill(Vec2(0.f), RimScale, GetColor() * RimShade, 0.f);
-    fill(Vec2(0.f), 2.f - RimScale, GetColor() * BodyShade, 0.f);
+    fill(Vec2(0.f), BodyScale, GetColor() * BodyShade, 0.f);
+    fill(OnScreen(ToLight) * (GleamOffset * edge), GleamScale, GetColor(), GleamBlur);
 }
 
 float Cube::Overhang() const {

@@ -31,7 +31,7 @@ public:
                                                            {{0, 0, 1}, {0, 1, 0}},
                                                            {{0, -1, 0}, {0, 0, -1}}}};
 
-    /// The radius of a face's corners, as a share of the edge. A face's background should be at least as round.
+    /// The radius of its edges and corners, as a share of the edge. A face's background should be as round.
     static constexpr float CornerRadius = 0.18f;
 
     explicit Cube(const Color& body = Color::White()) { SetColor(body); }

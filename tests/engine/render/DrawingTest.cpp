@@ -1,0 +1,154 @@
+#include "engine/app/SteppedApplication.h"
+#include "engine/render/Display.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
+#include "engine/widgets/graphics/Cube.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/RectMask.h"
+#include "support/engine/ExpectedErrors.h"
+#include "support/engine/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+using namespace Engine;
+
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel Red{255, 0, 0, 255};
+constexpr Pixel Blue{0, 0, 255, 255};
+constexpr Pixel White{255, 255, 255, 255};
+
+/// Draws on a display with one pixel to ten world units, from pictures of its own.
+class DrawingTest : public testing::Test {
+protected:
+    DrawingTest() {
+        std::filesystem::create_directory(folder / "art");
+        std::ofstream(folder / "art/framed.svg") << R"(<svg viewBox="0 0 150 130" data-slice="40 40 40 40">
+            <rect width="150" height="130" fill="#f00"/><rect x="30" y="30" width="90" height="70" fill="#00f"/></svg>)";
+        std::ofstream(folder / "art/left.svg") << R"(<svg viewBox="0 0 100 100">
+            <rect width="50" height="100" fill="#fff"/></svg>)";
+    }
+
+    Node& Place(float x, float y, float width, float height) {
+        return root.AddChild("Placed", Anchor::BottomLeft(width, height).At(x, y));
+    }
+    Pixel At(float x, float y) const { return display.Capture().At(Pixels(display.WorldToWindow({x, y}))); }
+
+    TempFolder folder;
+    SteppedApplication app{{.resourceFolder = folder.Path()}};
+    Display display{Display::Windowless{{108, 192}}};
+    Node& root = World::Current().Lasting();
+};
+
+TEST(Viewport, StaysBetweenPhoneProportionsAndLetterboxesBeyond) {
+    struct Case {
+        Pixels surface;
+        float worldHeight;
+        Pixels origin;
+    };
+    for (const auto& [surface, worldHeight, origin] :
+         {Case{{540, 960}, 1920, {0, 0}}, Case{{540, 1100}, 2200, {0, 0}}, Case{{540, 1400}, 2400, {0, 100}},
+          Case{{1540, 960}, 1920, {500, 0}}}) {
+        const Viewport viewport = Viewport::Fit(surface);
+        EXPECT_EQ(viewport.worldSize.y, worldHeight);
+        EXPECT_EQ(viewport.origin, origin);
+        EXPECT_EQ(viewport.ToWorld(Vec2(origin)), Vec2(0, worldHeight));
+    }
+}
+
+TEST_F(DrawingTest, ATranslucentSlicedImageKeepsItsBordersAndShowsNoSeams) {
+    Node& panel = Place(105, 105, 800, 800);
+    panel.Add<Image>(Sprite("framed"));
+    EXPECT_EQ(At(115, 500), Red);
+    EXPECT_EQ(At(155, 500), Blue);
+
+    panel.Add<CanvasGroup>().SetAlpha(0.5f);
+    const Bitmap shot = display.Capture();
+    for (int y = 103; y < 180; ++y) {
+        for (int x = 12; x < 89; ++x)
+            ASSERT_NEAR(shot.At({x, y}).r + shot.At({x, y}).b, 128, 1) << x << ", " << y;
+    }
+}
+
+TEST_F(DrawingTest, APartlyFilledBarKeepsItsEnd) {
+    Place(0, 0, 1000, 200).Add<Image>(Sprite("framed")).SetFillAmount(0.5f);
+    EXPECT_EQ(At(445, 100), Blue);
+    EXPECT_EQ(At(485, 100), Red);
+    EXPECT_EQ(At(505, 100), Black);
+}
+
+TEST_F(DrawingTest, ImagesAreMirroredTintedGrayedAndClipped) {
+    Node& mask = Place(0, 0, 400, 200);
+    mask.Add<RectMask>();
+    auto& image = mask.AddChild("Image", Anchor::BottomLeft(400, 400)).Add<Image>(Sprite("left"), Color::Hex(0xFF0000));
+    EXPECT_EQ(At(100, 100), Red);
+    EXPECT_EQ(At(100, 300), Black);
+
+    image.SetMirrored(true);
+    image.SetGray(true);
+    EXPECT_EQ(At(100, 100), Black);
+    EXPECT_EQ(At(300, 100), (Pixel{76, 76, 76, 255}));
+}
+
+TEST_F(DrawingTest, EdgesHaveNoDarkFringe) {
+    root.Add<Image>(Color::White());
+    Node& node = Place(303, 303, 400, 400);
+    node.Add<Image>(Sprite("left"));
+    node.SetRotation(10);
+    const Bitmap shot = display.Capture();
+    for (int x = 0; x < shot.Size().x; ++x)
+        ASSERT_EQ(shot.At({x, 140}), White) << x;
+}
+
+TEST_F(DrawingTest, EveryCubeFaceReadsUprightAndUnmirroredWhenTurnedToTheTop) {
+    auto& cube = Place(0, 0, 400, 400).Add<Cube>();
+    for (int index = 0; index < Cube::FaceCount; ++index)
+        cube.Face(index).AddChild("Mark", Anchor::TopRight(150, 150)).Add<Image>(Color::Hex(0xFF0000));
+
+    for (int index = 0; index < Cube::FaceCount; ++index) {
+        const auto [normal, up] = Cube::Axes.at(static_cast<std::size_t>(index));
+        cube.SetOrientation(glm::inverse(glm::quat_cast(glm::mat3(glm::cross(normal, up), normal, up))));
+        const auto hits = Stage::HitsAt({320, 320});
+        ASSERT_EQ(hits.size(), 1U);
+        EXPECT_EQ(hits[0]->GetNode().Parent(), &cube.Face(index));
+        EXPECT_EQ(At(320, 320), Red);
+    }
+}
+
+TEST_F(DrawingTest, APulseNeedsNoNewRaster) {
+    Node& node = Place(0, 0, 400, 400);
+    node.Add<Image>(Sprite("left"));
+    Stage::Draw(1.f);
+    const std::size_t bytes = SpriteCache::Shared().Bytes();
+    for (const float scale : {0.7f, 0.9f, 1.1f, 1.4f}) {
+        node.SetScale(scale);
+        Stage::Draw(1.f);
+    }
+    EXPECT_EQ(SpriteCache::Shared().Bytes(), bytes);
+}
+
+TEST_F(DrawingTest, OverBudgetTheCacheDropsOnlyWhatIsNoLongerDrawn) {
+    SpriteCache cache(folder / "art", 1);
+    const auto stale = cache.Raster(*cache.Find(Sprite("left")), 1.f, false).Lifetime();
+    cache.BeginFrame();
+    const auto shown = cache.Raster(*cache.Find(Sprite("framed")), 1.f, false).Lifetime();
+    cache.BeginFrame();
+    EXPECT_TRUE(stale.expired());
+    EXPECT_FALSE(shown.expired());
+}
+
+TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
+    const ExpectedErrors errors("nothing");
+    root.Add<Image>(Sprite("nothing"));
+    root.Add<Image>().SetSprite(Sprite("nothing"));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(At(500, 500), Black);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "engine/widgets/graphics/Text.h"
+
+#include "engine/text/Fonts.h"
+#include "engine/text/RichText.h"
+#include "support/engine/AppTest.h"
+#include "support/engine/ExpectedErrors.h"
+
+using namespace Engine;
+
+namespace {
+
+TEST(RichText, TagsStyleTheLettersUpToTheirClosingTagOrTheEnd) {
+    const auto letters = ParseRichText("a<color=#FF000080>b<color=white><b>c</b></color>d</color></color><size=50%>ef");
+
+    ASSERT_EQ(letters.size(), 6U);
+    const Color halfRed = Color::Hex(0xFF0000, 128.f / 255.f);
+    EXPECT_EQ(letters[0].color, std::nullopt);
+    EXPECT_EQ(letters[1].color, halfRed);
+    EXPECT_EQ(letters[2].color, Color::White());
+    EXPECT_TRUE(letters[2].bold);
+    EXPECT_EQ(letters[3].color, halfRed);
+    EXPECT_FALSE(letters[3].bold);
+    EXPECT_EQ(letters[5].color, std::nullopt);
+    EXPECT_EQ(letters[5].scale, 0.5f);
+}
+
+TEST(RichText, SpriteNamesMayBeQuoted) {
+    for (const char* text : {"<sprite name=soft>", "<sprite name=\"soft\">"})
+        EXPECT_EQ(ParseRichText(text).at(0).sprite, Sprite("inline/soft")) << text;
+}
+
+TEST(RichText, WhatIsNoTagIsShownAsWritten) {
+    for (const char* text :
+         {"1 < 2 > 0", "<", "<>", "<color=#12>", "<color=#GGGGGG>", "<size=%>", "<size=-5%>", "é€🎲"})
+        EXPECT_EQ(StripRichText(text), text);
+    EXPECT_EQ(StripRichText("a < <b>b</b><br>c"), "a < b\nc");
+    EXPECT_EQ(StripRichText("cut \xE2\x82"), "cut \uFFFD");
+}
+
+class TextTest : public AppTest {
+protected:
+    Text& Label(std::string text, float width, float height, TextStyle style = {.size = 40}) {
+        return root.AddChild("Label", Anchor::Centre(width, height)).Add<Text>(std::move(text), style);
+    }
+    float WidthOf(std::string text) { return Label(std::move(text), 0, 0).PreferredWidth(); }
+};
+
+TEST_F(TextTest, WrapsBetweenWordsAndFitsItsOwnPreferredSize) {
+    const float twoWords = WidthOf("roll roll");
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+    };
+    for (const auto& [text, width, lines] :
+         {Case{"roll roll", twoWords, 1}, Case{"roll roll", twoWords - 1, 2}, Case{"roll roll   roll", twoWords, 2},
+          Case{"roll\n\nroll", 900, 3}, Case{"roll-roll", twoWords * 0.7f, 2}}) {
+        Text& label = Label(text, width, 0);
+        label.GetNode().SetHeight(label.PreferredHeight(width));
+        EXPECT_EQ(label.LineCount(), lines) << text;
+        EXPECT_FALSE(label.Overflows()) << text;
+    }
+}
+
+TEST_F(TextTest, ShrinksRatherThanSplitAWordAndReportsWhatStillDoesNotFit) {
+    Text& label = Label("Invigorated", WidthOf("Invigorated") * 0.8f, 200);
+    EXPECT_TRUE(label.Overflows());
+
+    label.SetShrinkToFit(20);
+    EXPECT_FALSE(label.Overflows());
+    EXPECT_EQ(label.LineCount(), 1);
+    EXPECT_NEAR(label.FittedFontSize(), 31.5f, 1.f);
+
+    label.GetNode().SetHeight(10);
+    EXPECT_TRUE(label.Overflows());
+    EXPECT_EQ(label.FittedFontSize(), 20);
+}
+
+TEST_F(TextTest, HeadingsTakeTheirDigitsFromTheTextFace) {
+    Fonts& fonts = Fonts::Shared();
+    EXPECT_EQ(&fonts.For(Font::Heading, U'7'), &fonts.For(Font::Bold, U'A'));
+    EXPECT_NE(&fonts.For(Font::Heading, U'A'), &fonts.For(Font::Bold, U'A'));
+}
+
+TEST_F(TextTest, AMissingInlineSpriteIsReportedOnceWithoutDrawing) {
+    const ExpectedErrors errors("inline/nothing");
+    Label("<sprite name=nothing>", 100, 100).SetText("2 <sprite name=nothing>");
+    EXPECT_EQ(errors.Count(), 1);
+}
+
+} // namespace
