@@ -10,8 +10,6 @@ namespace Content {
 /// The game's tuning numbers.
 class ContentConstants : public ContentScriptable<ContentConstants> {
 public:
-    static constexpr std::string_view TypeName = "ContentConstants";
-
     // What a new save holds.
     int startSoft = 0;
     int startHard = 0;

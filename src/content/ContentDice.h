@@ -16,8 +16,6 @@ namespace Content {
 /// their sides. A lookup gives the first match, or null. Fields marked derived are left out of the files.
 class ContentDice : public ContentScriptable<ContentDice> {
 public:
-    static constexpr std::string_view TypeName = "ContentDice";
-
     struct ParsedDieAction {
         DieActionType actionType = DieActionType::None;
         int actionValue = 0;

@@ -12,8 +12,6 @@ namespace Content {
 /// Every enemy, with its dice and the passive effects that it starts with.
 class ContentEnemies : public ContentScriptable<ContentEnemies> {
 public:
-    static constexpr std::string_view TypeName = "ContentEnemies";
-
     struct ParsedEnemyEffect {
         EntityEffectType effectType = EntityEffectType::None;
         /// Texts, which each effect reads in its own way.

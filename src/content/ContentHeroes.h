@@ -12,8 +12,6 @@ namespace Content {
 /// The heroes with their tiers and equipment slots. A lookup gives the first match, or null.
 class ContentHeroes : public ContentScriptable<ContentHeroes> {
 public:
-    static constexpr std::string_view TypeName = "ContentHeroes";
-
     struct ParsedHeroTier {
         /// Derived, so left out of the files.
         HeroID heroID = HeroID::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/AppWide.h"
+#include "engine/base/TypeName.h"
 #include "utility/serialization/Json.h"
 
 #include <memory>
@@ -20,8 +21,19 @@ public:
 /// the table's lists. Throws a `ContentError` with one line for each mistake.
 void ReadTable(std::string_view path, const Description& describe);
 
+/// Reads resources/<path>.json if it exists, and throws likewise.
+void ReadOptionalResource(std::string_view path, const Description& describe);
+
+/// The row that a lookup found. If it found none, throws a `ContentError` that says what is missing.
+template <class Row, class... Args>
+Row& Required(Row* row, fmt::format_string<Args...> what, Args&&... args) {
+    if (!row)
+        throw ContentError("The content has no " + fmt::format(what, std::forward<Args>(args)...) + ".");
+    return *row;
+}
+
 /// A table that ships with the game, loaded on first access and kept by the application. Its rows never move, so
-/// pointers to them last for the whole run. `T` names itself in `TypeName` and lists its fields in `Describe`.
+/// pointers to them last for the whole run. `T` lists its fields in `Describe`.
 template <class T>
 class Table {
 public:
@@ -65,7 +77,7 @@ private:
 template <class T>
 class ContentScriptable : public Table<T> {
 public:
-    static std::string GetPath() { return "Content/" + std::string(T::TypeName); }
+    static std::string GetPath() { return "Content/" + std::string(Engine::ShortTypeName<T>()); }
 
     /// Merges remote overrides into the table, once remote configuration is ready.
     virtual void LoadAndParseRemote() {}
@@ -75,7 +87,7 @@ public:
 template <class T>
 class AssetsScriptable : public Table<T> {
 public:
-    static std::string GetPath() { return "Assets/" + std::string(T::TypeName); }
+    static std::string GetPath() { return "Assets/" + std::string(Engine::ShortTypeName<T>()); }
 
     /// Reads the files again. Pointers to its rows do not survive that.
     static void Load() { Table<T>::Install(Table<T>::Read()); }

@@ -18,8 +18,6 @@ namespace Content {
 /// watching ads. A lookup gives the first match, or null.
 class ContentShop : public ContentScriptable<ContentShop> {
 public:
-    static constexpr std::string_view TypeName = "ContentShop";
-
     struct ParsedOffer {
         enum class ItemType { Hard, Soft, XpBoost };
 

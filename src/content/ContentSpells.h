@@ -11,8 +11,6 @@ namespace Content {
 /// Every spell's numbers, prices and texts.
 class ContentSpells : public ContentScriptable<ContentSpells> {
 public:
-    static constexpr std::string_view TypeName = "ContentSpells";
-
     struct ParsedSpell {
         SpellID spellID = SpellID::None;
         Engine::Sprite spellIconSprite;

@@ -14,8 +14,6 @@ namespace Content {
 /// or null; one that goes through a world or a level throws a `ContentError` if that does not exist.
 class ContentWorld : public ContentScriptable<ContentWorld> {
 public:
-    static constexpr std::string_view TypeName = "ContentWorld";
-
     struct ParsedEncounter {
         /// From 1.
         int levelEncounter = 0;

@@ -14,8 +14,6 @@ namespace Content {
 /// How dice, their targets and status effects look.
 class AssetsDice : public AssetsScriptable<AssetsDice> {
 public:
-    static constexpr std::string_view TypeName = "AssetsDice";
-
     struct AssetDie {
         std::string dieColorName;
         /// Of the numbers on its faces.

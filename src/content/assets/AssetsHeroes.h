@@ -10,8 +10,6 @@ namespace Content {
 /// How hero tiles and the tiers of hero cards look.
 class AssetsHeroes : public AssetsScriptable<AssetsHeroes> {
 public:
-    static constexpr std::string_view TypeName = "AssetsHeroes";
-
     struct AssetHeroTier {
         int heroTier = 0;
         Engine::Sprite border;

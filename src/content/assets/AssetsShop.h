@@ -11,8 +11,6 @@ namespace Content {
 /// How currencies, packs, special offers and chests look.
 class AssetsShop : public AssetsScriptable<AssetsShop> {
 public:
-    static constexpr std::string_view TypeName = "AssetsShop";
-
     struct SpecialOfferAsset {
         Engine::Sprite tierSquare;
         Engine::Sprite border;

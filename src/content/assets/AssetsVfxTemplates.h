@@ -10,8 +10,6 @@ namespace Content {
 /// The visual effects of the battle's events, each by the name under which the battle's presentation builds it.
 class AssetsVfxTemplates : public AssetsScriptable<AssetsVfxTemplates> {
 public:
-    static constexpr std::string_view TypeName = "AssetsVfxTemplates";
-
     std::vector<std::string> basicAttacks;
     std::vector<std::string> damage;
     std::vector<std::string> rangedAttacks;

@@ -11,8 +11,6 @@ namespace Content {
 /// How each world looks on its card and in battle.
 class AssetsWorlds : public AssetsScriptable<AssetsWorlds> {
 public:
-    static constexpr std::string_view TypeName = "AssetsWorlds";
-
     struct AssetWorld {
         WorldID worldID{};
         Engine::Sprite worldSelectionSprite;
