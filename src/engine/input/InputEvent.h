@@ -12,7 +12,7 @@ enum class TouchPhase {
     Down,
     Move,
     Up,
-    /// The system took the finger away: it is lifted without a click.
+    /// The system took the screen away: whichever finger is down is lifted where it is, without a click.
     Cancel
 };
 

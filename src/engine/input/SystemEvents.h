@@ -2,8 +2,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/events/Subscription.h"
-
-#include <cstdint>
+#include "engine/input/InputEvent.h"
 
 union SDL_Event;
 
@@ -20,8 +19,9 @@ public:
 private:
     void Poll();
     void Translate(const SDL_Event& event);
-    void TranslateMouse(const SDL_Event& event);
-    void TranslateFinger(const SDL_Event& event);
+    void TranslateMouseButton(const SDL_Event& event);
+    void PostMouse(TouchPhase phase, Vec2 windowPoint);
+    void TranslateFinger(TouchPhase phase, const SDL_Event& event) const;
     void TranslateWindow(const SDL_Event& event);
     void SetPaused(bool value);
 

@@ -10,7 +10,7 @@ namespace Engine {
 
 class Text;
 
-/// A control that picks one of several texts from a list. The list opens over the rest of its canvas, and a touch
+/// A control that picks one of several texts from a list. The list opens over everything else, and a touch
 /// beside it or the back key closes it.
 class Dropdown : public Control, public IClickHandler {
 public:

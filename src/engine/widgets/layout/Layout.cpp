@@ -93,7 +93,7 @@ void Flush() {
             return;
         }
         std::erase_if(roots, [](const Node* root) { return !root; });
-        std::ranges::sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
+        std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
         for (Node* root : roots)
             Rebuild(RootOf(*root));
     }
