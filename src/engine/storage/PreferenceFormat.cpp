@@ -7,6 +7,7 @@
 #include <charconv>
 #include <iterator>
 #include <optional>
+#include <vector>
 
 namespace Engine::PreferenceFormat {
 namespace {
@@ -86,12 +87,25 @@ bool ReadEntry(std::string_view line, Entries& entries) {
     return true;
 }
 
+/// Long texts go last, so that a file which is cut off loses as few entries as it can.
+std::vector<const Entries::value_type*> InWritingOrder(const Entries& entries) {
+    std::vector<const Entries::value_type*> order;
+    for (const auto& entry : entries)
+        order.push_back(&entry);
+    std::ranges::stable_sort(order, {}, [](const auto* entry) {
+        const auto* string = std::get_if<std::string>(&entry->second);
+        return string ? string->size() : 0;
+    });
+    return order;
+}
+
 } // namespace
 
 std::string Write(const Entries& entries) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
     std::string text;
-    for (const auto& [key, value] : entries) {
+    for (const auto* entry : InWritingOrder(entries)) {
+        const auto& [key, value] = *entry;
         text.append(TypeNames[value.index()]) += '\t';
         AppendEscaped(text, key);
         text += '\t';

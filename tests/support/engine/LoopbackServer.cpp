@@ -1,10 +1,13 @@
 #include "support/engine/LoopbackServer.h"
 
+#include "engine/app/SteppedApplication.h"
+
 #include <fmt/format.h>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -51,6 +54,18 @@ LoopbackServer::Request Convert(const httplib::Request& received) {
 }
 
 } // namespace
+
+bool RunUntilInRealTime(Engine::SteppedApplication& app, const std::function<bool()>& condition) {
+    using namespace std::chrono_literals;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(1ms);
+        app.Step(0);
+    }
+    return true;
+}
 
 struct LoopbackServer::State {
     std::unique_ptr<httplib::Server> server;

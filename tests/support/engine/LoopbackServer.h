@@ -11,6 +11,14 @@
 #include <string_view>
 #include <vector>
 
+namespace Engine {
+class SteppedApplication;
+}
+
+/// Runs frames in which no game time passes until the condition holds, since a network takes real time. False when
+/// it still does not after several seconds.
+[[nodiscard]] bool RunUntilInRealTime(Engine::SteppedApplication& app, const std::function<bool()>& condition);
+
 /// A real HTTP or HTTPS server on a free port of this machine, for as long as it lives.
 ///
 ///     LoopbackServer server;

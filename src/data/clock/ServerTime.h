@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/SingleInstance.h"
+#include "data/clock/TimeServiceSettings.h"
+
+#include <cstdint>
+#include <utility>
+
+namespace Engine {
+struct HttpResponse;
+}
+
+namespace Kestrun {
+
+/// The clock of energy, cooldowns and daily resets, which changing the device's date does not move. It asks the time
+/// service at start and on every return to the foreground, falls back on the device, and runs on real time in between.
+/// It keeps its node, and so the managers on it, across scenes.
+class ServerTime final : public Core::SingleInstance<ServerTime> {
+public:
+    explicit ServerTime(TimeServiceSettings service = {}) : service(std::move(service)) {}
+
+    /// One value for a whole frame.
+    static DateTime UtcNow();
+    /// The same moment on the device's wall clock.
+    static DateTime LocalNow();
+    static std::int64_t Ticks() { return UtcNow().Ticks(); }
+
+    static DateTime UnixTimeStampToDateTime(double milliseconds);
+
+    /// The service has answered, or failed to, at least once.
+    bool IsInitialized() const { return initialized; }
+    const TimeServiceSettings& ServiceSettings() const { return service; }
+
+    /// Asks for the time again, in place of any request still under way. Without a host it takes the device's at once.
+    void GetServerTime();
+
+private:
+    void OnAwake() override;
+    void OnEnable() override;
+
+    Routine RequestTimeRoutine();
+    void Apply(const HttpResponse& response);
+    void Set(DateTime time);
+
+    TimeServiceSettings service;
+    RoutineHandle request;
+    /// The clock read `setTo` when the application's unscaled time was `setAt`.
+    DateTime setTo;
+    double setAt = 0;
+    bool initialized = false;
+};
+
+} // namespace Kestrun

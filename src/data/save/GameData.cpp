@@ -1,0 +1,179 @@
+#include "data/save/GameData.h"
+
+#include "content/RemoteConfig.h"
+#include "data/save/GameDataBackwardsCompatibility.h"
+#include "data/save/LegacySaveFormat.h"
+#include "data/save/NewSave.h"
+#include "data/save/PlayerSettings.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/Preferences.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+namespace Kestrun {
+namespace {
+
+constexpr std::string_view LegacyFileName = "game_data.gs";
+
+Preferences& Store() {
+    return Service<Preferences>();
+}
+
+/// The copy is another key of the same store, so it reaches the disk in the very step that overwrites the original.
+void KeepDamagedText() {
+    std::string key;
+    int number = 0;
+    do {
+        key = fmt::format("{}.damaged-{}", GameData::PrefsKey, ++number);
+    } while (Store().HasKey(key));
+    Store().SetString(key, Store().GetString(GameData::PrefsKey));
+    Log::Warning("The unreadable save is kept under the preference key \"{}\"", key);
+}
+
+/// Under its own name it would be deleted at the next start.
+void KeepDamagedFile() {
+    const auto file = GameData::SaveFilePath();
+    const auto aside = Files::AsidePath(file);
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    Log::Warning("The unreadable save file is kept as {}", (error ? file : aside).string());
+}
+
+void DeleteLegacyFile() {
+    std::error_code error;
+    std::filesystem::remove(GameData::SaveFilePath(), error);
+    if (error)
+        Log::Warning("Cannot delete {}: {}", GameData::SaveFilePath().string(), error.message());
+}
+
+/// A new player starts on the present schemes, and so is never migrated.
+GameDataSO StartNewSave() {
+    PlayerSettings::ExchangeDiceDistribution(RemoteConfig::DiceDistribution());
+    PlayerSettings::ExchangeHeroesDistribution(RemoteConfig::HeroesDistribution());
+    return BuildNewSave();
+}
+
+} // namespace
+
+void GameData::Initialize() {
+    auto stored = LoadGameDataFromPrefs();
+    if (!stored && PrefsGameDataExists())
+        KeepDamagedText();
+    if (!stored && SaveFileExists()) {
+        stored = LoadGameDataFromFile();
+        if (!stored)
+            KeepDamagedFile();
+    }
+
+    document = stored ? std::move(*stored) : StartNewSave();
+    document.ValidateData();
+    GameDataBackwardsCompatibility::Ensure(document);
+    initialized = true;
+
+    if (SaveGameDataToPrefs(document) && stored)
+        DeleteLegacyFile();
+}
+
+void GameData::Save() {
+    GameData& self = *Instance();
+    // Meant: a delayed save that is already scheduled still runs.
+    self.isSavePending = false;
+    if (self.initialized)
+        SaveGameDataToPrefs(self.document);
+}
+
+void GameData::InvokeSave() {
+    GameData& self = *Instance();
+    if (!std::exchange(self.isSavePending, true))
+        self.CallLater(InvokeSaveDelay, Save);
+}
+
+HeroData& GameData::GetHeroData(HeroID heroID) {
+    auto& heroes = HeroesData();
+    if (const auto stored = std::ranges::find(heroes, heroID, &HeroData::HeroID); stored != heroes.end())
+        return *stored;
+    if (const auto* hero = ContentHeroes::Instance().GetHero(heroID))
+        return heroes.emplace_back(*hero);
+    throw std::out_of_range(fmt::format("Hero {} is not in the content", heroID));
+}
+
+DieData& GameData::GetDieData(int dieID) {
+    auto& dice = DiceData();
+    if (const auto stored = std::ranges::find(dice, dieID, &DieData::DieID); stored != dice.end())
+        return *stored;
+    if (const auto* die = ContentDice::Instance().GetHeroDie(dieID))
+        return dice.emplace_back(*die);
+    throw std::out_of_range(fmt::format("Die {} is not in the content", dieID));
+}
+
+void GameData::AddHeroData(const ContentHeroes::ParsedHero& hero) {
+    if (std::ranges::count(HeroesData(), hero.heroID, &HeroData::HeroID) == 0)
+        HeroesData().emplace_back(hero);
+}
+
+bool GameData::SetDataFromCloud(std::string text) {
+    if (!GameDataSO::Parse(text))
+        return false;
+
+    Preferences before = Store();
+    Store().SetString(PrefsKey, std::move(text));
+    if (!Store().Save()) {
+        Store() = std::move(before);
+        return false;
+    }
+    Instance()->isSuperseded = true;
+    return true;
+}
+
+void GameData::ClearGameData() {
+    Instance()->isSuperseded = true;
+    DeleteLegacyFile();
+    Store().DeleteAll();
+    Store().Save();
+    Application::Current().Quit();
+}
+
+bool GameData::PrefsGameDataExists() {
+    return Store().HasKey(PrefsKey);
+}
+
+std::optional<GameDataSO> GameData::LoadGameDataFromPrefs() {
+    return PrefsGameDataExists() ? GameDataSO::Parse(Store().GetString(PrefsKey)) : std::nullopt;
+}
+
+bool GameData::SaveGameDataToPrefs(const GameDataSO& data) {
+    if (Instance()->isSuperseded)
+        return false;
+    Store().SetString(PrefsKey, data.Serialize());
+    if (!Store().Save())
+        return false;
+    OnLocalSaveFinished.Raise();
+    return true;
+}
+
+std::filesystem::path GameData::SaveFilePath() {
+    return Application::Current().DataFolder() / LegacyFileName;
+}
+
+bool GameData::SaveFileExists() {
+    std::error_code ignored;
+    return std::filesystem::exists(SaveFilePath(), ignored);
+}
+
+std::optional<GameDataSO> GameData::LoadGameDataFromFile() {
+    const auto text = LegacySaveFormat::Decode(Files::Read(SaveFilePath()).value_or(""));
+    return text ? GameDataSO::Parse(*text) : std::nullopt;
+}
+
+bool GameData::SaveGameDataToFile(const GameDataSO& data) {
+    if (const auto error = Files::Replace(SaveFilePath(), LegacySaveFormat::Encode(data.Serialize()))) {
+        Log::Warning("Cannot save to {}: {}", SaveFilePath().string(), error.message());
+        return false;
+    }
+    OnLocalSaveFinished.Raise();
+    return true;
+}
+
+} // namespace Kestrun
