@@ -1,12 +1,15 @@
 #include "data/clock/ServerTime.h"
 
+#include "data/clock/TimeServiceSettings.h"
 #include "engine/net/Http.h"
 #include "engine/time/LocalTime.h"
 
 #include <charconv>
 #include <chrono>
+#include <cmath>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace Kestrun {
 namespace {
@@ -18,7 +21,8 @@ constexpr std::string_view Digits = "0123456789";
 std::optional<DateTime> ReadTimeStamp(std::string_view text) {
     const auto latest = (DateTime::MaxValue() - DateTime::UnixEpoch()).Ticks() / TimeSpan::TicksPerMillisecond;
     std::int64_t milliseconds = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), milliseconds).ec != std::errc() || milliseconds > latest)
+    if (std::from_chars(text.data(), text.data() + text.size(), milliseconds).ec != std::errc() ||
+        milliseconds > latest)
         return std::nullopt;
     return ServerTime::UnixTimeStampToDateTime(static_cast<double>(milliseconds));
 }
@@ -59,14 +63,14 @@ void ServerTime::OnEnable() {
 
 void ServerTime::GetServerTime() {
     request.Stop();
-    if (service.host.empty())
+    if (const std::string url = TimeServiceSettings::Instance().Url(); url.empty())
         Apply({});
     else
-        request = StartRoutine(RequestTimeRoutine());
+        request = StartRoutine(RequestTimeRoutine(url));
 }
 
-Routine ServerTime::RequestTimeRoutine() {
-    const auto transfer = Service<IHttpClient>().Send({.url = service.Url(), .timeout = RequestTimeout});
+Routine ServerTime::RequestTimeRoutine(std::string url) {
+    const auto transfer = Service<IHttpClient>().Send({.url = std::move(url), .timeout = RequestTimeout});
     co_await WaitUntil([&transfer] { return transfer->isDone; });
     Apply(transfer->response);
 }

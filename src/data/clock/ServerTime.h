@@ -1,10 +1,9 @@
 #pragma once
 
 #include "core/SingleInstance.h"
-#include "data/clock/TimeServiceSettings.h"
 
 #include <cstdint>
-#include <utility>
+#include <string>
 
 namespace Engine {
 struct HttpResponse;
@@ -17,8 +16,6 @@ namespace Kestrun {
 /// It keeps its node, and so the managers on it, across scenes.
 class ServerTime final : public Core::SingleInstance<ServerTime> {
 public:
-    explicit ServerTime(TimeServiceSettings service = {}) : service(std::move(service)) {}
-
     /// One value for a whole frame.
     static DateTime UtcNow();
     /// The same moment on the device's wall clock.
@@ -29,7 +26,6 @@ public:
 
     /// The service has answered, or failed to, at least once.
     bool IsInitialized() const { return initialized; }
-    const TimeServiceSettings& ServiceSettings() const { return service; }
 
     /// Asks for the time again, in place of any request still under way. Without a host it takes the device's at once.
     void GetServerTime();
@@ -38,11 +34,10 @@ private:
     void OnAwake() override;
     void OnEnable() override;
 
-    Routine RequestTimeRoutine();
+    Routine RequestTimeRoutine(std::string url);
     void Apply(const HttpResponse& response);
     void Set(DateTime time);
 
-    TimeServiceSettings service;
     RoutineHandle request;
     /// The clock read `setTo` when the application's unscaled time was `setAt`.
     DateTime setTo;

@@ -1,19 +1,11 @@
 #include "data/clock/TimeServiceSettings.h"
 
-#include "engine/storage/Files.h"
-#include "utility/Prelude.h"
-#include "utility/serialization/Json.h"
+#include "content/settings/ProjectSettingsDatabase.h"
 
 namespace Kestrun {
 
-TimeServiceSettings TimeServiceSettings::Load() {
-    const auto file = Application::Current().ResourceFolder() / "TimeService.settings.json";
-    TimeServiceSettings settings;
-    if (const auto result = FromJson(Files::Read(file).value_or(""), settings, ReadMode::Strict); !result) {
-        Log::Error("{}: {}", file.string(), result.Message());
-        return {};
-    }
-    return settings;
+TimeServiceSettings& TimeServiceSettings::Instance() {
+    return Havlo::ProjectSettingsDatabase::LoadOrCreateSettingsAsset<TimeServiceSettings>();
 }
 
 std::string TimeServiceSettings::Url() const {

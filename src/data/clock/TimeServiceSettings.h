@@ -10,11 +10,11 @@ namespace Kestrun {
 struct TimeServiceSettings {
     static constexpr int DefaultPort = 3000;
 
-    std::string host{};
+    std::string host;
     int port = DefaultPort;
 
-    /// The settings that ship with the game, in resources/TimeService.settings.json.
-    static TimeServiceSettings Load();
+    /// From resources/TimeServiceSettings.settings.json.
+    static TimeServiceSettings& Instance();
 
     /// Empty without a host.
     std::string Url() const;

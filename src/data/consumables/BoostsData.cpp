@@ -2,6 +2,7 @@
 
 #include "data/clock/ServerTime.h"
 #include "data/save/PlayerSettings.h"
+#include "utility/collections/Collections.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ std::vector<int> BoostsData::BoostIDs() const {
     std::vector<int> ids;
     for (const auto* offer : AllBoosts()) {
         const auto sold = offer->XpBoostsIds();
-        if (!sold.empty() && std::ranges::count(ids, sold.front()) == 0)
+        if (!sold.empty() && !Contains(ids, sold.front()))
             ids.push_back(sold.front());
     }
     return ids;

@@ -2,6 +2,7 @@
 
 #include "data/records/FindOrAdd.h"
 #include "data/save/PlayerSettings.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Kestrun {
 
@@ -41,6 +42,7 @@ void AccountData::SetNoEnergyActive(bool active) {
 
 void AccountData::ActivateNoEnergy() {
     SetNoEnergyActive(true);
+    AnalyticsManager::SendStaminaEvent("stamina_permanent");
 }
 
 void AccountData::Describe(Archive& archive) {

@@ -1,5 +1,8 @@
 #include "data/records/BattleData.h"
 
+#include "data/heroes/HeroManager.h"
+#include "utility/collections/Collections.h"
+
 #include <algorithm>
 
 namespace Kestrun {
@@ -13,17 +16,21 @@ void BattleData::Init() {
 void BattleData::ValidateData() {
     std::ranges::for_each(worlds, &WorldData::ValidateData);
     for (const auto& world : ContentWorld::Instance().worlds) {
-        if (std::ranges::count(worlds, world.worldID, &WorldData::ID) == 0)
+        if (!FindBy(worlds, &WorldData::ID, world.worldID))
             worlds.emplace_back(world);
     }
     std::ranges::stable_sort(worlds, {}, &WorldData::ID);
 }
 
 WorldData* BattleData::GetWorld(WorldID id) {
-    if (const auto stored = std::ranges::find(worlds, id, &WorldData::ID); stored != worlds.end())
-        return &*stored;
+    if (auto* stored = FindBy(worlds, &WorldData::ID, id))
+        return stored;
     const auto* world = ContentWorld::Instance().GetWorld(id);
     return world ? &worlds.emplace_back(*world) : nullptr;
+}
+
+Ref<Hero> BattleData::SelectedHero() const {
+    return HeroManager::Instance()->GetHero(selectedHeroID);
 }
 
 void BattleData::Describe(Archive& archive) {

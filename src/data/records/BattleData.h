@@ -1,11 +1,14 @@
 #pragma once
 
-#include "content/HeroID.h"
+#include "content/enums/CharacterEnums.h"
 #include "data/records/WorldData.h"
+#include "utility/Prelude.h"
 
 #include <deque>
 
 namespace Kestrun {
+
+class Hero;
 
 /// The saved progress through the worlds, and what is selected for the next battle. Nothing here saves.
 class BattleData {
@@ -21,6 +24,8 @@ public:
     /// Appends the world when only the content has it; none when neither does.
     WorldData* GetWorld(WorldID id);
 
+    /// None until one is selected.
+    Ref<Hero> SelectedHero() const;
     HeroID SelectedHeroID() const { return selectedHeroID; }
     WorldID SelectedWorldID() const { return selectedWorldID; }
     /// The level's number in its world; 0 until one is selected.

@@ -1,17 +1,10 @@
 #pragma once
 
-#include "content/CurrencyType.h"
+#include "content/enums/CurrencyType.h"
 #include "utility/Prelude.h"
 #include "utility/serialization/Archive.h"
 
 namespace Kestrun {
-
-/// Where a credited amount came from, for the statistics.
-enum class CurrencySource { Bought, AdReward, Generated };
-constexpr auto EnumNames(CurrencySource) {
-    using enum CurrencySource;
-    return NameTable<CurrencySource>({{Bought, "Bought"}, {AdReward, "AdReward"}, {Generated, "Generated"}});
-}
 
 /// One saved balance: a currency of the account, or a die's experience or shards. Nothing here saves.
 class CurrencyData {

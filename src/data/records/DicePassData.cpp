@@ -1,8 +1,7 @@
 #include "data/records/DicePassData.h"
 
 #include "data/records/SaturatingAdd.h"
-
-#include <algorithm>
+#include "utility/collections/Collections.h"
 
 namespace Kestrun {
 
@@ -11,11 +10,11 @@ void DicePassData::AddExp(int exp) {
 }
 
 bool DicePassData::IsRegularLevelClaimed(int level) const {
-    return std::ranges::count(claimedRegularLevels, level) > 0;
+    return Contains(claimedRegularLevels, level);
 }
 
 bool DicePassData::IsPremiumLevelClaimed(int level) const {
-    return std::ranges::count(claimedPremiumLevels, level) > 0;
+    return Contains(claimedPremiumLevels, level);
 }
 
 void DicePassData::ClaimRegularLevel(int level) {

@@ -2,8 +2,7 @@
 
 #include "data/records/FindOrAdd.h"
 #include "data/save/GameData.h"
-
-#include <algorithm>
+#include "utility/collections/Collections.h"
 
 namespace Kestrun {
 
@@ -13,7 +12,7 @@ DieTierData::DieTierData(int dieTier) : dieTier(dieTier) {
 }
 
 bool DieTierData::IsSideUnlocked(int sideID) const {
-    return std::ranges::count(unlockedSideIDs, sideID) > 0;
+    return Contains(unlockedSideIDs, sideID);
 }
 
 void DieTierData::Describe(Archive& archive) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include "utility/collections/Collections.h"
+
 #include <deque>
 
 namespace Kestrun {
@@ -9,8 +10,8 @@ namespace Kestrun {
 /// appending never moves those that the managers already hold.
 template <class Record, class Id, class IdOf>
 Record& FindOrAdd(std::deque<Record>& records, const Id& id, IdOf idOf) {
-    const auto found = std::ranges::find(records, id, idOf);
-    return found != records.end() ? *found : records.emplace_back(id);
+    Record* found = FindBy(records, idOf, id);
+    return found ? *found : records.emplace_back(id);
 }
 
 } // namespace Kestrun

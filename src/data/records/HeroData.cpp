@@ -1,8 +1,12 @@
 #include "data/records/HeroData.h"
 
+#include "core/MenuEvents.h"
+#include "data/heroes/HeroManager.h"
 #include "data/records/FindOrAdd.h"
 #include "data/records/SaturatingAdd.h"
 #include "data/save/GameData.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopManager.h"
 
 #include <algorithm>
 #include <ranges>
@@ -36,6 +40,7 @@ void HeroData::Unlock() {
     if (isUnlocked)
         return;
     isUnlocked = true;
+    AnalyticsManager::SendEvent("unlock_hero");
 }
 
 void HeroData::UnlockBackwardsCompatibility() {
@@ -45,6 +50,11 @@ void HeroData::UnlockBackwardsCompatibility() {
 
 void HeroData::UnlockTier(int tier) {
     unlockedTier = std::max(unlockedTier, tier);
+    if (MenuEvents::IsMenuOpen()) {
+        OnUnlockedTierChanged.Raise(unlockedTier);
+        AnalyticsManager::SendEvent("upgrade_hero", WithProgress::Yes);
+        AnalyticsManager::SendAllStepsEvent(AllStepsEventType::UpgradeHero);
+    }
     GameData::Save();
 }
 
@@ -83,7 +93,18 @@ bool HeroData::DuplicateTierMaxedOut(int duplicateTier) const {
     return last == tiers.end() || unlockedTier >= last->tierID;
 }
 
-void HeroData::CheckUpgradeTierCard() const {}
+void HeroData::CheckUpgradeTierCard() const {
+    const auto& heroes = HeroManager::Instance();
+    const auto& shop = ShopManager::Instance();
+    if (!heroes || !heroes->IsInitialized() || !shop || !shop->IsInitialized())
+        return;
+
+    if (heroes->CanMergeOnAnyHero() || heroes->CanBuyAnyUpgradeOnAnyHero())
+        MenuEvents::TriggerOnMenuSetScreenButtonIndicator(MenuScreenType::HERO);
+    else
+        MenuEvents::TriggerOnMenuDisableScreenButtonIndicator(MenuScreenType::HERO);
+    MenuEvents::TriggerOnNewHeroCardChanged(heroID, heroes->CanMergeOnHeroAnyTier(heroID));
+}
 
 HeroTierData& HeroData::GetHeroTierData(int heroTier) {
     return FindOrAdd(tiersData, heroTier, &HeroTierData::HeroTier);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "utility/collections/Collections.h"
 #include "utility/serialization/Archive.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ public:
     void SetUsedCodes(std::vector<std::string> codes) {
         usedCodes.clear();
         for (std::string& code : codes) {
-            if (std::ranges::count(usedCodes, code) == 0)
+            if (!Contains(usedCodes, code))
                 usedCodes.push_back(std::move(code));
         }
     }

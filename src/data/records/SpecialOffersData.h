@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/HeroID.h"
+#include "content/enums/CharacterEnums.h"
 #include "utility/Prelude.h"
 #include "utility/serialization/Archive.h"
 #include "utility/serialization/SerializableDateTime.h"
@@ -16,7 +16,8 @@ namespace Kestrun {
 struct SpecialOfferState {
     static constexpr int NoDie = -1;
 
-    explicit SpecialOfferState(std::string id = {}) : id(std::move(id)) {}
+    SpecialOfferState() = default;
+    explicit SpecialOfferState(std::string id) : id(std::move(id)) {}
 
     std::string id;
     /// How many times.
@@ -43,7 +44,8 @@ struct StarterPackState : SpecialOfferState {
 
 /// When an offer trigger last fired: the earliest date if it never did, the Unix epoch after a reset of its cooldown.
 struct OfferTriggerState {
-    explicit OfferTriggerState(std::string id = {}) : id(std::move(id)) {}
+    OfferTriggerState() = default;
+    explicit OfferTriggerState(std::string id) : id(std::move(id)) {}
 
     std::string id;
     SerializableDateTime lastTrigger;

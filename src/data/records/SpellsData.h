@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/SpellID.h"
+#include "content/enums/SpellID.h"
 #include "utility/serialization/Archive.h"
 
 #include <deque>

@@ -1,7 +1,9 @@
 #include "data/records/TutorialData.h"
 
 #include "data/records/EmptyRecord.h"
+#include "data/rewards/ChestReward.h"
 #include "data/save/GameData.h"
+#include "utility/collections/Collections.h"
 
 #include <algorithm>
 #include <utility>
@@ -9,7 +11,7 @@
 namespace Kestrun {
 
 void TutorialData::MarkTutorialFinished(const std::string& id) {
-    if (std::ranges::count(finishedTutorials, id) > 0)
+    if (Contains(finishedTutorials, id))
         return;
     finishedTutorials.push_back(id);
     GameData::Save();
@@ -27,6 +29,8 @@ void TutorialData::Describe(Archive& archive) {
     archive.Field("skipTutorial", skipTutorial);
     archive.Field("lastChestReward", rewardContents);
     archive.Field("lastChestRewardExist", hasReward);
+    if (archive.IsReading())
+        lastChestReward = hasReward ? std::make_shared<ChestReward>() : nullptr;
 }
 
 } // namespace Kestrun

@@ -1,5 +1,7 @@
 #include "data/records/WorldData.h"
 
+#include "utility/collections/Collections.h"
+
 #include <algorithm>
 
 namespace Kestrun {
@@ -20,8 +22,7 @@ bool WorldData::IsCompleted() const {
 }
 
 LevelData* WorldData::GetLevel(int worldLevel) {
-    const auto level = std::ranges::find(levels, worldLevel, &LevelData::LevelID);
-    return level != levels.end() ? &*level : nullptr;
+    return FindBy(levels, &LevelData::LevelID, worldLevel);
 }
 
 void WorldData::ValidateData() {

@@ -1,12 +1,13 @@
 #include "data/save/GameData.h"
 
-#include "content/RemoteConfig.h"
+#include "content/remote/RemoteConfig.h"
 #include "data/save/GameDataBackwardsCompatibility.h"
 #include "data/save/LegacySaveFormat.h"
 #include "data/save/NewSave.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "utility/collections/Collections.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -92,7 +93,7 @@ void GameData::InvokeSave() {
 
 HeroData& GameData::GetHeroData(HeroID heroID) {
     auto& heroes = HeroesData();
-    if (const auto stored = std::ranges::find(heroes, heroID, &HeroData::HeroID); stored != heroes.end())
+    if (auto* stored = FindBy(heroes, &HeroData::HeroID, heroID))
         return *stored;
     if (const auto* hero = ContentHeroes::Instance().GetHero(heroID))
         return heroes.emplace_back(*hero);
@@ -101,7 +102,7 @@ HeroData& GameData::GetHeroData(HeroID heroID) {
 
 DieData& GameData::GetDieData(int dieID) {
     auto& dice = DiceData();
-    if (const auto stored = std::ranges::find(dice, dieID, &DieData::DieID); stored != dice.end())
+    if (auto* stored = FindBy(dice, &DieData::DieID, dieID))
         return *stored;
     if (const auto* die = ContentDice::Instance().GetHeroDie(dieID))
         return dice.emplace_back(*die);
@@ -109,7 +110,7 @@ DieData& GameData::GetDieData(int dieID) {
 }
 
 void GameData::AddHeroData(const ContentHeroes::ParsedHero& hero) {
-    if (std::ranges::count(HeroesData(), hero.heroID, &HeroData::HeroID) == 0)
+    if (!FindBy(HeroesData(), &HeroData::HeroID, hero.heroID))
         HeroesData().emplace_back(hero);
 }
 

@@ -1,6 +1,6 @@
 #include "data/save/GameDataBackwardsCompatibility.h"
 
-#include "content/RemoteConfig.h"
+#include "content/remote/RemoteConfig.h"
 #include "data/records/SaturatingAdd.h"
 #include "data/save/GameDataSO.h"
 #include "data/save/PlayerSettings.h"

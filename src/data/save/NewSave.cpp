@@ -1,7 +1,7 @@
 #include "data/save/NewSave.h"
 
 #include "content/ContentConstants.h"
-#include "content/RemoteConfig.h"
+#include "content/remote/RemoteConfig.h"
 
 namespace Kestrun {
 namespace {

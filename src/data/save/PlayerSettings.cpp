@@ -4,8 +4,8 @@
 #include "data/clock/ServerTime.h"
 #include "data/clock/TimerData.h"
 #include "engine/storage/Preferences.h"
+#include "utility/text/StringExtensions.h"
 
-#include <charconv>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -74,10 +74,7 @@ void PlayerSettings::SaveInt(std::string_view key, int value) {
 }
 
 std::int64_t PlayerSettings::LoadLong(std::string_view key, std::int64_t fallback) {
-    const std::string text = LoadString(key);
-    std::int64_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? value : fallback;
+    return StringExtensions::ToNullLong(LoadString(key)).value_or(fallback);
 }
 
 void PlayerSettings::SaveLong(std::string_view key, std::int64_t value) {

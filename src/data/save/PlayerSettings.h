@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/RemoteConfig.h"
+#include "content/enums/RemoteEnums.h"
 #include "data/save/PreferenceKeys.h"
 #include "utility/Prelude.h"
 
@@ -52,7 +52,8 @@ public:
     static bool ShowWhatsNewPopupScheduled() { return LoadBool(PreferenceKeys::WhatsNewScheduled); }
     static void SetShowWhatsNewPopupScheduled(bool scheduled);
 
-    /// When a chest is free again and when a boost ends: now, for one never used. A reset starts the content's duration.
+    /// When a chest is free again and when a boost ends: now, for one never used. A reset starts the content's
+    /// duration.
     static DateTime GetFreeChestTimer(int chestID);
     static void ResetFreeChestTimer(int chestID);
     static DateTime GetXpBoostTimer(int boostID);
