@@ -169,6 +169,7 @@ public:
         /// What opening it costs the player now: keys if they suffice, else hard currency; or, for a chest without a
         /// key cost, soft currency until it is free again. Throws for a chest with neither a key nor a soft cost.
         Kestrun::Price Price() const;
+        Kestrun::Price PriceFor(int keyBalance, Engine::TimeSpan timeLeft) const;
         /// The label itself when it has no translation.
         std::string ChestLabelTranslation() const;
 

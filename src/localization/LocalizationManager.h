@@ -104,14 +104,21 @@ std::string Translate(std::string_view id, const Args&... args) {
         return LocalizationManager::GetText(id, std::array<FormatArgument, sizeof...(Args)>{FormatArgument(args)...});
 }
 
+/// For a text that need not have a translation.
+inline std::string TranslateOr(std::string_view id, std::string_view fallback) {
+    return !id.empty() && LocalizationManager::Has(id) ? Translate(id) : std::string(fallback);
+}
+
 } // namespace Havlo::Localization
 
 namespace Content {
 using Havlo::Localization::LocalizationManager;
 using Havlo::Localization::Translate;
+using Havlo::Localization::TranslateOr;
 } // namespace Content
 
 namespace Kestrun {
 using Havlo::Localization::LocalizationManager;
 using Havlo::Localization::Translate;
+using Havlo::Localization::TranslateOr;
 } // namespace Kestrun

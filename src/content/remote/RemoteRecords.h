@@ -3,7 +3,9 @@
 #include "content/enums/CurrencyType.h"
 #include "utility/serialization/Archive.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// The shapes of the JSON documents among the remote values. Fields are spelled as the members are.
@@ -143,8 +145,8 @@ struct ChestOverride {
     std::string die_reward_chance;
     int die_shard_amount = 0;
 
-    /// Fails unless every member is there.
-    void Describe(Archive& archive);
+    /// Those elements of a JSON list that have every member, each of the right type. None if the text is no list.
+    static std::optional<std::vector<ChestOverride>> ReadList(std::string_view text);
 };
 
 /// One of the things that a promo code grants.
