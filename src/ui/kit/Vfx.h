@@ -1,0 +1,13 @@
+#pragma once
+
+#include "utility/Prelude.h"
+
+#include <string_view>
+
+namespace Kestrun::Kit {
+
+/// Bursts one of the particle effects that `AssetsVfxTemplates` names from the middle of the parent. The node removes
+/// itself after its last particle. An unknown name logs an error and shows nothing.
+Node& Vfx(Node& parent, std::string_view name);
+
+} // namespace Kestrun::Kit
