@@ -1,6 +1,6 @@
 #include "ui/kit/Labels.h"
 
-#include "localization/labels/LocalizedLabel.h"
+#include "localization/LocalizationManager.h"
 #include "ui/kit/Surfaces.h"
 
 #include <fmt/format.h>
@@ -13,22 +13,16 @@ constexpr float OutlineShare = 0.09f;
 
 std::string_view InlinePicture(CurrencyType currency) {
     switch (currency) {
-    case CurrencyType::Soft:
-        return "<sprite name=soft> ";
-    case CurrencyType::Hard:
-        return "<sprite name=hard> ";
-    case CurrencyType::Key:
-        return "<sprite name=key> ";
+    case CurrencyType::Soft: return "<sprite name=soft> ";
+    case CurrencyType::Hard: return "<sprite name=hard> ";
+    case CurrencyType::Key: return "<sprite name=key> ";
     case CurrencyType::DieShards:
-    case CurrencyType::GShards:
-        return "<sprite name=shards> ";
+    case CurrencyType::GShards: return "<sprite name=shards> ";
     case CurrencyType::HeroExp:
     case CurrencyType::DieExp:
-    case CurrencyType::TExp:
-        return "<sprite name=xp_icon> ";
+    case CurrencyType::TExp: return "<sprite name=xp_icon> ";
     case CurrencyType::None:
-    case CurrencyType::IAP:
-        break;
+    case CurrencyType::IAP: break;
     }
     return {};
 }
@@ -50,7 +44,7 @@ Text& Label(Node& parent, std::string name, std::string_view textId, const Theme
             const Place& place) {
     Text& text = Label(parent, std::move(name), lettering, place);
     if (!textId.empty())
-        text.GetNode().Add<Havlo::Localization::RichTextLocalizedLabel>(text, std::string(textId));
+        text.SetText(Havlo::Localization::LocalizationManager::GetText(textId));
     return text;
 }
 

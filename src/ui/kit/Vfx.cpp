@@ -1,9 +1,9 @@
 #include "ui/kit/Vfx.h"
 
+#include "core/DestroyObject.h"
 #include "engine/widgets/graphics/ParticleEmitter.h"
 #include "ui/kit/Arrangement.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace Kestrun::Kit {
@@ -14,21 +14,38 @@ constexpr float SourceSize = 120.f;
 
 /// One large picture that swells and fades where it stands.
 ParticleStyle Flash(Sprite sprite, Color color = Color::White()) {
-    return {.sprite = std::move(sprite), .burst = 1, .lifetime = {0.35f, 0.35f}, .size = {240, 240}, .speed = {0, 0},
-            .endScale = 1.7f, .startColor = color, .endColor = color};
+    return {.sprite = std::move(sprite),
+            .burst = 1,
+            .lifetime = {0.35f, 0.35f},
+            .size = {240, 240},
+            .speed = {0, 0},
+            .endScale = 1.7f,
+            .startColor = color,
+            .endColor = color};
 }
 
 /// Pieces that fly apart and fall.
 ParticleStyle Debris(Sprite sprite, int count) {
-    return {.sprite = std::move(sprite), .burst = count, .size = {36, 72}, .speed = {350, 800}, .spin = {-360, 360},
+    return {.sprite = std::move(sprite),
+            .burst = count,
+            .size = {36, 72},
+            .speed = {350, 800},
+            .spin = {-360, 360},
             .gravity = {0, -1100}};
 }
 
 /// Pieces that drift up, or down.
 ParticleStyle Drift(Sprite sprite, float direction, Color color = Color::White()) {
     constexpr float Spread = 40.f;
-    return {.sprite = std::move(sprite), .burst = 10, .lifetime = {0.6f, 1.f}, .size = {36, 76}, .speed = {140, 420},
-            .direction = {direction - Spread, direction + Spread}, .drag = 1.2f, .endScale = 0.7f, .startColor = color,
+    return {.sprite = std::move(sprite),
+            .burst = 10,
+            .lifetime = {0.6f, 1.f},
+            .size = {36, 76},
+            .speed = {140, 420},
+            .direction = {direction - Spread, direction + Spread},
+            .drag = 1.2f,
+            .endScale = 0.7f,
+            .startColor = color,
             .endColor = color};
 }
 
@@ -67,14 +84,12 @@ std::vector<ParticleStyle> LayersOf(std::string_view name) {
 
 Node& Vfx(Node& parent, std::string_view name) {
     Node& effect = Overlay(parent, std::string(name), Anchor::Centre(SourceSize, SourceSize));
-    float longest = 0.f;
+    effect.Add<DestroyObject>();
     for (ParticleStyle& layer : LayersOf(name)) {
-        longest = std::max(longest, layer.lifetime.max);
         const bool isFlash = layer.burst == 1;
         effect.AddChild("Layer", isFlash ? Anchor::Centre(0, 0) : Anchor::Stretch())
             .Add<ParticleEmitter>(std::move(layer));
     }
-    effect.Add<Component>().CallLater(longest, [&effect] { effect.Destroy(); });
     return effect;
 }
 

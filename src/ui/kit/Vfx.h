@@ -7,7 +7,7 @@
 namespace Kestrun::Kit {
 
 /// Bursts one of the particle effects that `AssetsVfxTemplates` names from the middle of the parent. The node removes
-/// itself after its last particle. An unknown name logs an error and shows nothing.
+/// itself afterwards. An unknown name logs an error and shows nothing.
 Node& Vfx(Node& parent, std::string_view name);
 
 } // namespace Kestrun::Kit

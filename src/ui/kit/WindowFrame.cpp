@@ -14,7 +14,8 @@ WindowParts WindowFrame(Node& parent, std::string name, std::string_view titleId
     Node& body = Box(node, "Body", Size(Fill, growsWithBody ? Fit : Fill));
 
     Node& trim = Overlay(node, "Trim");
-    const auto ribbon = Ribbon(trim, "Title", titleId, Theme::Tone::Purple, Anchor::TopBand(130).Inset(96, 0).At(0, 52));
+    const auto ribbon =
+        Ribbon(trim, "Title", titleId, Theme::Tone::Purple, Anchor::TopBand(130).Inset(96, 0).At(0, 52));
     return {node, ribbon.node, ribbon.label, CloseButton(trim, std::move(onClose)).button, body};
 }
 
