@@ -73,7 +73,7 @@ IconButtonParts IconButton(Node& parent, std::string name, Sprite icon, OnClick 
                            ButtonStyle style) {
     Node& node = Box(parent, std::move(name), place.value_or(Size(Theme::ControlHeight, Theme::ControlHeight)));
     Button& button = AddButton(node, std::move(onClick));
-    return {node, button, Icon(AddPlate(node, button, style), "Icon", std::move(icon), Anchor::Stretch(4))};
+    return {node, button, Icon(AddPlate(node, button, style), "Icon", std::move(icon), Anchor::Stretch(2))};
 }
 
 IconButtonParts CloseButton(Node& parent, OnClick onClick, const Place& place) {

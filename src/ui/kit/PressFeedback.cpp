@@ -9,7 +9,7 @@ namespace Kestrun::Kit {
 namespace {
 
 constexpr Vec2 Sinking{0.f, -9.f};
-constexpr float DisabledAlpha = 0.6f;
+constexpr float DisabledAlpha = 0.8f;
 constexpr float DippedScale = 0.95f;
 
 } // namespace
