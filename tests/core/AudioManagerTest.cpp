@@ -1,7 +1,9 @@
 #include "core/audio/AudioManager.h"
 
+#include "core/audio/DefaultButtonSound.h"
 #include "data/save/GameData.h"
 #include "engine/audio/SdlAudioDevice.h"
+#include "engine/widgets/controls/Button.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/RecordedAudio.h"
 #include "utility/serialization/Json.h"
@@ -64,6 +66,20 @@ TEST_F(AudioManagerTest, PlaysFromTheTableOnlyWhileThereIsAManager) {
     AudioManager::PlaySound(&GameSoundsSO::spell);
 
     EXPECT_THAT(device.played, ElementsAre("effects/endTurn", testing::StartsWith("effects/diceRoll")));
+}
+
+TEST_F(AudioManagerTest, AButtonSoundsOnceAClickHoweverOftenItWasShown) {
+    Node& node = root.AddChild("Button");
+    auto& button = node.Add<Button>();
+    node.Add<DefaultButtonSound>();
+    app.Step();
+    node.SetActive(false);
+    node.SetActive(true);
+    app.Step();
+
+    button.OnFeedback.Raise();
+
+    EXPECT_THAT(device.played, ElementsAre("effects/menuPopup"));
 }
 
 using ShippedSounds = AppTest;

@@ -3,8 +3,9 @@
 #include "engine/app/AppWide.h"
 #include "engine/text/Typeface.h"
 
+#include <algorithm>
+#include <array>
 #include <optional>
-#include <utility>
 
 namespace Engine {
 
@@ -14,7 +15,10 @@ constexpr std::array Files{"Cabin-SemiBold.otf", "Cabin-Bold.otf", "Vollkorn-Bla
 
 } // namespace
 
-Fonts::Fonts(std::filesystem::path folder) : folder(std::move(folder)) {}
+Fonts::Fonts(const std::filesystem::path& folder) {
+    for (const char* file : Files)
+        entries.push_back({folder / file});
+}
 
 Fonts::~Fonts() = default;
 
@@ -33,11 +37,18 @@ Typeface& Fonts::For(Font font, char32_t code) {
     return Face(font == Font::Heading ? Font::Bold : Font::Heading);
 }
 
+Font Fonts::FromFile(const std::filesystem::path& file) {
+    auto entry = std::ranges::find(entries, file, &Entry::file);
+    if (entry == entries.end())
+        entry = entries.insert(entry, Entry{file});
+    return static_cast<Font>(entry - entries.begin());
+}
+
 Typeface& Fonts::Face(Font font) {
-    const auto index = static_cast<std::size_t>(font);
-    if (!faces[index])
-        faces[index] = std::make_unique<Typeface>(folder / Files[index]);
-    return *faces[index];
+    Entry& entry = entries.at(static_cast<std::size_t>(font));
+    if (!entry.face)
+        entry.face = std::make_unique<Typeface>(entry.file);
+    return *entry.face;
 }
 
 } // namespace Engine

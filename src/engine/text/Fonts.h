@@ -3,9 +3,9 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextStyle.h"
 
-#include <array>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace Engine {
 
@@ -14,7 +14,7 @@ class Typeface;
 /// The game's typefaces, each opened when first needed, and the letters rasterised from them.
 class Fonts {
 public:
-    explicit Fonts(std::filesystem::path folder);
+    explicit Fonts(const std::filesystem::path& folder);
     ~Fonts();
 
     /// The application's own, which reads resources/fonts/.
@@ -23,13 +23,20 @@ public:
     /// The typeface that sets this letter in this font. Throws std::runtime_error if its file is missing.
     Typeface& For(Font font, char32_t code);
 
+    /// The font of any file: one of the game's own, or a new value beyond those that `Font` names.
+    Font FromFile(const std::filesystem::path& file);
+
     GlyphAtlas& Atlas() { return atlas; }
 
 private:
+    struct Entry {
+        std::filesystem::path file;
+        std::unique_ptr<Typeface> face;
+    };
+
     Typeface& Face(Font font);
 
-    std::filesystem::path folder;
-    std::array<std::unique_ptr<Typeface>, 3> faces;
+    std::vector<Entry> entries;
     GlyphAtlas atlas;
 };
 
