@@ -1,5 +1,6 @@
 #include "app/Providers.h"
 
+#include "engine/net/CurlHttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "utility/Prelude.h"
@@ -20,6 +21,7 @@ void ProvideMissingServices(Application& app) {
 
     ProvideIfMissing<DataFolderLock>(app, data);
     ProvideIfMissing<Preferences>(app, data);
+    ProvideIfMissing<IHttpClient, CurlHttpClient>(app, app);
 }
 
 } // namespace Kestrun::App

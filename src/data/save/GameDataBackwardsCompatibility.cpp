@@ -73,12 +73,11 @@ int HighestContentHeroTier() {
 } // namespace
 
 void GameDataBackwardsCompatibility::Ensure(GameDataSO& document) {
-    EnsureDiceDistributionBackwardsCompatibility(document);
-    EnsureHeroesDistributionBackwardsCompatibility(document);
+    EnsureDiceDistributionBackwardsCompatibility(document, RemoteConfig::DiceDistribution());
+    EnsureHeroesDistributionBackwardsCompatibility(document, RemoteConfig::HeroesDistribution());
 }
 
-void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document) {
-    const auto scheme = RemoteConfig::DiceDistribution();
+void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document, DiceDistribution scheme) {
     if (PlayerSettings::ExchangeDiceDistribution(scheme) == scheme)
         return;
     const float share = scheme == DiceDistribution::New ? SidesKeptInNewScheme : SidesKeptInOldScheme;
@@ -88,8 +87,7 @@ void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibilit
     }
 }
 
-void GameDataBackwardsCompatibility::EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document) {
-    const auto scheme = RemoteConfig::HeroesDistribution();
+void GameDataBackwardsCompatibility::EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document, HeroesDistribution scheme) {
     const bool hasChanged = PlayerSettings::ExchangeHeroesDistribution(scheme) != scheme;
     const int highest = HighestContentHeroTier();
     for (HeroData& hero : document.heroesData) {

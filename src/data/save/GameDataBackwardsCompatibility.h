@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/enums/RemoteEnums.h"
+
 namespace Kestrun {
 
 struct GameDataSO;
@@ -8,10 +10,11 @@ struct GameDataSO;
 /// The new scheme is noted in the preferences without a flush, so that it reaches the disk together with the document.
 class GameDataBackwardsCompatibility {
 public:
+    /// To the schemes that the game is configured for.
     static void Ensure(GameDataSO& document);
-    static void EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document);
+    static void EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document, DiceDistribution scheme);
     /// Also brings every hero's tier into the range that the content has.
-    static void EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document);
+    static void EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document, HeroesDistribution scheme);
 };
 
 } // namespace Kestrun
