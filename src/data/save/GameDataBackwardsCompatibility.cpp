@@ -77,7 +77,8 @@ void GameDataBackwardsCompatibility::Ensure(GameDataSO& document) {
     EnsureHeroesDistributionBackwardsCompatibility(document, RemoteConfig::HeroesDistribution());
 }
 
-void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document, DiceDistribution scheme) {
+void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibility(GameDataSO& document,
+                                                                                  DiceDistribution scheme) {
     if (PlayerSettings::ExchangeDiceDistribution(scheme) == scheme)
         return;
     const float share = scheme == DiceDistribution::New ? SidesKeptInNewScheme : SidesKeptInOldScheme;
@@ -87,7 +88,8 @@ void GameDataBackwardsCompatibility::EnsureDiceDistributionBackwardsCompatibilit
     }
 }
 
-void GameDataBackwardsCompatibility::EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document, HeroesDistribution scheme) {
+void GameDataBackwardsCompatibility::EnsureHeroesDistributionBackwardsCompatibility(GameDataSO& document,
+                                                                                    HeroesDistribution scheme) {
     const bool hasChanged = PlayerSettings::ExchangeHeroesDistribution(scheme) != scheme;
     const int highest = HighestContentHeroTier();
     for (HeroData& hero : document.heroesData) {

@@ -82,10 +82,16 @@ TEST_F(MigrationTest, ADiceSchemeChangeRebuildsTheSidesAndTheTier) {
     };
     using enum DiceDistribution;
     const Case cases[] = {
-        {New, {3, 3, 2, 1, 1}, 25, R"("_tier":2,"_tiersData":[{"_dieTier":1,"_unlockedSidesIDs":[1,2]},)"
-                                   R"({"_dieTier":2,"_unlockedSidesIDs":[1,2]},{"_dieTier":3,"_unlockedSidesIDs":[1]}])"},
-        {Old, {3, 3, 2, 1, 1}, 30, R"("_tier":3,"_tiersData":[{"_dieTier":1,"_unlockedSidesIDs":[1,2]},)"
-                                   R"({"_dieTier":2,"_unlockedSidesIDs":[1]}])"},
+        {New,
+         {3, 3, 2, 1, 1},
+         25,
+         R"("_tier":2,"_tiersData":[{"_dieTier":1,"_unlockedSidesIDs":[1,2]},)"
+         R"({"_dieTier":2,"_unlockedSidesIDs":[1,2]},{"_dieTier":3,"_unlockedSidesIDs":[1]}])"},
+        {Old,
+         {3, 3, 2, 1, 1},
+         30,
+         R"("_tier":3,"_tiersData":[{"_dieTier":1,"_unlockedSidesIDs":[1,2]},)"
+         R"({"_dieTier":2,"_unlockedSidesIDs":[1]}])"},
         {Old, {1, 1, 2, 2}, 0, R"("_tier":0,"_tiersData":[{"_dieTier":1,"_unlockedSidesIDs":[1,2]}])"},
         // A single entry, so only tier 1 is counted; and a debt pays for no tier at all.
         {New, {3, 3}, -1, R"("_tier":1,"_tiersData":[])"},
@@ -93,7 +99,8 @@ TEST_F(MigrationTest, ADiceSchemeChangeRebuildsTheSidesAndTheTier) {
     for (const Case& each : cases) {
         Boot();
         Service<Preferences>().SetInt("dice_distribution", each.to == New ? 0 : 1);
-        auto document = *GameDataSO::Parse(DocumentWith(R"("diceData":[{"_dieID":1,"_tier":1},{"_dieID":999,"_tier":2}])"));
+        auto document =
+            *GameDataSO::Parse(DocumentWith(R"("diceData":[{"_dieID":1,"_tier":1},{"_dieID":999,"_tier":2}])"));
         DieData& die = document.diceData.front();
         for (const int tier : each.boughtTiers)
             die.UnlockSide(tier, 6);

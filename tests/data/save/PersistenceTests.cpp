@@ -3,12 +3,12 @@
 #include "engine/storage/Files.h"
 #include "support/engine/FullDisk.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <random>
 #include <thread>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace Kestrun {
 namespace {

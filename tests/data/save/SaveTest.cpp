@@ -73,7 +73,7 @@ void InstallShop() {
         row.consumable_duration = 2 - id;
     }
     auto& chest = table.chests.emplace_back();
-    chest.chest_id = 7;
+    chest.chestID = 7;
     chest.chest_cooldown = 8;
     ContentShop::Install(std::move(table));
 }
