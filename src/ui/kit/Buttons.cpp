@@ -1,5 +1,6 @@
 #include "ui/kit/Buttons.h"
 
+#include "core/audio/DefaultButtonSound.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Labels.h"
 #include "ui/kit/PressFeedback.h"
@@ -21,6 +22,7 @@ PlateFeedback::Plates PlatesOf(ButtonStyle style) {
 
 Button& AddButton(Node& node, OnClick onClick) {
     auto& button = node.Add<Button>();
+    node.Add<DefaultButtonSound>();
     if (onClick)
         button.OnClick().AddListener(std::move(onClick));
     return button;
@@ -93,6 +95,12 @@ Button& Tappable(Node& node, OnClick onClick) {
     (graphic ? *graphic : node.Add<Image>(Color::Clear())).SetHitTarget(true);
     Button& button = AddButton(node, std::move(onClick));
     node.Add<DipFeedback>(button);
+    return button;
+}
+
+Button& Silent(Button& button) {
+    if (auto* sound = button.GetNode().Get<DefaultButtonSound>())
+        sound->SetEnabled(false);
     return button;
 }
 

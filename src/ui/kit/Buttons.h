@@ -66,6 +66,9 @@ IconButtonParts BackButton(Node& parent, OnClick onClick = {}, const Place& plac
 /// Makes a card, a tile or any other node a button that dips when pressed.
 Button& Tappable(Node& node, OnClick onClick = {});
 
+/// Every button of the kit makes the ordinary click sound. A layout takes it from one whose action has its own.
+Button& Silent(Button& button);
+
 struct TabParts {
     Node& node;
     Button& button;

@@ -1,6 +1,6 @@
 #include "ui/kit/Labels.h"
 
-#include "localization/LocalizationManager.h"
+#include "localization/labels/LocalizedLabel.h"
 #include "ui/kit/Surfaces.h"
 
 #include <fmt/format.h>
@@ -44,7 +44,7 @@ Text& Label(Node& parent, std::string name, std::string_view textId, const Theme
             const Place& place) {
     Text& text = Label(parent, std::move(name), lettering, place);
     if (!textId.empty())
-        text.SetText(Havlo::Localization::LocalizationManager::GetText(textId));
+        Localize(text, std::string(textId));
     return text;
 }
 

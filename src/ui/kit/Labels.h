@@ -10,7 +10,8 @@
 namespace Kestrun::Kit {
 
 // Throughout the kit, `textId` is a translation id, and the label then follows the language. For a text that code
-// sets, pass "" or use the form without an id: a translated label would overwrite it.
+// sets, pass "" or use the form without an id: a translated label would overwrite it. It would also undo
+// `SetFontSize`, so choose the size through the lettering.
 
 /// An empty, outlined label for code to fill.
 Text& Label(Node& parent, std::string name, const Theme::Lettering& lettering = Theme::Body, const Place& place = {});
