@@ -1,0 +1,102 @@
+#include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/layout/GridLayoutGroup.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LinearLayoutGroup.h"
+#include "engine/widgets/layout/SizeToContent.h"
+#include "support/engine/AppTest.h"
+
+namespace {
+
+using namespace Engine;
+
+class LayoutTest : public AppTest {
+protected:
+    Node& Cell(float width = 100.f) { return panel.AddChild("Cell", Anchor::Centre(width, 100)); }
+
+    Node& panel = root.AddChild("Panel", Anchor::BottomLeft(1000, 300));
+};
+
+TEST_F(LayoutTest, ARowSkipsInactiveDoomedAndIgnoredChildrenAtOnce) {
+    auto& row = panel.Add<HorizontalLayoutGroup>();
+    row.spacing = 40.f;
+    row.alignment = ChildAlignment::MiddleCentre;
+    const Node& first = Cell();
+    Cell().SetActive(false);
+    Cell().Destroy();
+    Cell().Add<LayoutElement>().SetIgnored();
+    const Node& last = Cell(200);
+
+    Layout::RebuildNow(panel);
+    EXPECT_EQ(first.Position(), Vec2(380, 150));
+    EXPECT_EQ(last.Position(), Vec2(570, 150));
+}
+
+TEST_F(LayoutTest, RoomGoesToMinimumThenPreferredThenFlexibleSizes) {
+    panel.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Preferred;
+    const Node& plain = Cell();
+    const Node& shrinking = Cell().Add<LayoutElement>().SetMinWidth(100).SetPreferredWidth(300).GetNode();
+    const Node& growing = Cell().Add<LayoutElement>().SetMinWidth(200).SetFlexibleWidth(1).GetNode();
+
+    for (const auto& [room, expected] : {std::pair(1000.f, Vec3(100, 300, 600)), std::pair(500.f, Vec3(100, 200, 200)),
+                                         std::pair(100.f, Vec3(100, 100, 200))}) {
+        panel.SetWidth(room);
+        app.Step();
+        EXPECT_EQ(Vec3(plain.Size().x, shrinking.Size().x, growing.Size().x), expected) << room;
+    }
+}
+
+TEST_F(LayoutTest, ItRunsOnlyWhenDirty) {
+    panel.Add<HorizontalLayoutGroup>();
+    Node& first = Cell();
+    Node& second = Cell();
+    app.Step();
+
+    second.SetPosition({7, 7});
+    app.RunFrames(3);
+    EXPECT_EQ(second.Position(), Vec2(7, 7));
+
+    first.SetWidth(200);
+    app.Step();
+    EXPECT_EQ(second.Position(), Vec2(250, 250));
+}
+
+TEST_F(LayoutTest, WrappedTextGetsItsHeightFromItsWidthThroughNestedGroups) {
+    const auto addColumn = [](Node& node) {
+        auto& column = node.Add<VerticalLayoutGroup>();
+        column.padding = Padding::All(10);
+        column.childWidth = ChildSize::Fill;
+        column.childHeight = ChildSize::Preferred;
+    };
+    addColumn(panel);
+    panel.Add<SizeToContent>();
+    Node& block = Cell();
+    addColumn(block);
+    auto& text = block.AddChild("Text").Add<Text>("Short");
+    panel.SetWidth(300);
+    app.Step();
+    EXPECT_EQ(text.LineCount(), 1);
+
+    text.SetText("A sentence that is much too long for one narrow line");
+    app.Step();
+    EXPECT_GT(text.LineCount(), 2);
+    EXPECT_FALSE(text.Overflows());
+    EXPECT_FLOAT_EQ(panel.Size().y, text.PreferredHeight(260) + 40);
+}
+
+TEST_F(LayoutTest, AGridFillsRowsAndCanBeForcedWhileHidden) {
+    panel.SetActive(false);
+    auto& grid = panel.Add<GridLayoutGroup>();
+    grid.cellSize = {320, 100};
+    grid.spacing = {20, 10};
+    grid.alignment = ChildAlignment::UpperCentre;
+    panel.Add<SizeToContent>();
+    for (int count = 0; count < 4; ++count)
+        Cell();
+
+    Layout::RebuildNow(panel);
+    EXPECT_EQ(panel.Size(), Vec2(1000, 210));
+    EXPECT_EQ(panel.Child(2).WorldRect(), (Rect{{680, 110}, {1000, 210}}));
+    EXPECT_EQ(panel.Child(3).Position(), Vec2(500, 50));
+}
+
+} // namespace

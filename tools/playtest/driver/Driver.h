@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "playtest/hands/Hands.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+namespace Playtest {
+
+class TempFolder;
+
+/// The whole game without a window or sound, on a stepped clock, with hands to play it. Constructing one starts the
+/// game and runs its first frame; one can exist at a time.
+class Driver : public Hands {
+public:
+    struct Settings {
+        std::uint64_t seed = 1;
+        /// Of screenshots. Its shape decides the screen's height.
+        Engine::Pixels size{540, 960};
+        /// A fresh temporary folder when empty.
+        std::filesystem::path dataFolder;
+        /// Called at every start before the game is put together, to hand in services.
+        std::function<void(Engine::Application&)> prepare;
+    };
+
+    Driver();
+    explicit Driver(Settings settings);
+    ~Driver();
+
+    /// Waits out the loading screen, answering the age gate as an adult if it comes.
+    void ReachMenu() const;
+
+    /// Quits, and starts again on the same data folder after so much time has passed.
+    void Restart(double secondsAway = 0.0);
+
+    /// Saves a screenshot as a PNG file, making its folder if need be.
+    void Shot(const std::filesystem::path& file) const;
+
+    const std::filesystem::path& DataFolder() const { return settings.dataFolder; }
+    /// The web addresses that the game has asked to open.
+    const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
+
+private:
+    void Start();
+
+    Settings settings;
+    std::unique_ptr<TempFolder> temporaryFolder;
+    std::shared_ptr<Engine::SteppedClock> clock = std::make_shared<Engine::SteppedClock>();
+    std::vector<std::string> openedAddresses;
+    std::optional<Engine::SteppedApplication> app;
+};
+
+} // namespace Playtest
