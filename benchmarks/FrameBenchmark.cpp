@@ -28,7 +28,8 @@ Node& BuildCrowdedScreen() {
             Node& button = row.AddChild("Button", Anchor::Centre(100, 36));
             button.Add<Image>(Color::Hex(0x3c4f86));
             button.Add<Button>();
-            button.AddChild("Label").Add<Text>(std::to_string(rowIndex * ButtonsInARow + index), TextStyle{.size = 28.f});
+            button.AddChild("Label").Add<Text>(std::to_string(rowIndex * ButtonsInARow + index),
+                                               TextStyle{.size = 28.f});
             if (index < TweensInARow)
                 Tween::Scale(button, 0.8f, 1.f).SetLoops(Tween::Forever, LoopType::Yoyo);
         }

@@ -1,6 +1,7 @@
+#include "playtest/driver/Script.h"
+
 #include "engine/scene/Template.h"
 #include "playtest/driver/Driver.h"
-#include "playtest/driver/Script.h"
 #include "playtest/hands/WidgetScreen.h"
 
 #include <gmock/gmock.h>
@@ -38,7 +39,8 @@ TEST_F(ScriptTest, PlaysItsLinesAndRestartsTheGame) {
 }
 
 TEST_F(ScriptTest, NamesTheLineThatFails) {
-    for (const std::string line : {"tap Nobody", "tap", "tap 5", "wait soon", "dance", "back twice", "until Nobody 0.1"}) {
+    for (const std::string line :
+         {"tap Nobody", "tap", "tap 5", "wait soon", "dance", "back twice", "until Nobody 0.1"}) {
         EXPECT_THAT([&] { Play("wait 0\n" + line); }, testing::ThrowsMessage<Failure>(HasSubstr("Line 2, " + line)));
     }
 }

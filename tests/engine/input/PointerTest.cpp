@@ -161,7 +161,7 @@ TEST_F(PointerTest, AHandlerMayDestroyItsNodeAndThrow) {
         throw std::runtime_error("broken listener");
     });
 
-    const ExpectedErrors errors;
+    const ExpectedErrors errors("broken listener");
     hands.Tap("Button");
     EXPECT_THAT(journal, ElementsAre("Test enter", "Test exit"));
 }

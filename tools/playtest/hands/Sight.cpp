@@ -199,7 +199,9 @@ std::vector<std::string> Sight::Faults() const {
         if (!text || IsHidden(*node))
             continue;
         const auto shows = [&](const char* mark) { return text->GetText().find(mark) != std::string::npos; };
-        const char* fault = shows("#ARGH") || shows("#FOARGH") ? "is untranslated" : text->Overflows() ? "overflows" : nullptr;
+        const char* fault = shows("#ARGH") || shows("#FOARGH") ? "is untranslated"
+                            : text->Overflows()                ? "overflows"
+                                                               : nullptr;
         if (fault)
             faults.push_back(fmt::format("{} {}: \"{}\"", node->Path(), fault, OnOneLine(text->PlainText())));
     }
@@ -218,8 +220,8 @@ bool Sight::IsCoveredAt(const Node& node, Vec2 point, Cover cover) const {
 
 bool Sight::IsHidden(const Node& node) const {
     const Rect rect = VisibleRect(node);
-    return std::ranges::all_of(TouchSpots,
-                               [&](Vec2 spot) { return IsCoveredAt(node, rect.min + rect.Size() * spot, Cover::Drawn); });
+    return std::ranges::all_of(
+        TouchSpots, [&](Vec2 spot) { return IsCoveredAt(node, rect.min + rect.Size() * spot, Cover::Drawn); });
 }
 
 const Node* Sight::TouchedNodeAt(Vec2 point) const {
