@@ -69,7 +69,8 @@ constexpr std::optional<E> ParseEnum(std::string_view name) {
 
 template <Utility::NamedEnum E>
 struct fmt::formatter<E> : fmt::formatter<std::string_view> {
-    auto format(E value, fmt::format_context& context) const {
+    template <class Context>
+    auto format(E value, Context& context) const {
         return fmt::formatter<std::string_view>::format(Utility::EnumName(value), context);
     }
 };
