@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/Controller.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Kestrun {
+
+// Standard popups
+class ConfirmationWindow;
+class InfoPopup;
+class TutorialHintWindow;
+class WhatsNewWindow;
+
+// Battle
+
+// Menu
+
+// Dice
+
+// Chests
+
+// Shop
+
+/// The one place where popups are made: `WindowController::Instance()->Show_InfoPopup(text)`. The menu and the battle
+/// each have one. It holds a template for every kind of window, which WindowControllerLayout.cpp sets; a feature
+/// defines its operations beside its windows, most of them as `Make(doorWindow).Init(door)`.
+class WindowController final : public Core::Controller<WindowController> {
+public:
+    using Action = std::function<void()>;
+    using Request = std::function<void(WindowController&)>;
+
+    /// For callers that may run while no scene has a controller. The request is then held until the menu has started.
+    static void WhenAvailable(Request request);
+    /// Set in the menu.
+    bool takesHeldRequests = false;
+
+    // Standard popups
+
+    /// Both take a finished text. Either action may be empty; closing by the back key runs neither.
+    void Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction = {});
+    void Show_InfoPopup(std::string text);
+    void Show_WhatsNewWindow();
+    /// Replaces the open hint.
+    void ShowTutorialHintWindow(const std::string& hintTextID, bool showOnTop, bool showFade, bool showConfirmBttn,
+                                Action confirmBttnAction, bool shadowLock,
+                                const std::vector<std::string>& descParams = {});
+    void HideTutorialHintWindow();
+    bool IsTutorialHintWindowOpened() const;
+
+    Template<ConfirmationWindow> confirmationWindow;
+    Template<InfoPopup> informationWindow;
+    Template<TutorialHintWindow> tutorialHintWindow;
+    Template<WhatsNewWindow> whatsNewWindow;
+
+    // Battle
+
+    // Menu
+
+    // Dice
+
+    // Chests
+
+    // Shop
+
+private:
+    void OnStart() override;
+    void OnDestroy() override;
+
+    /// A new window, drawn above those made before it.
+    template <class T>
+    static T& Make(const Template<T>& kind) {
+        return kind.Instantiate(Layer());
+    }
+    static Node& Layer();
+};
+
+} // namespace Kestrun
