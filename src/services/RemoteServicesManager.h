@@ -20,6 +20,8 @@ public:
 
 private:
     Routine StartUpRoutine();
+    Routine ConfigureRoutine();
+    void LogFetch(bool succeeded) const;
 
     RemoteServicesStatus status = RemoteServicesStatus::Waiting;
 };

@@ -22,7 +22,7 @@ struct DicePass {
         std::shared_ptr<Reward> premiumReward;
     };
 
-    /// Reads a season document. Throws `std::runtime_error` if it is not one.
+    /// Reads a season document. Throws a `ContentError` if it is not one.
     static DicePass Parse(std::string_view document);
 
     /// None for a level that the season lacks.

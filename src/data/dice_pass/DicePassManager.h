@@ -19,7 +19,7 @@ public:
     void Init() override { Init(GetCurrentDicePass()); }
     void Init(DicePass season);
 
-    /// Reads the shipped season. Throws `std::runtime_error` if it is missing or damaged.
+    /// Reads the shipped season. Throws a `ContentError` if it is missing or damaged.
     static DicePass GetCurrentDicePass();
 
     const DicePass& Pass() const { return pass; }

@@ -52,7 +52,7 @@ public:
     /// Also adds the amount to the lifetime total.
     static void SendStaminaSpentEvent(int amount);
     static void SendSpecialOfferEvent(bool bought, const ContentShop::ParsedSpecialOffer& offer,
-                                      const SpecialOfferState& state);
+                                      const SpecialOfferState& offerState);
 
     /// Counts a credit among the earnings of its source, and reports it.
     static void HandleCurrencyChange(CurrencyType currencyType, int amount, CurrencySource source);
