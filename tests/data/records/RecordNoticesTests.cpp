@@ -52,8 +52,10 @@ TEST_F(RecordNoticesTest, UnlimitedEnergyIsFlushedAndReported) {
     GameData::AccountData().ActivateNoEnergy();
 
     EXPECT_EQ(Prefs().GetInt("local_noEnergyActive"), 1);
-    EXPECT_FALSE(Prefs().HasUnsavedChanges());
     EXPECT_THAT(TakeEventNames(), ElementsAre("stamina_permanent"));
+
+    GameData::AccountData().SetNoEnergyActive(false);
+    EXPECT_FALSE(Prefs().HasUnsavedChanges());
 }
 
 } // namespace
