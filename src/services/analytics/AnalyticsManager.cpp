@@ -61,7 +61,8 @@ void CountDay() {
 }
 
 void CountDayOnce() {
-    if (!state->dayWasCounted)
+    // An event that comes before the clock exists leaves the counting to the next one.
+    if (!state->dayWasCounted && ServerTime::HasInstance())
         CountDay();
 }
 
