@@ -2,6 +2,7 @@
 
 #include "app/GameScenes.h"
 #include "app/Providers.h"
+#include "content/validation/ContentValidation.h"
 #include "core/runners/MainThreadRunner.h"
 #include "engine/scene/Scenes.h"
 #include "utility/Prelude.h"
@@ -15,6 +16,7 @@ void Launch(Application& app) {
         throw std::runtime_error(fmt::format("The game's resources are missing: {}", app.ResourceFolder().string()));
 
     ProvideMissingServices(app);
+    Content::ValidateContent();
     Havlo::MainThreadRunner::Init();
     DefineScenes();
     Scenes::Load(FirstScene);

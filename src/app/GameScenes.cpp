@@ -1,17 +1,58 @@
 #include "app/GameScenes.h"
 
+#include "app/GameLoader.h"
+#include "app/LoadingScreenUI.h"
 #include "core/SceneManagerHelper.h"
+#include "core/audio/AudioManager.h"
+#include "data/campaign/BattleManager.h"
+#include "data/challenges/ChallengesManager.h"
+#include "data/clock/ServerTime.h"
+#include "data/dice/DieManager.h"
+#include "data/dice_pass/DicePassManager.h"
+#include "data/energy/EnergyManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/save/GameData.h"
+#include "data/spells/SpellManager.h"
+#include "services/RemoteServicesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopManager.h"
 
 namespace Kestrun::App {
 namespace {
 
+template <class Manager>
+void AddManager(Node& managers) {
+    managers.AddChild(std::string(ShortTypeName<Manager>())).Add<Manager>();
+}
+
+/// The server clock keeps its node across scene loads, and with it every manager below.
+void BuildManagers(Node& scene) {
+    Node& managers = scene.AddChild("Managers");
+    managers.Add<ServerTime>();
+    AddManager<GameData>(managers);
+    AddManager<SceneManagerHelper>(managers);
+    AddManager<AudioManager>(managers);
+
+    AddManager<RemoteServicesManager>(managers);
+    AddManager<AnalyticsManager>(managers);
+
+    AddManager<BattleManager>(managers);
+    AddManager<ChallengesManager>(managers);
+    AddManager<DicePassManager>(managers);
+    AddManager<DieManager>(managers);
+    AddManager<EnergyManager>(managers);
+    AddManager<HeroManager>(managers);
+    AddManager<SpellManager>(managers);
+
+    AddManager<ShopManager>(managers);
+}
+
 void BuildFirstScene(Node& scene) {
-    scene.AddChild("Managers").Add<SceneManagerHelper>().GetNode().KeepAcrossScenes();
+    BuildManagers(scene);
+    scene.AddChild("Loader").Add<GameLoader>().loadingScreenUI = BuildLoadingScreen(scene);
 }
 
 void BuildMenuScene(Node&) {}
-
-void BuildLoadingScene(Node&) {}
 
 void BuildBattleScene(Node&) {}
 
@@ -20,7 +61,7 @@ void BuildBattleScene(Node&) {}
 void DefineScenes() {
     Scenes::Define(FirstScene, BuildFirstScene);
     Scenes::Define(SceneManagerHelper::MenuScene, BuildMenuScene);
-    Scenes::Define(SceneManagerHelper::LoadingScreenScene, BuildLoadingScene);
+    Scenes::Define(SceneManagerHelper::LoadingScreenScene, BuildLoadingScreen);
     Scenes::Define(SceneManagerHelper::BattleScene, BuildBattleScene);
 }
 

@@ -1,8 +1,13 @@
 #include "app/Providers.h"
 
+#include "engine/input/AddressOpener.h"
+#include "engine/locale/SystemLocale.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/LocalAnalyticsService.h"
+#include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalRemoteConfigService.h"
 #include "utility/Prelude.h"
 
 namespace Kestrun::App {
@@ -22,6 +27,13 @@ void ProvideMissingServices(Application& app) {
     ProvideIfMissing<DataFolderLock>(app, data);
     ProvideIfMissing<Preferences>(app, data);
     ProvideIfMissing<IHttpClient, CurlHttpClient>(app, app);
+    ProvideIfMissing<IAddressOpener, SystemAddressOpener>(app);
+    ProvideIfMissing<ISystemLocale, SystemLocale>(app);
+
+    using namespace Platform;
+    ProvideIfMissing<IRemoteConfigService, LocalRemoteConfigService>(app, app);
+    ProvideIfMissing<IAnalyticsService, LocalAnalyticsService>(app, data);
+    ProvideIfMissing<ICrashReporter, LocalCrashReporter>(app, data, app.Version());
 }
 
 } // namespace Kestrun::App

@@ -77,7 +77,6 @@ public:
 
     int targetFrameRate = 60;
     bool keepScreenAwake = false;
-    bool multiTouchEnabled = true;
 
 private:
     template <class>

@@ -1,0 +1,100 @@
+#include "app/GameLoader.h"
+
+#include "app/LoadingScreenUI.h"
+#include "content/ContentShop.h"
+#include "core/SceneManagerHelper.h"
+#include "core/audio/AudioManager.h"
+#include "data/campaign/BattleManager.h"
+#include "data/clock/ServerTime.h"
+#include "data/dice/DieManager.h"
+#include "data/energy/EnergyManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/save/GameData.h"
+#include "data/save/PlayerSettings.h"
+#include "data/spells/SpellManager.h"
+#include "localization/LocalizationManager.h"
+#include "services/RemoteServicesManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopManager.h"
+
+namespace Kestrun {
+namespace {
+
+constexpr int FrameRate = 60;
+constexpr double ServerTimePatienceSeconds = 2;
+
+void ConfigureDevice() {
+    Application& app = Application::Current();
+    app.keepScreenAwake = true;
+    app.targetFrameRate = FrameRate;
+}
+
+} // namespace
+
+Routine GameLoader::LoadRoutine() {
+    PlayerSettings::SetStatisticsAppStarts(PlayerSettings::StatisticsAppStarts() + 1);
+    ConfigureDevice();
+    SetLoadProgress(0.f);
+
+    StartLoadMenuScene();
+    Havlo::Localization::LocalizationManager::SwitchTo("en");
+    SetLoadProgress(0.1f);
+
+    if (GameData::SaveExists())
+        co_await TryToEnsureServerTimeReady();
+    StartPlatformServices();
+    SetLoadProgress(0.3f);
+
+    co_await WaitWhile([] { return RemoteServicesManager::Status() == RemoteServicesStatus::Waiting; });
+    ContentShop::Edit().LoadAndParseRemote();
+    SetLoadProgress(0.4f);
+
+    GameData::Instance()->Initialize();
+    SetLoadProgress(0.5f);
+
+    SetLoadProgress(0.7f);
+
+    InitManagers();
+    SetLoadProgress(0.9f);
+
+    SetLoadProgress(1.f);
+
+    co_await AwaitLoadMenuScene();
+}
+
+void GameLoader::SetLoadProgress(float value) {
+    loadingScreenUI->SetProgress(value, true);
+}
+
+void GameLoader::StartLoadMenuScene() {
+    sceneLoadOp = SceneManagerHelper::LoadMenuAsync();
+    sceneLoadOp->allowActivation = false;
+}
+
+// The menu replaces the loader's own scene, so this never returns: what must follow listens to `OnCompleted`.
+Routine GameLoader::AwaitLoadMenuScene() {
+    sceneLoadOp->allowActivation = true;
+    co_await WaitUntil([this] { return sceneLoadOp->isDone; });
+}
+
+Routine GameLoader::TryToEnsureServerTimeReady() {
+    const double giveUpAt = Time::Now() + ServerTimePatienceSeconds;
+    co_await WaitUntil([giveUpAt] { return ServerTime::Instance()->IsInitialized() || Time::Now() > giveUpAt; });
+}
+
+void GameLoader::StartPlatformServices() {
+    RemoteServicesManager::Instance()->Init();
+    AnalyticsManager::Instance()->Init();
+}
+
+void GameLoader::InitManagers() {
+    BattleManager::Instance()->Init();
+    DieManager::Instance()->Init();
+    HeroManager::Instance()->Init();
+    ShopManager::Instance()->Init();
+    SpellManager::Instance()->Init();
+    EnergyManager::Instance()->Init();
+    AudioManager::Instance()->Init();
+}
+
+} // namespace Kestrun

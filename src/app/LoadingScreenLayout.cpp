@@ -1,0 +1,23 @@
+#include "app/Game.h"
+#include "app/LoadingScreenUI.h"
+#include "engine/widgets/graphics/Canvas.h"
+#include "ui/kit/Kit.h"
+
+namespace Kestrun {
+
+LoadingScreenUI& BuildLoadingScreen(Node& parent) {
+    constexpr int AboveTheBattle = 90;
+    auto& root = parent.AddChild("Loading");
+    root.Add<Canvas>(AboveTheBattle);
+    auto& screen = root.Add<LoadingScreenUI>();
+
+    Kit::Backdrop(root, Sprite("app/title"));
+    Kit::Label(root, "Title", Theme::Display.Sized(190), Anchor::TopBand(260).At(0, -170)).SetText(App::GameName);
+
+    const auto bar = Kit::Bar(root, "Progress", Theme::Tone::Gold, Anchor::Bottom(820, 64).At(0, 190));
+    screen.progressBarFill = bar.fill;
+    screen.progressText = bar.label;
+    return screen;
+}
+
+} // namespace Kestrun
