@@ -20,8 +20,8 @@ public:
     void Set(int current, int max);
     /// Shows what the change would add or take away in the secondary fill.
     void Set(int current, int max, int change);
-    void Set(float fill, std::string text);
-    void Set(float fill, float secondaryFill, std::string text);
+    void Set(float mainFill, std::string text);
+    void Set(float mainFill, float secondaryFill, std::string text);
 
     /// The main fill last set.
     float Fill() const { return fill; }

@@ -47,7 +47,7 @@ SimpleShine& BuildShine(Node& parent, float width, bool single = false);
 Node& BuildSafeArea(Node& parent, std::string name = "SafeArea");
 
 /// Rows of so many tiles, which grow downward with the children. By default it hangs from the parent's top edge, or
-/// is as wide as its column.
+/// is as wide as its column: then call `Layout::RebuildNow` on the column before `RebuildLayout`.
 TileLayoutGroup& BuildTileGrid(Node& parent, std::string name, int columns, Vec2 tileAspectRatio = Vec2(1.f),
                                float gap = Theme::Gap);
 /// Makes a child of a tile grid one of its members.

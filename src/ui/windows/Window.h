@@ -38,13 +38,13 @@ inline constexpr WindowSounds PopupSounds{&GameSoundsSO::menuPopupOkClose, &Game
 /// Its node is active when it is made, hidden by the request, and active again once it opens: `OnEnable` runs twice.
 class Window : public Component {
 public:
-    /// Hides the window until the manager opens it, which may be at once.
+    /// Hides the window until the manager opens it, which may be at once. Only the first request counts.
     void TryToOpenWindow();
     /// Anyone may call it. It does nothing to a window that is closing or closed.
     void CloseWindow();
 
     /// True from an accepted `CloseWindow` on. During its exit animation a window is still listed as open.
-    bool IsClosing() const { return state != State::InUse; }
+    bool IsClosing() const { return state >= State::Closing; }
     WindowPriority Priority() const { return priority; }
 
     WindowMode windowMode = WindowMode::Single;
@@ -74,7 +74,7 @@ protected:
 private:
     friend class WindowManager;
 
-    enum class State { InUse, Closing, Closed };
+    enum class State { Made, Requested, Closing, Closed };
 
     void OpenWindow();
     /// Ends the window without a sound, an event or a hook.
@@ -82,7 +82,7 @@ private:
 
     WindowPriority priority;
     WindowSounds sounds;
-    State state = State::InUse;
+    State state = State::Made;
 };
 
 } // namespace Kestrun

@@ -66,6 +66,7 @@ public:
     // Shop
 
 private:
+    void OnAwake() override;
     void OnStart() override;
     void OnDestroy() override;
 
@@ -75,6 +76,8 @@ private:
         return kind.Instantiate(Layer());
     }
     static Node& Layer();
+
+    bool sceneIsEnding = false;
 };
 
 } // namespace Kestrun

@@ -17,7 +17,7 @@ public:
     void Deactivate();
     bool IsActive() const { return isActive; }
 
-    /// Stops the pulse, and builds it anew from the present settings.
+    /// Builds the pulse anew from the present settings.
     void Refresh();
     void SetEaseIn(Ease value) { easeIn = value; }
     /// These two take effect at the next `Refresh`.
