@@ -16,6 +16,8 @@
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "ui/windows/WindowControllerLayout.h"
+#include "ui/windows/WindowManagerLayout.h"
 
 namespace Kestrun::App {
 namespace {
@@ -32,6 +34,7 @@ void BuildManagers(Node& scene) {
     AddManager<GameData>(managers);
     AddManager<SceneManagerHelper>(managers);
     AddManager<AudioManager>(managers);
+    BuildWindowManager(managers);
 
     AddManager<RemoteServicesManager>(managers);
     AddManager<AnalyticsManager>(managers);
@@ -52,9 +55,13 @@ void BuildFirstScene(Node& scene) {
     scene.AddChild("Loader").Add<GameLoader>().loadingScreenUI = BuildLoadingScreen(scene);
 }
 
-void BuildMenuScene(Node&) {}
+void BuildMenuScene(Node& scene) {
+    BuildWindowController(scene).takesHeldRequests = true;
+}
 
-void BuildBattleScene(Node&) {}
+void BuildBattleScene(Node& scene) {
+    BuildWindowController(scene);
+}
 
 } // namespace
 

@@ -64,7 +64,8 @@ ObjectSelection& BuildPager(Node& parent, InteractableList& list, Kit::OnClick o
     pager.showNextBtn = next.button;
 
     if (onClose) {
-        pager.showNextCloseBtn = Kit::PrimaryButton(node, "Done", "pager_done", {}, Anchor::RightBand(ButtonWidth)).button;
+        pager.showNextCloseBtn =
+            Kit::PrimaryButton(node, "Done", "pager_done", {}, Anchor::RightBand(ButtonWidth)).button;
         pager.showNextCloseBtn->GetNode().SetAsFirstSibling();
         pager.showCloseBtnOnLastElement = true;
         pager.onClose.AddListener(std::move(onClose));
