@@ -1,0 +1,19 @@
+#pragma once
+
+#include "battle/BattleFwd.h"
+
+namespace Kestrun::Gameplay {
+
+class BattleArena;
+
+/// The layer of the dice. Whatever must cover them (tooltip, black screen) needs a `Canvas` of a higher order.
+inline constexpr int DiceSortingOrder = 10;
+
+/// The selected world's backdrop over all of the parent, and its dice table at `place`: add it before the rest of the
+/// screen. The table should be about as wide as the screen and at least 420 high, and no hit target may cover it.
+BattleArena& BuildBattleArena(Node& parent, const Anchor& place);
+
+/// Puts a node that lies over the table, such as the turn banner, above the dice except while they are picked up.
+void LayOverDice(Node& layer, BattleArena& arena);
+
+} // namespace Kestrun::Gameplay
