@@ -26,10 +26,10 @@ struct WindowFlags {
     bool closeOnBackAction = true;
 };
 
-/// An empty node as large as the screen, with the window on it.
-template <class T>
-T& BuildWindow(Node& parent, std::string name, const WindowFlags& flags = {}) {
-    T& window = parent.AddChild(std::move(name)).template Add<T>();
+/// An empty node as large as the screen, with the window on it. Further arguments are for its constructor.
+template <class T, class... Args>
+T& BuildWindow(Node& parent, std::string name, const WindowFlags& flags = {}, Args&&... args) {
+    T& window = parent.AddChild(std::move(name)).template Add<T>(std::forward<Args>(args)...);
     window.windowMode = flags.mode;
     window.showFade = flags.showFade;
     window.blockRaycasts = flags.blockRaycasts;
