@@ -76,6 +76,7 @@ ObjectSelection& BuildPager(Node& parent, InteractableList& list, Kit::OnClick o
 PulsatingUIElement& BuildPulsingBadge(Node& parent, std::string name, const Kit::Place& place) {
     const auto parts = Kit::Badge(parent, std::move(name), Theme::Tone::Red, place);
     parts.label.SetText("!");
+    parts.label.SetFontSize(Theme::Number.size);
     parts.node.SetAnchor(parts.node.GetAnchor().Pivot(0.5f, 0.5f));
     parts.node.SetActive(false);
 

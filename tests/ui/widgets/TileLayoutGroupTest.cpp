@@ -97,7 +97,7 @@ TEST_F(TileLayoutGroupTest, ColumnsCountFromTheStartCornerAndTheBlockFollowsTheA
 }
 
 TEST_F(TileLayoutGroupTest, ALineWithoutTilesIsReportedAndLaysOutNothing) {
-    const ExpectedErrors errors;
+    ExpectedErrors errors("at least one tile");
     Add();
     group.constraintTiles = {0, 4};
     group.RebuildLayout();
