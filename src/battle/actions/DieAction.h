@@ -70,6 +70,9 @@ public:
 
 protected:
     bool IsTargetAlive() const;
+    /// The target combatant's effect of this type. Null without either.
+    std::shared_ptr<EntityEffect> TargetEffect(EntityEffectType type) const;
+    EntityChange ExpectedDamageToTarget(int damage, bool trueDamage = false) const;
 
 private:
     Ref<GameplayDie> sourceDie;

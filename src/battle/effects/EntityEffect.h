@@ -69,6 +69,8 @@ public:
     virtual void ModifyValue(int change) { card.value += change; }
     /// Has the bearer remove it, which may destroy it.
     void RemoveEffect();
+    /// Leaves its bearer and is offered, as it is, to another combatant.
+    void MoveTo(GameplayEntity& entity);
 
 protected:
     explicit EntityEffect(const Card& card);

@@ -38,7 +38,10 @@ public:
     virtual ActionResult GetUseResult(const Target& /*target*/) const { return {}; }
 
 protected:
+    static bool IsOpenToSpells(const EnemyEntity& enemy);
     std::string GetDescription(std::initializer_list<int> descriptionParams) const;
+    /// The preview of a spell that changes only the combatant that it is dropped on.
+    static ActionResult ResultFor(const Target& target, const EntityChange& change);
 
 private:
     const ContentSpells::ParsedSpell& spellContent;

@@ -12,6 +12,8 @@ class HeroUnique : public Component {
 public:
     /// Adds and initialises the ability of this hero. Null for a hero that has none.
     static HeroUnique* AddHeroUniqueComponent(HeroEntity& heroEntity);
+    /// Null for an enemy, and for a hero that has none.
+    static HeroUnique* Of(GameplayEntity& entity);
 
     virtual void Init(HeroEntity& entity);
 
