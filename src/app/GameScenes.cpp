@@ -16,6 +16,7 @@
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "ui/menu/MenuLayout.h"
 #include "ui/windows/WindowControllerLayout.h"
 #include "ui/windows/WindowManagerLayout.h"
 
@@ -57,6 +58,7 @@ void BuildFirstScene(Node& scene) {
 
 void BuildMenuScene(Node& scene) {
     BuildWindowController(scene).takesHeldRequests = true;
+    BuildMenu(scene);
 }
 
 void BuildBattleScene(Node& scene) {

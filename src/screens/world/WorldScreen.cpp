@@ -1,0 +1,12 @@
+#include "screens/world/WorldScreen.h"
+
+#include "ui/menu/MenuController.h"
+
+namespace Kestrun {
+
+void WorldScreen::OpenScreen() {
+    MenuScreen::OpenScreen();
+    MenuController::Instance()->ShowScreensPanel();
+}
+
+} // namespace Kestrun

@@ -1,0 +1,157 @@
+#include "ui/menu/MenuController.h"
+
+#include "core/GameEvents.h"
+#include "core/ITutorialStatus.h"
+#include "core/MenuEvents.h"
+#include "core/audio/AudioManager.h"
+#include "data/campaign/BattleManager.h"
+#include "data/save/GameData.h"
+#include "data/save/PlayerSettings.h"
+#include "engine/app/Application.h"
+#include "localization/LocalizationManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "ui/menu/MenuScreen.h"
+#include "ui/menu/bottom_bar/MenuScreensPanel.h"
+#include "ui/menu/top_bar/MenuTopPanel.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace Kestrun {
+namespace {
+
+std::optional<AllStepsEventType> StepOf(MenuScreenType type) {
+    switch (type) {
+    case MenuScreenType::WORLD:
+        return AllStepsEventType::Map;
+    case MenuScreenType::SHOP:
+        return AllStepsEventType::ShopEntry;
+    case MenuScreenType::HERO:
+        return AllStepsEventType::HeroMenu;
+    case MenuScreenType::DICE:
+        return AllStepsEventType::DiceMenu;
+    case MenuScreenType::PVP:
+        return AllStepsEventType::Pvp;
+    default:
+        return std::nullopt;
+    }
+}
+
+void QuitGame() {
+    Application::Current().Quit();
+}
+
+} // namespace
+
+void MenuController::OnAwake() {
+    *MenuEvents::MenuOwner = *this;
+}
+
+void MenuController::OnStart() {
+    // This is where the changes made during a battle are written.
+    GameData::Save();
+    AudioManager::Instance()->PlayMusic(GameSoundsSO::Instance().menuTrack);
+    if (TutorialStatus().Finished() && PlayerSettings::ShowWhatsNewPopupScheduled())
+        WindowController::Instance()->Show_WhatsNewWindow();
+    if (skipDefaultStart)
+        return;
+
+    OpenWorldScreen();
+    TryShowSummary();
+    GameEvents::OnMenuControllerStartBegin.Raise();
+}
+
+void MenuController::OnDestroy() {
+    OnScreenOpened.Clear();
+    OnScreenClosed.Clear();
+}
+
+void MenuController::ChangeScreen(MenuScreenType type) {
+    MenuScreen* screen = FindScreen(type);
+    if (!screen || (screen == CurrentActiveScreen() && !screen->CanBeReopened()))
+        return;
+
+    if (!currentActiveScreen || !currentActiveScreen->IsPopup())
+        previousScreen = currentActiveScreen;
+    if (currentActiveScreen)
+        currentActiveScreen->CloseScreen();
+    currentActiveScreen = *screen;
+    screen->OpenScreen();
+
+    if (const auto step = StepOf(type))
+        AnalyticsManager::SendAllStepsEvent(*step);
+    menuScreensPanel->Select(type);
+    GameData::Save();
+}
+
+void MenuController::OpenWorldScreen() {
+    ChangeScreen(MenuScreenType::WORLD);
+}
+
+void MenuController::OpenShopScreen() {
+    ChangeScreen(MenuScreenType::SHOP);
+    AnalyticsManager::SendEvent("shop_entry");
+}
+
+void MenuController::OpenPreviousScreen() {
+    if (previousScreen)
+        ChangeScreen(previousScreen->Type());
+}
+
+MenuScreenType MenuController::CurrentActiveScreenType() const {
+    return currentActiveScreen ? currentActiveScreen->Type() : MenuScreenType::NONE;
+}
+
+MenuScreen* MenuController::FindScreen(MenuScreenType type) const {
+    const auto found = std::ranges::find(screenList, type, [](const auto& screen) { return screen->Type(); });
+    return found == screenList.end() ? nullptr : &**found;
+}
+
+bool MenuController::TryShowSummary() {
+    BattleManager& battles = *BattleManager::Instance();
+    if (!battles.ShowSummary())
+        return false;
+    OpenWorldScreen();
+    battles.SetShowSummary(false);
+    return true;
+}
+
+void MenuController::CloseSummary() {}
+
+void MenuController::LockAllScreenButtonsExcept(MenuScreenType type) {
+    menuScreensPanel->LockAllButtonsExcept(type);
+}
+
+void MenuController::UnlockallScreenBtns() {
+    menuScreensPanel->UnlockAllBtns();
+}
+
+MenuScreenBtn* MenuController::GetButton(MenuScreenType type) const {
+    return menuScreensPanel->GetButton(type);
+}
+
+void MenuController::HideTopBar() {
+    topBar->SetActive(false);
+}
+
+void MenuController::ShowTopBar() {
+    topBar->SetActive(true);
+}
+
+void MenuController::LockTopBar() {
+    topBar->Lock();
+}
+
+void MenuController::UnlockTopBar() {
+    topBar->Unlock();
+}
+
+void MenuController::ShowAppExitPopup() {
+    if (WindowManager::Instance()->IsWindowActive())
+        return;
+    WindowController::Instance()->Show_ConfirmationWindow(Translate("menu_quit"), QuitGame);
+}
+
+} // namespace Kestrun

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "ui/menu/MenuScreen.h"
+
+namespace Kestrun {
+
+/// The menu's page for the heroes.
+class HeroScreen final : public MenuScreenOf<HeroScreen> {
+public:
+    HeroScreen() : MenuScreenOf(MenuScreenType::HERO, &GameSoundsSO::menuHeroes) {}
+
+    void OpenScreen() override;
+};
+
+} // namespace Kestrun
