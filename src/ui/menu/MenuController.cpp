@@ -24,18 +24,12 @@ namespace {
 
 std::optional<AllStepsEventType> StepOf(MenuScreenType type) {
     switch (type) {
-    case MenuScreenType::WORLD:
-        return AllStepsEventType::Map;
-    case MenuScreenType::SHOP:
-        return AllStepsEventType::ShopEntry;
-    case MenuScreenType::HERO:
-        return AllStepsEventType::HeroMenu;
-    case MenuScreenType::DICE:
-        return AllStepsEventType::DiceMenu;
-    case MenuScreenType::PVP:
-        return AllStepsEventType::Pvp;
-    default:
-        return std::nullopt;
+    case MenuScreenType::WORLD: return AllStepsEventType::Map;
+    case MenuScreenType::SHOP: return AllStepsEventType::ShopEntry;
+    case MenuScreenType::HERO: return AllStepsEventType::HeroMenu;
+    case MenuScreenType::DICE: return AllStepsEventType::DiceMenu;
+    case MenuScreenType::PVP: return AllStepsEventType::Pvp;
+    default: return std::nullopt;
     }
 }
 

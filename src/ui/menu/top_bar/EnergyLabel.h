@@ -31,7 +31,6 @@ public:
 
 private:
     void OnEnable() override;
-
 };
 
 } // namespace Kestrun

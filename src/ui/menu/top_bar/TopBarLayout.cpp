@@ -72,7 +72,8 @@ Kit::ButtonParts BuildShortcut(Node& row, std::string name, std::string_view tex
 
 void BuildShortcuts(MenuTopPanel& panel) {
     Node& row = Kit::Row(panel.GetNode(), 16, Anchor::BottomBand(RowHeight).Inset(20, 0).At(0, 16));
-    Node& shop = BuildShortcut(row, "ShopButton", "menu_shop", Sprite("icons/plus"), [&panel] { panel.BttnShopClick(); }).node;
+    Node& shop =
+        BuildShortcut(row, "ShopButton", "menu_shop", Sprite("icons/plus"), [&panel] { panel.BttnShopClick(); }).node;
     panel.noAdsIndicator = Kit::Badge(shop, "Dot").node;
 }
 
