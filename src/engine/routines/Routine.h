@@ -15,10 +15,9 @@ class RoutineTask;
 /// it, and hands its exceptions up to it.
 class [[nodiscard]] Routine {
 public:
-    struct promise_type; // NOLINT(readability-identifier-naming): the language fixes the names of coroutine hooks.
+    struct promise_type;
     using Coroutine = std::coroutine_handle<promise_type>;
 
-    // NOLINTBEGIN(readability-identifier-naming)
     struct promise_type {
         RoutineTask* task = nullptr;
         std::exception_ptr error;
@@ -33,7 +32,6 @@ public:
     bool await_ready() const { return !coroutine; }
     void await_suspend(Coroutine caller) const;
     void await_resume() const;
-    // NOLINTEND(readability-identifier-naming)
 
     /// A routine that ends at once.
     Routine() = default;
@@ -60,11 +58,9 @@ class [[nodiscard]] WaitUntil {
 public:
     explicit WaitUntil(std::function<bool()> condition) : condition(std::move(condition)) {}
 
-    // NOLINTBEGIN(readability-identifier-naming)
     bool await_ready() const { return false; }
     void await_suspend(Routine::Coroutine waiter);
     void await_resume() const {}
-    // NOLINTEND(readability-identifier-naming)
 
 private:
     std::function<bool()> condition;

@@ -21,13 +21,13 @@ std::string ReadText(const std::filesystem::path& file) {
     auto text = Engine::Files::Read(file, error);
     if (!text)
         throw std::system_error(error, file.string());
-    if (text->starts_with(ByteOrderMark))
-        text->erase(0, ByteOrderMark.size());
     return std::move(*text);
 }
 
 /// A carriage return ends a line only together with a line feed.
 std::vector<std::string> SplitLines(std::string_view text) {
+    if (text.starts_with(ByteOrderMark))
+        text.remove_prefix(ByteOrderMark.size());
     std::vector<std::string> lines = StringExtensions::Split(text, '\n');
     for (std::size_t index = 0; index + 1 < lines.size(); ++index) {
         if (lines[index].ends_with('\r'))
