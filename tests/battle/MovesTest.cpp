@@ -1,0 +1,153 @@
+#include "battle/effects/debuffs/TimedDebuffs.h"
+#include "support/rules/BattleTest.h"
+
+namespace Kestrun {
+namespace {
+
+using enum DieActionType;
+using testing::ElementsAre;
+
+class MovesTest : public BattleTest {
+protected:
+    EntityChange Previewed(GameplayEntity& entity) { return recorded.preview.value().GetEntityChange(entity); }
+    static int RollsLeft(int die) { return Battle().heroDiceController->RollsLeft(HeroDie(die)); }
+};
+
+TEST_F(MovesTest, StaminaIsAskedForOnlyByADropOnATarget) {
+    HeroDice({Side(Damage, 4).Costs(5), Side(Damage, 4).Costs(5), Side()});
+    Begin();
+    int warnings = 0;
+    Battle().OnNotEnoughStamina.AddListener([&] { ++warnings; });
+
+    Use(0, Enemy());
+    Use(1, Enemy());
+    EXPECT_EQ(std::tuple(Enemy().Health(), Hero().Stamina(), warnings), std::tuple(96, 1, 1));
+
+    Sacrifice(1);
+    EXPECT_EQ(Hero().Stamina(), 3);
+    Sacrifice(2);
+    Sacrifice(2);
+    EXPECT_EQ(Hero().Stamina(), 4);
+    EXPECT_FALSE(Battle().heroDiceController->HasUnusedDie());
+
+    EndTurn();
+    Battle().DisableStamina();
+    Use(0, Enemy());
+    EXPECT_EQ(std::tuple(Enemy().Health(), Hero().Stamina(), warnings), std::tuple(92, 0, 1));
+}
+
+TEST_F(MovesTest, ADropTakesTheFirstThingUnderItThatCounts) {
+    HeroDice({Side(Damage, 4), Side(Damage, 4), Side(Damage, 4)});
+    Begin();
+    const auto dropOnEverything = [&](int die) {
+        Drop(die, {.enemy = Enemy(), .rerollArea = true, .sacrificeArea = true});
+        Settle();
+    };
+
+    dropOnEverything(0);
+    EXPECT_EQ(std::tuple(Enemy().Health(), RollsLeft(0)), std::tuple(96, 2));
+
+    Enemy().SetTargetable(false);
+    for (const int left : {1, 0}) {
+        dropOnEverything(1);
+        EXPECT_EQ(RollsLeft(1), left);
+    }
+    EXPECT_FALSE(HeroDie(1).Sacrificed());
+    dropOnEverything(1);
+    EXPECT_TRUE(HeroDie(1).Sacrificed());
+
+    Battle().SetRerollsEnabled(false);
+    Battle().SetSacrificingEnabled(false);
+    dropOnEverything(2);
+    EXPECT_TRUE(HeroDie(2).CanBeUsed());
+    EXPECT_EQ(std::tuple(Enemy().Health(), RollsLeft(2)), std::tuple(96, 2));
+}
+
+TEST_F(MovesTest, ARerollThrowsOnlyThatDieAndCorneredMakesItHurt) {
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2)});
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2)});
+    HeroRow().heroHealth = 4;
+    Begin();
+    Give<CorneredEffect>(Hero(), 2, 1);
+    Hero().AddShield(5);
+
+    Battle().BeginDrag(HeroDie(1));
+    Battle().RerollAreaEnter();
+    EXPECT_EQ(Previewed(Hero()), EntityChange{.healthChange = -2});
+    Reroll(1, 2);
+    EXPECT_EQ(std::tuple(HeroDie(0).RolledSideID(), HeroDie(1).RolledSideID(), Hero().Health()), std::tuple(0, 1, 2));
+
+    Reroll(1);
+    EXPECT_TRUE(Lost());
+}
+
+TEST_F(MovesTest, ADieDroppedWhileACommandRunsComesBackUnspent) {
+    HeroDice({Side(Damage, 4), Side(Damage, 1)});
+    Begin();
+    Drop(0, DropHits::On(Enemy()));
+    Use(1, Enemy());
+
+    EXPECT_EQ(std::tuple(Enemy().Health(), Hero().Stamina()), std::tuple(96, 5));
+    EXPECT_TRUE(Battle().CanDragDie(HeroDie(1)));
+}
+
+TEST_F(MovesTest, ADragThatIsInterruptedUsesNothingAndLetsGoOfTheDie) {
+    Begin();
+    int dragsEnded = 0;
+    Battle().OnDieDragEnded.AddListener([&](GameplayDie&) { ++dragsEnded; });
+    Battle().BeginDrag(HeroDie(0));
+    EXPECT_THAT(recorded.highlighted, ElementsAre(Target(Hero()), Target(Enemy())));
+
+    recorded.paused = true;
+    Battle().Drop(HeroDie(0), DropHits::On(Enemy()));
+    Settle();
+
+    EXPECT_EQ(Enemy().Health(), 100);
+    EXPECT_FALSE(Battle().SelectedHeroDie() || recorded.draggedDie);
+    EXPECT_TRUE(recorded.highlighted.empty());
+    EXPECT_EQ(dragsEnded, 1);
+}
+
+TEST_F(MovesTest, APreviewSumsUncappedChangesAndChangesNothing) {
+    HeroDice({Side(Damage, 3).Then(Damage, 4).Costs(2)});
+    Begin();
+    Enemy().AddShield(2);
+    Give<CrippledEffect>(Hero(), 1);
+
+    Enemy().OnMouseEnterEvent.Raise();
+    EXPECT_FALSE(recorded.preview);
+
+    Battle().BeginDrag(HeroDie(0));
+    Enemy().OnMouseEnterEvent.Raise();
+    EXPECT_EQ(Previewed(Enemy()), (EntityChange{.healthChange = -3, .shieldChange = -4}));
+    EXPECT_EQ(Previewed(Hero()), (EntityChange{.healthChange = -2, .staminaChange = -2}));
+    EXPECT_EQ(std::tuple(Enemy().Health(), Enemy().Shield(), Hero().Stamina()), std::tuple(100, 2, 6));
+
+    Enemy().OnMouseExitEvent.Raise();
+    EXPECT_FALSE(recorded.preview);
+}
+
+TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
+    HeroRow().heroMana = 1;
+    Begin();
+    Spell& shield = *Spells().GetSpell(SpellID::Shield);
+    int warnings = 0;
+    const auto listener = GameplayEvents::OnNotEnoughMana.Subscribe([&] { ++warnings; });
+
+    EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, Hero()));
+    shield.AddCharges(2);
+    EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, Enemy()));
+    EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, {}));
+    Drop(0, DropHits::On(Enemy()));
+    EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, Hero()));
+    Settle();
+    EXPECT_EQ(std::tuple(shield.Charges(), Hero().CurrentMana(), Hero().Shield()), std::tuple(2, 1, 0));
+
+    EXPECT_TRUE(Battle().TryCastSpell(SpellID::Shield, Hero()));
+    Settle();
+    EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, Hero()));
+    EXPECT_EQ(std::tuple(shield.Charges(), Hero().CurrentMana(), Hero().Shield(), warnings), std::tuple(1, 0, 30, 1));
+}
+
+} // namespace
+} // namespace Kestrun

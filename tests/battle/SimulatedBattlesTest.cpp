@@ -1,0 +1,24 @@
+#include "playtest/battles/BattleSimulator.h"
+
+#include <gmock/gmock.h>
+
+#include <vector>
+
+namespace Playtest {
+namespace {
+
+TEST(SimulatedBattlesTest, ShippedBattlesEndCleanlyAndEachDependsOnItsSeedAlone) {
+    constexpr std::uint64_t Battles = 60;
+    BattleSimulator simulator;
+    std::vector<BattleReport> reports;
+    for (std::uint64_t seed = 0; seed < Battles; ++seed)
+        reports.push_back(simulator.Play(seed));
+
+    for (const auto outcome : {BattleReport::Outcome::Won, BattleReport::Outcome::Lost})
+        EXPECT_THAT(reports, testing::Contains(testing::Field(&BattleReport::outcome, outcome)));
+    for (std::uint64_t seed = 0; seed < Battles; seed += 3)
+        EXPECT_EQ(simulator.Play(seed), reports[seed]) << seed;
+}
+
+} // namespace
+} // namespace Playtest

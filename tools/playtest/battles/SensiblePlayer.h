@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/battles/Move.h"
+
+namespace Playtest {
+
+/// Plays like an attentive beginner: it reads the previews, takes the best move on offer and plans nothing ahead. It
+/// knows only what the screen shows, and draws no random numbers.
+class SensiblePlayer {
+public:
+    /// Without this it keeps the charges of its spells.
+    bool castsSpells = true;
+
+    /// Ask only when `IsPlayersMove`, and make the move before asking again.
+    Move ChooseMove();
+
+private:
+    int movesThisTurn = 0;
+    int turn = 0;
+};
+
+} // namespace Playtest
