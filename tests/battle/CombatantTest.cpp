@@ -1,5 +1,5 @@
-#include "battle/effects/buffs/TimedBuffs.h"
 #include "battle/effects/buffs/LastingBuffs.h"
+#include "battle/effects/buffs/TimedBuffs.h"
 #include "battle/effects/debuffs/TimedDebuffs.h"
 #include "support/rules/BattleTest.h"
 
@@ -19,7 +19,8 @@ TEST(EntityHealthTest, DamageTakesTheShieldFirstAndReportsInOrder) {
     std::vector<std::string> heard;
     health.OnShieldValueChanged.AddListener([&](int change) { heard.push_back(fmt::format("shield {}", change)); });
     health.OnHealthValueChanged.AddListener([&](int change) { heard.push_back(fmt::format("health {}", change)); });
-    health.OnHealthChanged.AddListener([&](const auto& change) { heard.push_back(fmt::format("lost {}", change.TotalDamageTo0())); });
+    health.OnHealthChanged.AddListener(
+        [&](const auto& change) { heard.push_back(fmt::format("lost {}", change.TotalDamageTo0())); });
     health.OnHealthEqualZero.AddListener([&] { heard.emplace_back("zero"); });
 
     health.TrueDamage(1);
@@ -65,7 +66,8 @@ TEST_F(CombatantTest, AnEnemyStandsUntilTheDiesActionsAreDoneButTheHeroFallsAtOn
     Encounter({Foe("a", 5), Foe("b", 5).Rolls(Side(Damage, 25).Then(Damage, 15)).Rolls(Side(Damage, 1))});
     Begin();
     std::vector<int> healthsAtDeath;
-    const auto listener = GameplayEvents::OnEntityDied.Subscribe([&](GameplayEntity& dead) { healthsAtDeath.push_back(dead.Health()); });
+    const auto listener =
+        GameplayEvents::OnEntityDied.Subscribe([&](GameplayEntity& dead) { healthsAtDeath.push_back(dead.Health()); });
     Give<SecondWindEffect>(Hero(), 50);
     Use(0, Enemy());
     EndTurn();

@@ -14,8 +14,9 @@ using DieUseTest = BattleTest;
 
 TEST_F(DieUseTest, EachShapeReachesItsPartOfTheRow) {
     const std::vector<std::tuple<TargetType, int, std::vector<int>>> cases{
-        {TargetType::Single, 1, {9, 8, 9}},    {TargetType::MultiLeft, 1, {8, 8, 9}}, {TargetType::MultiRight, 1, {9, 8, 8}},
-        {TargetType::MultiRight, 2, {9, 9, 8}}, {TargetType::Multi, 1, {8, 8, 8}},     {TargetType::All, 0, {8, 8, 8}}};
+        {TargetType::Single, 1, {9, 8, 9}},     {TargetType::MultiLeft, 1, {8, 8, 9}},
+        {TargetType::MultiRight, 1, {9, 8, 8}}, {TargetType::MultiRight, 2, {9, 9, 8}},
+        {TargetType::Multi, 1, {8, 8, 8}},      {TargetType::All, 0, {8, 8, 8}}};
     std::vector<Side> faces;
     for (const auto& each : cases)
         faces.push_back(Side(Damage).At(std::get<TargetType>(each)));
@@ -137,11 +138,13 @@ TEST_F(DieUseTest, KeenAndSharpLastIntoTheNextEncounter) {
 }
 
 TEST_F(DieUseTest, BlitzIsForTheOpeningRollLuckyForAnyOtherAndNeitherPilesUp) {
-    HeroDice({Side(Damage, 4).With(Keyword::Blitz), Side(Damage, 3).With(Keyword::Lucky), Side(Damage, 1).With(Keyword::Composed)});
+    HeroDice({Side(Damage, 4).With(Keyword::Blitz), Side(Damage, 3).With(Keyword::Lucky),
+              Side(Damage, 1).With(Keyword::Composed)});
     Encounter({Foe("a", 9).Rolls(Side(Damage, 2).With(Keyword::Lucky)), Foe("b", 9)});
     Begin();
     const auto values = [] {
-        return std::tuple(HeroDie(0).GetActionValue(DieActionNumber::First), HeroDie(1).GetActionValue(DieActionNumber::First));
+        return std::tuple(HeroDie(0).GetActionValue(DieActionNumber::First),
+                          HeroDie(1).GetActionValue(DieActionNumber::First));
     };
     EXPECT_EQ(values(), std::tuple(8, 3));
     EXPECT_EQ(HeroDie(2).GetActionValue(DieActionNumber::First), 5);

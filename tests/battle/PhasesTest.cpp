@@ -41,8 +41,9 @@ TEST_F(PhasesTest, ATurnIsEnemyRollPlayerEnemiesAndTheFirstHasNoEnemyBanner) {
     Settle();
     EndTurn();
 
-    EXPECT_THAT(phases, ElementsAre(Phase::GameplayPreparation, Phase::EncounterPreparation, Phase::EnemyDiceRoll,
-                                    Phase::PlayerActions, Phase::EnemyActions, Phase::EnemyDiceRoll, Phase::PlayerActions));
+    EXPECT_THAT(phases,
+                ElementsAre(Phase::GameplayPreparation, Phase::EncounterPreparation, Phase::EnemyDiceRoll,
+                            Phase::PlayerActions, Phase::EnemyActions, Phase::EnemyDiceRoll, Phase::PlayerActions));
     EXPECT_THAT(recorded.banners, ElementsAre(BannerKind::PlayerTurn, BannerKind::EnemyTurn, BannerKind::PlayerTurn));
     EXPECT_EQ(Hero().Health(), 17);
     EXPECT_EQ(Statistics().battleTurnsCounter, 2);
@@ -112,7 +113,8 @@ TEST_F(PhasesTest, ClearingAnEncounterCutsTheTurnShortAndCarriesTheHeroOver) {
     EXPECT_EQ(phaseEnds, 0);
     EXPECT_THAT(EnemyIDs(), ElementsAre("second"));
     EXPECT_TRUE(Battle().IsLastEncounter());
-    EXPECT_EQ(std::tuple(Hero().Health(), Hero().Shield(), Hero().Stamina(), Hero().CurrentMana()), std::tuple(18, 3, 6, 2));
+    EXPECT_EQ(std::tuple(Hero().Health(), Hero().Shield(), Hero().Stamina(), Hero().CurrentMana()),
+              std::tuple(18, 3, 6, 2));
 }
 
 TEST_F(PhasesTest, ABattleLeftInMidCommandLeavesNothingBehindForTheNext) {

@@ -1,7 +1,7 @@
 #include "battle/effects/buffs/TimedBuffs.h"
-#include "battle/effects/debuffs/VenomEffect.h"
-#include "battle/effects/debuffs/TimedDebuffs.h"
 #include "battle/effects/debuffs/StressedEffect.h"
+#include "battle/effects/debuffs/TimedDebuffs.h"
+#include "battle/effects/debuffs/VenomEffect.h"
 #include "support/rules/BattleTest.h"
 
 namespace Kestrun {
@@ -113,7 +113,8 @@ TEST_F(ResultTest, ALoneCowardsFlightEndsTheEncounterButIsNoKill) {
 
 TEST_F(ResultTest, StatisticsCountKillsByTurnAndByCause) {
     HeroDice({Side(Damage, 2).At(TargetType::All), Side(UntapDice), Side(Torment, 3)});
-    Encounter({Foe("a", 2), Foe("b", 2), Foe("stressed", 10), Foe("marked", 6), Foe("biter", 5).Rolls(Side(Damage, 1)), Foe("wall", 50)});
+    Encounter({Foe("a", 2), Foe("b", 2), Foe("stressed", 10), Foe("marked", 6), Foe("biter", 5).Rolls(Side(Damage, 1)),
+               Foe("wall", 50)});
     Begin();
     Give<MarkEffect>(Enemy(3), 1);
     Give<StressedEffect>(Enemy(2), 2);
@@ -129,7 +130,8 @@ TEST_F(ResultTest, StatisticsCountKillsByTurnAndByCause) {
     const auto& counted = Statistics();
     EXPECT_TRUE(counted.killedEnemyWithUntappedDie && counted.killedEnemyHadMark && counted.enemyKilledWithCounter);
     EXPECT_EQ(std::tuple(counted.maxEnemiesKilledInOneTurn, counted.CurrentTurnEnemiesKilled()), std::tuple(5, 0));
-    EXPECT_EQ(std::tuple(counted.enemiesKilledWithTorment, counted.highestEnemyStressStack, counted.buffsReceived), std::tuple(1, 2, 1));
+    EXPECT_EQ(std::tuple(counted.enemiesKilledWithTorment, counted.highestEnemyStressStack, counted.buffsReceived),
+              std::tuple(1, 2, 1));
 }
 
 } // namespace

@@ -24,21 +24,11 @@ bool IsPlayersMove() {
 
 void MakeMoveDirectly(const Move& move) {
     switch (move.kind) {
-    case Move::Kind::FinishTurn:
-        GameplayCore::Instance()->FinishPlayerPhase();
-        break;
-    case Move::Kind::UseDie:
-        DragAndDrop(*move.die, DropHits::On(move.target));
-        break;
-    case Move::Kind::Reroll:
-        DragAndDrop(*move.die, {.rerollArea = true});
-        break;
-    case Move::Kind::Sacrifice:
-        DragAndDrop(*move.die, {.sacrificeArea = true});
-        break;
-    case Move::Kind::CastSpell:
-        GameplayController::Instance()->TryCastSpell(move.spell, move.target);
-        break;
+    case Move::Kind::FinishTurn: GameplayCore::Instance()->FinishPlayerPhase(); break;
+    case Move::Kind::UseDie: DragAndDrop(*move.die, DropHits::On(move.target)); break;
+    case Move::Kind::Reroll: DragAndDrop(*move.die, {.rerollArea = true}); break;
+    case Move::Kind::Sacrifice: DragAndDrop(*move.die, {.sacrificeArea = true}); break;
+    case Move::Kind::CastSpell: GameplayController::Instance()->TryCastSpell(move.spell, move.target); break;
     }
 }
 

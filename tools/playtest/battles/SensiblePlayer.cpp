@@ -58,8 +58,8 @@ int WorthToHero(const EntityChange& change) {
 }
 
 int WorthOnEnemy(const GameplayEntity& enemy, const EntityChange& change) {
-    const int harm = std::min(-change.healthChange, enemy.Health()) * PointWorth - change.shieldChange * PointWorth / 2 -
-                     change.staminaChange * StaminaWorth;
+    const int harm = std::min(-change.healthChange, enemy.Health()) * PointWorth -
+                     change.shieldChange * PointWorth / 2 - change.staminaChange * StaminaWorth;
     if (harm <= 0)
         return harm;
     const int healthLeft = enemy.Health() + change.healthChange;

@@ -27,8 +27,9 @@ void DefineBattlesCommand(Command& command) {
                 ++outcomes.at(outcome);
                 turns += report.turns;
                 if (list)
-                    std::cout << fmt::format("{}: {}: {} in {} turns and {} moves, with {} health\n", seed, report.setUp,
-                                             OutcomeNames.at(outcome), report.turns, report.moves, report.heroHealth);
+                    std::cout << fmt::format("{}: {}: {} in {} turns and {} moves, with {} health\n", seed,
+                                             report.setUp, OutcomeNames.at(outcome), report.turns, report.moves,
+                                             report.heroHealth);
             } catch (const Failure& failure) {
                 Engine::Log::Error("{}", failure.what());
                 ++failures;
