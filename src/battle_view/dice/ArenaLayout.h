@@ -8,6 +8,9 @@ class BattleArena;
 
 /// The layer of the dice. Whatever must cover them (tooltip, black screen) needs a `Canvas` of a higher order.
 inline constexpr int DiceSortingOrder = 10;
+/// Within that order, the dice are at the first distance from the camera and what lies over them at the second.
+inline constexpr float DicePlaneDistance = 100.f;
+inline constexpr float OverDicePlaneDistance = 50.f;
 
 /// The selected world's backdrop over all of the parent, and its dice table at `place`: add it before the rest of the
 /// screen. The table should be about as wide as the screen and at least 420 high, and no hit target may cover it.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "battle/BattleFwd.h"
+#include "battle/targets/DropHits.h"
 #include "engine/input/PointerHandlers.h"
 
 /// The tags of the areas in which a die can be dropped. Each goes on a node that is a hit target.
@@ -13,6 +14,9 @@ inline constexpr auto Tray = "DiceDetectionArea";
 } // namespace Kestrun::DropTags
 
 namespace Kestrun {
+
+/// The cards, dice and areas at a point of the world, for a die that is let go there.
+DropHits DropHitsAt(Vec2 point, const GameplayDie& dropped);
 
 /// Previews what a reroll costs while a die is dragged over its node.
 class RerollArea final : public Component, public IHoverHandler {

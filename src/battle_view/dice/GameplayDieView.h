@@ -5,15 +5,37 @@
 
 #include <vector>
 
+namespace Engine {
+class Cube;
+}
+
+namespace Kestrun::FakeDiceRoller {
+class PhysicalDie;
+}
+
 namespace Kestrun::Gameplay {
 
-/// A battle die as the player sees it.
+class GameplayDieWall;
+
+/// A battle die as the player sees it: a cube that is wherever its body is. It shares its node with the die, so that
+/// node's position is where the die is on the screen.
 class GameplayDieView final : public Component {
 public:
+    /// The size of a die on the table, in canvas units.
+    static constexpr float Edge = 120.f;
+    static constexpr float HomingDuration = 0.5f;
+
+    Ref<GameplayDie> die;
+    Ref<FakeDiceRoller::PhysicalDie> physicalDie;
+    Ref<Cube> model;
+    /// In the order of the die's sides.
+    std::vector<Ref<GameplayDieWall>> walls;
+
     /// Null for a die that is on no table.
     static GameplayDieView* Of(const GameplayDie& die);
     /// The dice at a point of the world, front first. A die that is being dragged is not among them.
     static GameplayDice DiceAt(Vec2 point);
+    bool Covers(Vec2 point) const;
 
     /// Draws it again from its die: `IBattleView::DieChanged`.
     void Refresh();
@@ -23,6 +45,35 @@ public:
     void SetDragging(bool on);
     /// `IBattleView::MoveDieToPointer`.
     void MoveToPointer();
+
+    /// The node on which it rests between throws. Until it has one, a new die is not seen.
+    void SetHome(Node& seat);
+    /// Both also square it up.
+    void MoveHome();
+    void JumpHome();
+    /// Shrinks it away, to be thrown.
+    Tween PickUp(float duration);
+    /// Eases it to the size of its seat if it is at home, and otherwise to that of the table.
+    void RestoreSize();
+
+private:
+    void OnCreate() override;
+    void OnLateUpdate() override;
+
+    void FollowHome();
+    void ShowBody();
+    Tween ScaleTo(float scale, float duration);
+    float RestingScale() const;
+    Vec3 ToTable(Vec2 worldPoint, float height) const;
+
+    Ref<Node> home;
+    bool atHome = true;
+    bool dragging = false;
+    bool highlighted = false;
+    /// How far behind the finger a heavier die would be, in edges.
+    Vec2 lag{0.f};
+    Tween homing;
+    Tween resize;
 };
 
 } // namespace Kestrun::Gameplay

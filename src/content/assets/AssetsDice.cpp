@@ -46,6 +46,7 @@ Sprite AssetsDice::AssetDie::GetSideIconSprite(DieActionType firstAction, DieAct
 void AssetsDice::AssetDie::Describe(Archive& archive) {
     archive.Field("dieColorName", dieColorName);
     archive.Field("dieColor", dieColor);
+    archive.Field("dieBodyColor", dieBodyColor);
     archive.Field("dieType", dieType);
     archive.Field("dieWallSprite", dieWallSprite);
     archive.Field("dieWallMat", dieWallMat);

@@ -18,6 +18,8 @@ public:
         std::string dieColorName;
         /// Of the numbers on its faces.
         Engine::Color dieColor;
+        /// Of the edges between its faces in battle.
+        Engine::Color dieBodyColor;
         DieType dieType = DieType::None;
         /// The background of a side in the menus.
         Engine::Sprite dieWallSprite;

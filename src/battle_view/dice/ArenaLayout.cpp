@@ -1,0 +1,70 @@
+#include "battle_view/dice/ArenaLayout.h"
+
+#include "battle_view/dice/BattleArena.h"
+#include "battle_view/dice/DicePointer.h"
+#include "battle_view/dice/DiceTable.h"
+#include "battle_view/dice/DieLayout.h"
+#include "battle_view/dice/GameplayDieView.h"
+#include "battle_view/dice/roller/CanvasPlaneDistController.h"
+#include "content/assets/AssetsWorlds.h"
+#include "data/campaign/BattleManager.h"
+#include "engine/widgets/graphics/Canvas.h"
+#include "ui/kit/Kit.h"
+
+namespace Kestrun::Gameplay {
+namespace {
+
+using FakeDiceRoller::CanvasPlaneDistController;
+using FakeDiceRoller::PhysicalDiceRoller;
+using FakeDiceRoller::Thrower;
+
+constexpr float RimWidth = 34.f;
+constexpr float EmblemSize = 340.f;
+constexpr float UnderDicePlaneDistance = 150.f;
+
+void BuildWorldArena(Node& screen, Node& table) {
+    const int worldID = BattleManager::Instance()->SelectedWorldID();
+    const auto* world = AssetsWorlds::Instance().GetWorldAsset(WorldID{worldID});
+    if (!world) {
+        Log::Error("World {} has no arena", worldID);
+        return;
+    }
+    const auto picture = [world](std::string_view part) {
+        return Sprite(fmt::format("worlds/{}_{}", world->worldBattleArenaTemplate, part));
+    };
+    Kit::Backdrop(screen, picture("battle")).GetNode().SetSiblingIndex(table.SiblingIndex());
+    Kit::Icon(table, "Felt", picture("table"), Anchor::Stretch());
+    Kit::Icon(table, "Emblem", picture("emblem"), Anchor::Centre(EmblemSize, EmblemSize));
+}
+
+DiceTable& BuildDiceTable(BattleArena& arena, std::string name, Thrower thrower, Template<GameplayDieView> die) {
+    Node& node = arena.GetNode().AddChild(std::move(name));
+    auto& table = node.Add<DiceTable>();
+    table.roller = node.Add<PhysicalDiceRoller>(thrower);
+    table.diceLayer = arena.diceLayer;
+    table.dieTemplate = std::move(die);
+    return table;
+}
+
+} // namespace
+
+BattleArena& BuildBattleArena(Node& parent, const Anchor& place) {
+    Node& root = parent.AddChild("Arena", place);
+    auto& arena = root.Add<BattleArena>();
+    BuildWorldArena(parent, root);
+
+    arena.diceLayer = root.AddChild("Dice", Anchor::Stretch(RimWidth));
+    arena.diceLayer->Add<Canvas>(DiceSortingOrder, RenderMode::Camera).SetPlaneDistance(DicePlaneDistance);
+    arena.diceLayer->Add<DicePointer>();
+    arena.heroTable = BuildDiceTable(arena, "HeroRoller", Thrower::Player, BuildHeroDie);
+    arena.enemyTable = BuildDiceTable(arena, "EnemyRoller", Thrower::Enemy, BuildEnemyDie);
+    return arena;
+}
+
+void LayOverDice(Node& layer, BattleArena& arena) {
+    layer.Add<Canvas>(DiceSortingOrder, RenderMode::Camera).SetPlaneDistance(OverDicePlaneDistance);
+    for (const auto& table : {arena.heroTable, arena.enemyTable})
+        layer.Add<CanvasPlaneDistController>(*table->roller, UnderDicePlaneDistance);
+}
+
+} // namespace Kestrun::Gameplay

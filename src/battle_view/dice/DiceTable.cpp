@@ -1,0 +1,105 @@
+#include "battle_view/dice/DiceTable.h"
+
+#include "battle/dice/GameplayDie.h"
+#include "battle_view/dice/GameplayDieView.h"
+#include "battle_view/dice/roller/PhysicalDie.h"
+#include "data/save/GameData.h"
+
+namespace Kestrun::Gameplay {
+namespace {
+
+using FakeDiceRoller::PhysicalDiceRoller;
+using FakeDiceRoller::PhysicalDie;
+
+constexpr float RerollShrinkDuration = 0.2f;
+
+GameplayDieView& ViewOf(const GameplayDie& die) {
+    return *Ref(GameplayDieView::Of(die));
+}
+
+} // namespace
+
+void DiceTable::Add(GameplayDie& die) {
+    Node& node = die.GetNode();
+    node.SetParent(*diceLayer);
+    GameplayDieView& view = dieTemplate.Instantiate(node);
+    node.SetName(node.Name() + std::to_string(++diceMade));
+    view.Refresh();
+}
+
+void DiceTable::Remove(GameplayDie& die) {
+    ViewOf(die).model->SetActive(false);
+}
+
+int DiceTable::TopFace(const GameplayDie& die) {
+    return ViewOf(die).physicalDie->CheckRolledSide();
+}
+
+bool DiceTable::IsMoving(const GameplayDie& die) const {
+    return ViewOf(die).physicalDie->IsMoving();
+}
+
+Routine DiceTable::Grab(GameplayDice dice) {
+    HandToRoller(dice);
+    for (const auto& die : dice)
+        ViewOf(*die).PickUp(PhysicalDiceRoller::GrabDuration);
+
+    // On the roller, so that the grab ends properly even if the phase that waits for it is cut short.
+    grab.Stop();
+    grab = roller->StartRoutine(roller->GrabDice());
+    co_await grab;
+}
+
+Routine DiceTable::PrepareThrow(GameplayDice dice, bool isReroll) {
+    for (std::size_t index = 0; isReroll && index < dice.size(); ++index) {
+        if (dice[index])
+            co_await ViewOf(*dice[index]).PickUp(RerollShrinkDuration);
+        if (dice[index]) {
+            FitRollerToTable();
+            roller->SetToSpawnPoint(*ViewOf(*dice[index]).physicalDie, index);
+        }
+    }
+    for (const auto& die : dice) {
+        if (die)
+            RestoreSize(*die);
+    }
+    co_await NextFrame();
+    co_await WaitForSeconds(Time::FixedDeltaTime);
+}
+
+Routine DiceTable::Throw(GameplayDice dice, bool isReroll, std::vector<int> forcedSides) {
+    HandToRoller(dice);
+    roller->SimulateRoll(isReroll, forcedSides, GameData::SettingsData().autoSkip);
+    while (roller && roller->IsSimulating())
+        co_await NextFrame();
+}
+
+Routine DiceTable::ReturnHome(Ref<GameplayDie> die) {
+    ViewOf(*die).MoveHome();
+    co_await WaitForSeconds(GameplayDieView::HomingDuration);
+}
+
+void DiceTable::ReturnHomeAtOnce(GameplayDie& die) {
+    ViewOf(die).JumpHome();
+}
+
+void DiceTable::RestoreSize(GameplayDie& die) {
+    ViewOf(die).RestoreSize();
+}
+
+void DiceTable::HandToRoller(const GameplayDice& dice) {
+    // A phase that was cut short may have left its throw running.
+    roller->Skip();
+    FitRollerToTable();
+
+    std::vector<Ref<PhysicalDie>> bodies;
+    for (const auto& die : dice)
+        bodies.push_back(die ? ViewOf(*die).physicalDie : nullptr);
+    roller->AddDice(std::move(bodies));
+}
+
+void DiceTable::FitRollerToTable() {
+    roller->table.halfSize = diceLayer->Size() / (2.f * GameplayDieView::Edge);
+}
+
+} // namespace Kestrun::Gameplay

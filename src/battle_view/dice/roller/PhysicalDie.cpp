@@ -1,0 +1,103 @@
+#include "battle_view/dice/roller/PhysicalDie.h"
+
+#include "engine/widgets/graphics/Cube.h"
+
+#include <algorithm>
+
+namespace Kestrun::FakeDiceRoller {
+namespace {
+
+constexpr float GrowthWithHeight = 0.25f;
+constexpr float HeightOfFullGrowth = 5.f;
+
+const Cube::FaceAxes& AxesOf(int sideID) {
+    return Cube::Axes.at(static_cast<std::size_t>(sideID - 1));
+}
+
+/// The shortest turn that brings one face to where another is. Opposite faces swap about an axis of the cube, since
+/// about any other the model would no longer fill its body.
+Quat TurnBetween(const Cube::FaceAxes& from, const Cube::FaceAxes& to) {
+    if (from.normal == to.normal)
+        return NoTurn;
+    if (from.normal == -to.normal)
+        return glm::angleAxis(glm::pi<float>(), from.up);
+    return glm::angleAxis(glm::half_pi<float>(), glm::cross(from.normal, to.normal));
+}
+
+/// The model's rotation in which a face is on top and upright.
+Quat Upright(const Cube::FaceAxes& face) {
+    return glm::inverse(glm::quat_cast(glm::mat3(glm::cross(face.normal, face.up), face.normal, face.up)));
+}
+
+} // namespace
+
+void PhysicalDie::SetPosition(Vec3 position) {
+    move.Kill();
+    pose.position = position;
+}
+
+void PhysicalDie::SetRotation(const Quat& rotation) {
+    turn.Kill();
+    pose.rotation = rotation;
+}
+
+Tween PhysicalDie::MoveTo(Vec3 position, float duration) {
+    move.Kill();
+    move = Tween::Value(*this, 0.f, 1.f, duration,
+                        [this, from = pose.position, position](float t) { pose.position = glm::mix(from, position, t); });
+    return move;
+}
+
+Pose PhysicalDie::ShownPose() const {
+    const Pose body = IsMoving() ? Lerp(pose, recording.front(), blend) : pose;
+    return {body.position, body.rotation * modelRotation};
+}
+
+float PhysicalDie::ModelScale() const {
+    const float lift = ShownPose().position.y - RestingHeight;
+    return 1.f + GrowthWithHeight * Clamp01(lift / (HeightOfFullGrowth - RestingHeight));
+}
+
+void PhysicalDie::SetRecording(Recording value) {
+    recording = std::move(value);
+    LoadState();
+}
+
+void PhysicalDie::LoadState() {
+    if (!IsMoving())
+        return;
+    SetPosition(recording.front().position);
+    SetRotation(recording.front().rotation);
+    recording.pop_front();
+    blend = 0.f;
+}
+
+void PhysicalDie::LoadLastState() {
+    while (IsMoving())
+        LoadState();
+}
+
+int PhysicalDie::CheckRolledSide() const {
+    const Quat rotation = (IsMoving() ? recording.back() : pose).rotation * modelRotation;
+    const auto top = std::ranges::max_element(
+        Cube::Axes, {}, [&rotation](const Cube::FaceAxes& face) { return (rotation * face.normal).y; });
+    return static_cast<int>(top - Cube::Axes.begin()) + 1;
+}
+
+void PhysicalDie::FakeToSide(int fakeSideID) {
+    modelRotation = glm::normalize(modelRotation * TurnBetween(AxesOf(fakeSideID), AxesOf(CheckRolledSide())));
+}
+
+void PhysicalDie::RotateToRoundedForward(float duration) {
+    const Quat square = Upright(AxesOf(CheckRolledSide())) * glm::inverse(modelRotation);
+    if (duration <= 0.f) {
+        SetRotation(square);
+        return;
+    }
+    turn.Kill();
+    turn = Tween::Value(*this, 0.f, 1.f, duration, [this, from = pose.rotation, square](float t) {
+               pose.rotation = glm::slerp(from, square, t);
+           }).SetEase(Ease::OutCubic);
+}
+
+} // namespace Kestrun::FakeDiceRoller
