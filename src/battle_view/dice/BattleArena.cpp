@@ -28,7 +28,7 @@ std::vector<GameplayDieView*> BattleArena::DieViews() const {
 }
 
 void BattleArena::OnEnable() {
-    subscriptions += Input::OnPressed->Subscribe([this](const PointerEvent& press) { SkipOnTap(press); });
+    subscriptions += Input::OnPressed.Subscribe([this](const PointerEvent& press) { SkipOnTap(press); });
 }
 
 void BattleArena::OnLateUpdate() {

@@ -48,9 +48,9 @@ void RenewPreview(Vec2 point) {
 } // namespace
 
 void DicePointer::OnEnable() {
-    subscriptions += Input::OnPressed->Subscribe([this](const PointerEvent& event) { OnPressed(event); });
-    subscriptions += Input::OnMoved->Subscribe([this](const PointerEvent& event) { OnMoved(event); });
-    subscriptions += Input::OnReleased->Subscribe([this](const PointerEvent& event) { OnReleased(event); });
+    subscriptions += Input::OnPressed.Subscribe([this](const PointerEvent& event) { OnPressed(event); });
+    subscriptions += Input::OnMoved.Subscribe([this](const PointerEvent& event) { OnMoved(event); });
+    subscriptions += Input::OnReleased.Subscribe([this](const PointerEvent& event) { OnReleased(event); });
 }
 
 void DicePointer::OnPressed(const PointerEvent& event) {

@@ -4,6 +4,7 @@
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
 #include "data/save/GameData.h"
+#include "engine/widgets/graphics/Cube.h"
 
 namespace Kestrun::Gameplay {
 namespace {

@@ -29,6 +29,10 @@ DieActionPurpose IntentionOf(const EnemyEntity& enemy) {
 
 } // namespace
 
+void DieSlotView::AssignDie(GameplayDie& die) {
+    assignedDie = die;
+}
+
 void DieSlotView::SetDieSlotPosition() {
     if (auto* view = assignedDie ? GameplayDieView::Of(*assignedDie) : nullptr)
         view->SetHome(*seat);

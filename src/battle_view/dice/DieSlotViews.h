@@ -15,7 +15,7 @@ public:
     Ref<Node> seat;
 
     const Ref<GameplayDie>& AssignedDie() const { return assignedDie; }
-    virtual void AssignDie(GameplayDie& die) { assignedDie = die; }
+    virtual void AssignDie(GameplayDie& die);
     /// Makes the slot its die's home. From then on a die that rests there follows the slot wherever it is laid out.
     void SetDieSlotPosition();
 

@@ -1,0 +1,122 @@
+#include "battle_view/dice/roller/PhysicalDiceRoller.h"
+
+#include "battle_view/dice/roller/PhysicalDie.h"
+#include "engine/widgets/graphics/Cube.h"
+#include "support/engine/AppTest.h"
+
+namespace Kestrun::FakeDiceRoller {
+namespace {
+
+using testing::ElementsAre;
+
+class PhysicalDiceRollerTest : public AppTest {
+protected:
+    PhysicalDiceRollerTest() {
+        for (int count = 0; count < 3; ++count)
+            dice.emplace_back(root.AddChild("Die").Add<PhysicalDie>());
+        roller.AddDice(dice);
+    }
+
+    void Throw(const std::vector<int>& forcedSides, bool autoSkip, bool reroll = false) {
+        for (std::size_t index = 0; index < dice.size(); ++index)
+            roller.SetToSpawnPoint(*dice[index], index);
+        roller.SimulateRoll(reroll, forcedSides, autoSkip);
+    }
+
+    void ThrowFromSeed(const std::vector<int>& forcedSides, bool autoSkip, bool reroll = false) {
+        Random::SetSource(std::make_unique<SeededRandom>(7));
+        Throw(forcedSides, autoSkip, reroll);
+    }
+
+    int FramesToEnd() {
+        int frames = 0;
+        for (; roller.IsSimulating(); ++frames)
+            app.Step();
+        return frames;
+    }
+
+    /// The face that a cube in the die's pose turns squarely to the viewer; 0 if there is none.
+    static int ShownFace(const PhysicalDie& die) {
+        for (std::size_t index = 0; index < Cube::Axes.size(); ++index) {
+            if ((die.ShownPose().rotation * Cube::Axes[index].normal).y > 0.99f)
+                return static_cast<int>(index) + 1;
+        }
+        return 0;
+    }
+
+    std::vector<Pose> Poses() const { return {dice[0]->GetPose(), dice[1]->GetPose(), dice[2]->GetPose()}; }
+
+    PhysicalDiceRoller& roller = root.Add<PhysicalDiceRoller>(Thrower::Player);
+    std::vector<Ref<PhysicalDie>> dice;
+};
+
+TEST_F(PhysicalDiceRollerTest, ForcedFacesAreShownAndReadThrowAfterThrowAndStayOnTopWhenSquaredUp) {
+    for (int number = 0; number < 300; ++number) {
+        const std::vector sides{Random::Range(1, 7), Random::Range(1, 7), Random::Range(1, 7)};
+        Throw(sides, true);
+        ASSERT_FALSE(roller.IsSimulating());
+
+        for (std::size_t index = 0; index < dice.size(); ++index) {
+            PhysicalDie& die = *dice[index];
+            ASSERT_EQ(die.CheckRolledSide(), sides[index]);
+            ASSERT_EQ(ShownFace(die), sides[index]);
+
+            die.RotateToRoundedForward(0.f);
+            ASSERT_EQ(ShownFace(die), sides[index]);
+            const Vec3 pictureTop = Cube::Axes.at(static_cast<std::size_t>(sides[index] - 1)).up;
+            ASSERT_NEAR((die.ShownPose().rotation * pictureTop).z, 1.f, 1e-4f);
+        }
+    }
+}
+
+TEST_F(PhysicalDiceRollerTest, NeitherSkippingNorForcingChangesWhereTheDiceEnd) {
+    ThrowFromSeed({}, false);
+    FramesToEnd();
+    const auto watched = Poses();
+    const int freeFace = ShownFace(*dice[2]);
+
+    ThrowFromSeed({2, 5}, false);
+    app.Step();
+    EXPECT_NE(Poses(), watched);
+    roller.Skip();
+
+    EXPECT_FALSE(roller.IsSimulating());
+    EXPECT_EQ(Poses(), watched);
+    EXPECT_THAT((std::vector{ShownFace(*dice[0]), ShownFace(*dice[1]), ShownFace(*dice[2])}),
+                ElementsAre(2, 5, freeFace));
+}
+
+TEST_F(PhysicalDiceRollerTest, ARerollIsReplayedTwiceAsFastAndAPauseStopsNeither) {
+    Time::SetScale(0.f);
+    ThrowFromSeed({}, false);
+    const int rollFrames = FramesToEnd();
+    ThrowFromSeed({}, false, true);
+
+    EXPECT_EQ(FramesToEnd() * 2, rollFrames);
+}
+
+TEST_F(PhysicalDiceRollerTest, ADieMovesInEveryFrameAndShrinksAsItFalls) {
+    Throw({}, false);
+    const PhysicalDie& die = *dice[0];
+    EXPECT_FLOAT_EQ(die.ModelScale(), 1.25f);
+
+    for (int frame = 0; frame < 10; ++frame) {
+        const float before = die.ShownPose().position.x;
+        app.Step();
+        EXPECT_GT(die.ShownPose().position.x, before);
+    }
+    FramesToEnd();
+    EXPECT_NEAR(die.ModelScale(), 1.f, 0.005f);
+}
+
+TEST_F(PhysicalDiceRollerTest, TheOthersRollOnWhenADieIsDestroyed) {
+    Throw({1, 2, 3}, false);
+    dice[0]->GetNode().Destroy();
+    FramesToEnd();
+
+    EXPECT_EQ(ShownFace(*dice[1]), 2);
+    EXPECT_EQ(ShownFace(*dice[2]), 3);
+}
+
+} // namespace
+} // namespace Kestrun::FakeDiceRoller
