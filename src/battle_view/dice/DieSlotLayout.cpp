@@ -29,7 +29,8 @@ Node& BuildIntention(Node& slot, std::string name, const Color& color, Sprite ma
     Image& ring = Kit::Icon(slot, std::move(name), Sprite("ui/highlight"), Anchor::Stretch(-20));
     ring.SetColor(color);
     RaiseAboveDice(
-        Kit::Icon(ring.GetNode(), "Mark", std::move(mark), Anchor::BottomRight(MarkSize, MarkSize).At(-14, 4)).GetNode());
+        Kit::Icon(ring.GetNode(), "Mark", std::move(mark), Anchor::BottomRight(MarkSize, MarkSize).At(-14, 4))
+            .GetNode());
     ring.SetActive(false);
     return ring.GetNode();
 }

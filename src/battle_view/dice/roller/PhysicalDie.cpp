@@ -43,8 +43,9 @@ void PhysicalDie::SetRotation(const Quat& rotation) {
 
 Tween PhysicalDie::MoveTo(Vec3 position, float duration) {
     move.Kill();
-    move = Tween::Value(*this, 0.f, 1.f, duration,
-                        [this, from = pose.position, position](float t) { pose.position = glm::mix(from, position, t); });
+    move = Tween::Value(*this, 0.f, 1.f, duration, [this, from = pose.position, position](float t) {
+        pose.position = glm::mix(from, position, t);
+    });
     return move;
 }
 

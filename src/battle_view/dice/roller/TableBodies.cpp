@@ -7,7 +7,8 @@ namespace {
 constexpr float Thickness = 4.f;
 constexpr float Span = 60.f;
 constexpr float RampSlope = glm::radians(35.f);
-/// How far past the wall a die's middle has to be to count as in. One that hits the wall from inside never gets so near.
+/// How far past the wall a die's middle has to be to count as in. One that hits the wall from inside never gets so
+/// near.
 constexpr float EntryDepth = 0.15f;
 
 /// Walls are slippery and springy, so that dice neither lean on them nor gather along them.
