@@ -1,0 +1,43 @@
+#include "battle_view/BattleHost.h"
+
+#include "core/GameEvents.h"
+#include "core/ITutorialStatus.h"
+#include "core/SceneManagerHelper.h"
+#include "core/audio/AudioManager.h"
+#include "services/analytics/AnalyticsManager.h"
+
+namespace Kestrun::Gameplay {
+
+bool BattleHost::SpellsUnlocked() const {
+    return TutorialStatus().SpellsUnlocked();
+}
+
+void BattleHost::GameplayReady() {
+    GameEvents::OnGameplayReady.Raise();
+}
+
+void BattleHost::PlaySound(AudioClip GameSoundsSO::* sound) {
+    AudioManager::PlaySound(sound);
+}
+
+void BattleHost::PlayRandomSound(std::vector<AudioClip> GameSoundsSO::* sounds) {
+    AudioManager::PlaySound(sounds);
+}
+
+void BattleHost::PlayBattleMusic(WorldID world) {
+    const auto* music = GameSoundsSO::Instance().GetWorldTracks(world);
+    if (!music || music->BattleTracks().empty())
+        return;
+    const auto& tracks = music->BattleTracks();
+    AudioManager::Instance()->PlayMusic(tracks[static_cast<std::size_t>(Random::Range(0, static_cast<int>(tracks.size())))]);
+}
+
+void BattleHost::SendEvent(std::string_view name) {
+    AnalyticsManager::SendEvent(std::string(name));
+}
+
+void BattleHost::LoadMenu() {
+    SceneManagerHelper::LoadMenu();
+}
+
+} // namespace Kestrun::Gameplay

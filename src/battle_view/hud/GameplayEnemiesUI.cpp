@@ -1,0 +1,130 @@
+#include "battle_view/hud/GameplayEnemiesUI.h"
+
+#include "battle/enemies/EnemyEntity.h"
+#include "battle_view/cards/GameplayEnemyView.h"
+#include "battle_view/dice/DieSlotViews.h"
+#include "engine/widgets/layout/LayoutElement.h"
+
+#include <algorithm>
+
+namespace Kestrun::Gameplay {
+
+namespace {
+
+void DestroyChildren(const Node& parent) {
+    for (const auto& child : parent.Children())
+        child->Destroy();
+}
+
+void PlayEntrance(Node& card) {
+    constexpr float StartScale = 0.7f;
+    constexpr float Seconds = 0.3f;
+    card.SetScale(StartScale);
+    Tween::Scale(card, 1.f, Seconds).SetEase(Ease::OutBack);
+}
+
+} // namespace
+
+GameplayEnemyView* GameplayEnemiesUI::ViewOf(const GameplayEntity& enemy) const {
+    const Place* place = PlaceOf(enemy);
+    return place ? place->view.Get() : nullptr;
+}
+
+std::vector<GameplayEnemyView*> GameplayEnemiesUI::EnemyViews() const {
+    std::vector<GameplayEnemyView*> views;
+    for (const Place& place : places)
+        views.push_back(place.view.Get());
+    return views;
+}
+
+GameplayEnemyView& GameplayEnemiesUI::CreateEnemyView(EnemyEntity& enemy, int index) {
+    auto& view = (enemy.IsBoss() ? enemyBossViewPrefab : enemyViewPrefab).Instantiate(*enemyViewsContainer);
+    view.AssignEntity(enemy);
+    Node& holder = CreateDiceSlotsHolder(view);
+
+    const auto next = index < 0 || index > std::ssize(places) ? places.end() : places.begin() + index;
+    // Dying cards are still in the row, so an enemy's index is not that of its card.
+    if (next != places.end()) {
+        view.GetNode().SetSiblingIndex(next->view->GetNode().SiblingIndex());
+        holder.SetSiblingIndex(next->holder->SiblingIndex());
+    }
+    places.insert(next, {view, holder});
+
+    for (const auto& die : enemy.AssignedDice())
+        CreateDieSlotView(*die, holder);
+    Layout::Flush();
+    for (auto* slot : holder.GetAllInChildren<EnemyDieSlotView>())
+        slot->SetDieSlotPosition();
+    PlayEntrance(view.GetNode());
+    return view;
+}
+
+Node& GameplayEnemiesUI::CreateDiceSlotsHolder(GameplayEnemyView& view) {
+    Node& holder = enemyDiceSlotsHolderPrefab.Instantiate(*dieSlotViewsContainer);
+    holder.SetWidth(view.GetNode().Size().x);
+    view.OnDestroyed.AddListener([holder = Ref<Node>(holder)] {
+        if (holder)
+            holder->Destroy();
+    });
+    return holder;
+}
+
+void GameplayEnemiesUI::CreateDieSlotView(GameplayDie& die, Node& holder) {
+    enemyDieSlotViewPrefab.Instantiate(holder).AssignDie(die);
+}
+
+void GameplayEnemiesUI::DestroyEnemyDieSlotViews(const EnemyEntity& enemy) {
+    if (const Place* place = PlaceOf(enemy))
+        DestroyChildren(*place->holder);
+}
+
+void GameplayEnemiesUI::DestroyEnemyView(const EnemyEntity& enemy, bool deathAnimation) {
+    const Place place = TakePlace(enemy);
+    if (!place.view)
+        return;
+    if (deathAnimation)
+        place.view->DoDeathAnimation();
+    else
+        place.view->GetNode().Destroy();
+}
+
+void GameplayEnemiesUI::TransformEnemyView(const EnemyEntity& old, const EnemyEntity& successor) {
+    const Place place = TakePlace(old);
+    const Ref<GameplayEnemyView> next = ViewOf(successor);
+    if (!place.view || !next)
+        return;
+    for (Node* leaving : {&place.view->GetNode(), place.holder.Get()})
+        leaving->GetOrAdd<LayoutElement>().SetIgnored();
+
+    Tween::CompleteAll(next->GetNode());
+    next->Refresh();
+    next->TurnTo90();
+    place.view->DoTurnOver([previous = place.view, next] {
+        previous->GetNode().Destroy();
+        if (next)
+            next->DoTurnFrom90();
+    });
+}
+
+void GameplayEnemiesUI::ClearViews() {
+    DestroyChildren(*enemyViewsContainer);
+    DestroyChildren(*dieSlotViewsContainer);
+    places.clear();
+}
+
+const GameplayEnemiesUI::Place* GameplayEnemiesUI::PlaceOf(const GameplayEntity& enemy) const {
+    const auto place =
+        std::ranges::find(places, &enemy, [](const Place& each) { return each.view->AssignedEntity().Get(); });
+    return place == places.end() ? nullptr : &*place;
+}
+
+GameplayEnemiesUI::Place GameplayEnemiesUI::TakePlace(const EnemyEntity& enemy) {
+    const Place* found = PlaceOf(enemy);
+    if (!found)
+        return {};
+    Place place = *found;
+    places.erase(places.begin() + (found - places.data()));
+    return place;
+}
+
+} // namespace Kestrun::Gameplay
