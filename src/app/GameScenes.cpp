@@ -2,6 +2,7 @@
 
 #include "app/GameLoader.h"
 #include "app/LoadingScreenUI.h"
+#include "battle_view/BattleSceneLayout.h"
 #include "core/SceneManagerHelper.h"
 #include "core/audio/AudioManager.h"
 #include "data/campaign/BattleManager.h"
@@ -71,7 +72,7 @@ void DefineScenes() {
     Scenes::Define(FirstScene, BuildFirstScene);
     Scenes::Define(SceneManagerHelper::MenuScene, BuildMenuScene);
     Scenes::Define(SceneManagerHelper::LoadingScreenScene, BuildLoadingScreen);
-    Scenes::Define(SceneManagerHelper::BattleScene, BuildBattleScene);
+    Scenes::Define(SceneManagerHelper::BattleScene, Gameplay::BuildBattleScene);
 }
 
 } // namespace Kestrun::App

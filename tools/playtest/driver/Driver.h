@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/enums/CharacterEnums.h"
 #include "engine/render/Bitmap.h"
 #include "playtest/hands/Hands.h"
 
@@ -7,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace Playtest {
 
@@ -26,12 +28,27 @@ public:
         std::function<void(Engine::Application&)> prepare;
     };
 
+    struct Battle {
+        int world = 0;
+        int level = 1;
+        Content::HeroID hero = Content::HeroID::sir_ralf;
+        /// The ids of the dice beside the hero's own.
+        std::vector<int> dice{101, 201};
+    };
+
     Driver();
     explicit Driver(Settings settings);
     ~Driver();
 
     /// Waits out the loading screen, answering the age gate as an adult if it comes.
     void ReachMenu() const;
+
+    /// From the start or from the menu: unlocks what the battle needs, and returns when its scene has been built.
+    void EnterBattle(const Battle& battle) const;
+    /// Waits until the player may move, closing any dialogue on the way, or until the battle is left.
+    void AwaitPlayersMove() const;
+    /// Both of the above.
+    void StartBattle(const Battle& battle) const;
 
     /// Quits, and starts again on the same data folder after so much time has passed.
     void Restart(double secondsAway = 0.0);

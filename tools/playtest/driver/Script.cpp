@@ -80,6 +80,18 @@ void Until(Line& line) {
     line.game.Until(name, line.words.NumberOr(Hands::DefaultPatience));
 }
 
+void StartBattle(Line& line) {
+    Driver::Battle battle;
+    battle.world = static_cast<int>(line.words.Number());
+    battle.level = static_cast<int>(line.words.Number());
+    battle.hero = static_cast<Content::HeroID>(line.words.NumberOr(static_cast<int>(battle.hero)));
+    if (!line.words.AtEnd())
+        battle.dice.clear();
+    while (!line.words.AtEnd())
+        battle.dice.push_back(static_cast<int>(line.words.Number()));
+    line.game.StartBattle(battle);
+}
+
 void PrintFaults(Line& line) {
     for (const std::string& fault : line.game.VisibleFaults())
         line.output << fault << '\n';
@@ -99,6 +111,7 @@ const std::map<std::string, void (*)(Line&)> Commands{
     {"wait", [](Line& line) { line.game.Wait(line.words.Number()); }},
     {"until", Until},
     {"menu", [](Line& line) { line.game.ReachMenu(); }},
+    {"battle", StartBattle},
     {"shot", [](Line& line) { line.game.Shot(line.words.Word()); }},
     {"tree", [](Line& line) { line.output << line.game.Tree(); }},
     {"faults", PrintFaults},
