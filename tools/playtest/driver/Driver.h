@@ -13,6 +13,7 @@
 namespace Playtest {
 
 class TempFolder;
+struct Move;
 
 /// The whole game without a window or sound, on a stepped clock, with hands to play it. Constructing one starts the
 /// game and runs its first frame; one can exist at a time.
@@ -45,10 +46,14 @@ public:
 
     /// From the start or from the menu: unlocks what the battle needs, and returns when its scene has been built.
     void EnterBattle(const Battle& battle) const;
-    /// Waits until the player may move, closing any dialogue on the way, or until the battle is left.
+    /// Waits until the player may move, or until the battle is left.
     void AwaitPlayersMove() const;
     /// Both of the above.
     void StartBattle(const Battle& battle) const;
+    /// By touch, and without waiting for what follows. It casts no spells.
+    void MakeMove(const Move& move) const;
+    /// Lets the sensible player make so many moves by touch, or fewer if the battle is left before.
+    void PlayMoves(int count) const;
 
     /// Quits, and starts again on the same data folder after so much time has passed.
     void Restart(double secondsAway = 0.0);

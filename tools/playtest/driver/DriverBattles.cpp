@@ -4,10 +4,14 @@
 #include "battle/GameplayCore.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle/dice/HeroDiceController.h"
+#include "battle_view/BattleView.h"
+#include "battle_view/cards/EntityView.h"
+#include "battle_view/dice/DropAreas.h"
 #include "core/SceneManagerHelper.h"
 #include "data/campaign/BattleManager.h"
 #include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
+#include "playtest/battles/SensiblePlayer.h"
 #include "playtest/driver/Driver.h"
 
 #include <algorithm>
@@ -41,11 +45,13 @@ void Select(const Driver::Battle& battle) {
 }
 
 bool AreDiceReady() {
-    const GameplayCore& core = *GameplayCore::Instance();
     const GameplayController& battle = *GameplayController::Instance();
-    return core.CanRollDice() && !core.ArePlayerDiceAutoRolling() && core.CanExecuteCommand() &&
-           !battle.ArePlayerDiceRerolling() && !battle.HasResult() &&
+    return IsPlayersMove() && !battle.HasResult() &&
            std::ranges::none_of(battle.heroDiceController->DiceList(), &GameplayDie::Moving);
+}
+
+Spot SpotOf(const Target& target) {
+    return target.Die() ? target.Die()->GetNode() : BattleView::CardOf(*target.Entity())->GetNode();
 }
 
 } // namespace
@@ -64,6 +70,30 @@ void Driver::AwaitPlayersMove() const {
 void Driver::StartBattle(const Battle& battle) const {
     EnterBattle(battle);
     AwaitPlayersMove();
+}
+
+void Driver::MakeMove(const Move& move) const {
+    switch (move.kind) {
+    case Move::Kind::UseDie: Drag(move.die->GetNode(), SpotOf(move.target)); break;
+    case Move::Kind::Reroll: Drag(move.die->GetNode(), DropTags::Reroll); break;
+    case Move::Kind::Sacrifice: Drag(move.die->GetNode(), DropTags::Sacrifice); break;
+    case Move::Kind::CastSpell: throw Failure("The driver casts no spells");
+    case Move::Kind::FinishTurn:
+        TapWhenReady("EndTurn");
+        if (GameplayCore::Instance()->CanRollDice())
+            TapWhenReady("Confirm");
+        break;
+    }
+}
+
+void Driver::PlayMoves(int count) const {
+    SensiblePlayer player;
+    player.castsSpells = false;
+    AwaitPlayersMove();
+    for (int made = 0; made < count && GameplayCore::Instance(); ++made) {
+        MakeMove(player.ChooseMove());
+        AwaitPlayersMove();
+    }
 }
 
 } // namespace Playtest

@@ -112,6 +112,7 @@ const std::map<std::string, void (*)(Line&)> Commands{
     {"until", Until},
     {"menu", [](Line& line) { line.game.ReachMenu(); }},
     {"battle", StartBattle},
+    {"play", [](Line& line) { line.game.PlayMoves(static_cast<int>(line.words.Number())); }},
     {"shot", [](Line& line) { line.game.Shot(line.words.Word()); }},
     {"tree", [](Line& line) { line.output << line.game.Tree(); }},
     {"faults", PrintFaults},
