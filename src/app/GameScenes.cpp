@@ -62,10 +62,6 @@ void BuildMenuScene(Node& scene) {
     BuildMenu(scene);
 }
 
-void BuildBattleScene(Node& scene) {
-    BuildWindowController(scene);
-}
-
 } // namespace
 
 void DefineScenes() {
