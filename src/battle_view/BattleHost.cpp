@@ -29,7 +29,8 @@ void BattleHost::PlayBattleMusic(WorldID world) {
     if (!music || music->BattleTracks().empty())
         return;
     const auto& tracks = music->BattleTracks();
-    AudioManager::Instance()->PlayMusic(tracks[static_cast<std::size_t>(Random::Range(0, static_cast<int>(tracks.size())))]);
+    AudioManager::Instance()->PlayMusic(
+        tracks[static_cast<std::size_t>(Random::Range(0, static_cast<int>(tracks.size())))]);
 }
 
 void BattleHost::SendEvent(std::string_view name) {

@@ -21,10 +21,9 @@ void BuildBattleScene(Node& scene) {
     // The rules start before the screen, whose parts then find the hero prepared.
     auto& view = screen.Add<BattleView>();
     auto& host = screen.Add<BattleHost>();
-    BuildBattleRules(screen, {.view = {view, view},
-                              .host = {host, host},
-                              .heroTable = arena.HeroTable(),
-                              .enemyTable = arena.EnemyTable()});
+    BuildBattleRules(
+        screen,
+        {.view = {view, view}, .host = {host, host}, .heroTable = arena.HeroTable(), .enemyTable = arena.EnemyTable()});
 
     Node& fxLayer = screen.AddChild("Fx");
     fxLayer.Add<Canvas>(FxSortingOrder);

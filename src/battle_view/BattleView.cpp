@@ -116,7 +116,8 @@ void BattleView::EnemyActing(EnemyEntity& enemy, bool on) {
 
 void BattleView::StanceChanged(VizagoStanceType stance) {
     GameplayHeroView& card = HeroCard();
-    card.DoTurnOver([&card, stance] { card.SetAvatar(AssetsHeroes::Instance().GetVizagoStancePortraitSprite(stance)); });
+    card.DoTurnOver(
+        [&card, stance] { card.SetAvatar(AssetsHeroes::Instance().GetVizagoStancePortraitSprite(stance)); });
 }
 
 void BattleView::DieChanged(GameplayDie& die) {

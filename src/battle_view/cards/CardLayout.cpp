@@ -54,7 +54,8 @@ void BuildShieldBadge(EntityView& view, const Anchor& place) {
 
 void BuildFlashes(EntityView& view) {
     const auto flash = [&view](std::string name, std::uint32_t rgb, float alpha = 0.5f) -> CanvasGroup& {
-        return BuildFlash(*view.body, std::move(name), Sprite("ui/rounded"), Color::Hex(rgb, alpha), Anchor::Stretch(3));
+        return BuildFlash(*view.body, std::move(name), Sprite("ui/rounded"), Color::Hex(rgb, alpha),
+                          Anchor::Stretch(3));
     };
     view.shieldPulse = flash("ShieldPulse", 0x8FD0FF);
     view.poisonPulse = flash("PoisonPulse", 0x7BE04A);
@@ -80,7 +81,8 @@ void BuildFeedback(EntityView& view, Node& fxLayer) {
     view.gainShieldEffect = effect("GainShield", Sprite("icons/shield"), {.fromScale = 0.3f, .toScale = 1.2f});
     view.buffEffect = effect("Buff", Sprite("battle/buff"), {.rise = 120.f});
     view.debuffEffect = effect("Debuff", Sprite("battle/debuff"), {.rise = -120.f});
-    view.cleanseEffect = effect("Cleanse", Sprite("battle/cleanse"), {.fromScale = 0.4f, .toScale = 1.4f, .tilt = 40.f});
+    view.cleanseEffect =
+        effect("Cleanse", Sprite("battle/cleanse"), {.fromScale = 0.4f, .toScale = 1.4f, .tilt = 40.f});
     view.shieldDamageEffect = effect("ShieldDamage", Sprite("icons/shield"), {.fromScale = 1.4f, .tilt = -12.f});
     view.shieldBreakEffect =
         effect("ShieldBreak", Sprite("battle/shield_broken"), {.toScale = 1.4f, .rise = -70.f, .tilt = 20.f});
@@ -127,9 +129,8 @@ void BuildFlasks(GameplayHeroView& view, Node& parent) {
         BuildFlash(stamina.GetNode(), "StaminaWarning", ring, Theme::Bad, Anchor::Stretch(-26));
     Tinted(view.staminaWarningHighlight->GetNode(), "Wash", Sprite("ui/circle"), Color::Hex(0xFF3B30, 0.55f),
            Anchor::Stretch(44));
-    view.sacrificeValue =
-        Kit::Label(stamina.GetNode(), "SacrificeValue", Theme::BigNumber.Sized(60).Tinted(Theme::Good),
-                   Anchor::TopBand(76).At(0, 44));
+    view.sacrificeValue = Kit::Label(stamina.GetNode(), "SacrificeValue",
+                                     Theme::BigNumber.Sized(60).Tinted(Theme::Good), Anchor::TopBand(76).At(0, 44));
 }
 
 void BuildIncomingDamage(GameplayHeroView& view, Node& parent) {
@@ -149,7 +150,8 @@ GameplayEnemyView& BuildEnemyCard(Node& row, EnemyCardKind kind, Node& fxLayer) 
     constexpr float PivotHeight = 200.f;
     const bool boss = kind == EnemyCardKind::Boss;
     const Vec2 size = boss ? Vec2(BattleMetrics::BossWidth, 400.f) : Vec2(BattleMetrics::EnemyWidth, 372.f);
-    const Anchor place{{0.5f, 1.f}, {0.5f, 1.f}, {0.5f, PivotHeight / size.y}, {0.f, GameplayEnemyView::RestingY}, size};
+    const Anchor place{
+        {0.5f, 1.f}, {0.5f, 1.f}, {0.5f, PivotHeight / size.y}, {0.f, GameplayEnemyView::RestingY}, size};
     auto& view = row.AddChild("EnemyCard", place).Add<GameplayEnemyView>();
 
     BuildFaces(view,
@@ -163,8 +165,8 @@ GameplayEnemyView& BuildEnemyCard(Node& row, EnemyCardKind kind, Node& fxLayer) 
     const float inset = boss ? 30.f : 18.f;
     view.staminaView = BuildStaminaBar(front, Anchor::BottomBand(32).Inset(inset + 22, 0).At(0, 18));
     view.healthView = BuildHealthBar(front, Anchor::BottomBand(44).Inset(inset, 0).At(0, 52));
-    view.effectsView = BuildEntityEffectsView(front, 54.f, ChildAlignment::LowerLeft,
-                                              Anchor::BottomBand(172).Inset(14, 0).At(0, 102));
+    view.effectsView =
+        BuildEntityEffectsView(front, 54.f, ChildAlignment::LowerLeft, Anchor::BottomBand(172).Inset(14, 0).At(0, 102));
     BuildShieldBadge(view, Anchor::TopRight(76, 86).At(-4, -58));
     view.cursedReverse = BuildCursedReverse(*view.back);
     BuildDimmer(view);

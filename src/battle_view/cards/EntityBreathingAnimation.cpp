@@ -46,7 +46,8 @@ void EntityBreathingAnimation::TryToAssignEntity() {
         return;
     assignedEntity = view->AssignedEntity();
     if (assignedEntity)
-        subscriptions += assignedEntity->OnHealthValueChanged.Subscribe([this](int) { OnAssignedEntityHealthChanged(); });
+        subscriptions +=
+            assignedEntity->OnHealthValueChanged.Subscribe([this](int) { OnAssignedEntityHealthChanged(); });
     else
         CallLater(RetrySeconds, [this] { TryToAssignEntity(); });
 }

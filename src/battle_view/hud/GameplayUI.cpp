@@ -31,7 +31,8 @@ void GameplayUI::RefreshEncountersLabel() {
     const GameplayController& battle = *GameplayController::Instance();
     encounterPlate->SetActive(battle.EncountersCount() > 1);
     encounterLabel->SetText(Translate("map_encounter_no_param"));
-    encounterNumber->SetText(fmt::format("{} / {}", battle.CurrentEncounter()->levelEncounter, battle.EncountersCount()));
+    encounterNumber->SetText(
+        fmt::format("{} / {}", battle.CurrentEncounter()->levelEncounter, battle.EncountersCount()));
 }
 
 void GameplayUI::HideBlackScreen() {

@@ -72,7 +72,8 @@ void BuildBottomPanel(GameplayHeroUI& ui) {
     const Anchor right = Anchor::Right(ButtonSize.x, ButtonSize.y).At(-EdgeMargin, -3);
     // The buttons come and go, and leave their sockets behind.
     for (const Anchor& place : {left, right})
-        Kit::Icon(Kit::Well(panel, "Socket", place), "Rule", Sprite("ui/rule"), Anchor::Centre(180, 20)).SetAlpha(0.25f);
+        Kit::Icon(Kit::Well(panel, "Socket", place), "Rule", Sprite("ui/rule"), Anchor::Centre(180, 20))
+            .SetAlpha(0.25f);
 
     const auto spells = Kit::SecondaryButton(panel, "Spells", "combat_spells", {}, left);
     ui.bttnShowSpells = spells.WithIcon(Sprite("icons/spellbook")).button;

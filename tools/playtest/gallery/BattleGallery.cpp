@@ -72,8 +72,7 @@ void DefineBattleGallery(Gallery& gallery) {
         game.Until("TurnBanner");
         game.Wait(1.0);
     });
-    gallery.Add("battle-boss-forest",
-                [](Driver& game) { Face(game, Forest, {"wight", "barrow_king", "gloom_wolf"}); });
+    gallery.Add("battle-boss-forest", [](Driver& game) { Face(game, Forest, {"wight", "barrow_king", "gloom_wolf"}); });
     gallery.Add("battle-boss-forge", [](Driver& game) { Face(game, Forge, {"forgemistress", "war_drummer"}); });
     gallery.Add("battle-crowd", StageCrowd);
 
