@@ -17,6 +17,10 @@ CurrencyData& BalanceOf(CurrencyType type) {
 
 } // namespace
 
+void ShopManager::Init() {
+    Manager::Init();
+}
+
 int ShopManager::GetBalance(CurrencyType type) const {
     return BalanceOf(type).Balance();
 }
