@@ -29,7 +29,7 @@ int UseSpellCommand::ManaCost() const {
 }
 
 ActionResult UseSpellCommand::GetCommandResult() const {
-    ActionResult result = spellAction->GetUseResult(target);
+    ActionResult result = IsTargetValid() ? spellAction->GetUseResult(target) : ActionResult();
     result.AddManaChange(*GameplayHeroController::Instance()->Hero(), -ManaCost());
     return result;
 }

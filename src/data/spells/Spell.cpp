@@ -1,10 +1,10 @@
 #include "data/spells/Spell.h"
 
+#include "battle/spells/SpellAction.h"
 #include "content/ContentConstants.h"
 #include "data/records/SaturatingAdd.h"
 #include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
-#include "localization/LocalizationManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 #include <algorithm>
@@ -21,16 +21,7 @@ std::string Spell::Name() const {
 }
 
 std::string Spell::Description() const {
-    switch (SpellID()) {
-    // These apply a status effect, and name its strength or, if it has none, its duration.
-    case SpellID::Mark:
-    case SpellID::Weak:
-    case SpellID::SecondWind:
-    case SpellID::Invigorate:
-    case SpellID::Pressure:
-        return Translate(content.descTranslationID, content.value < 0 ? content.duration : content.value);
-    default: return content.DescTranslation();
-    }
+    return Gameplay::SpellAction::CreateSpellAction(SpellID())->Description();
 }
 
 int Spell::Charges() const {

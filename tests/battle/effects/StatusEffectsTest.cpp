@@ -195,6 +195,31 @@ TEST_F(StatusEffectsTest, ADieUsesUpTheMomentumThatItGivesItsUser) {
     EXPECT_FALSE(Hero().HasEffect(Effect::Momentum));
 }
 
+TEST_F(StatusEffectsTest, SlowRaisesTheCostThatCrippledTakesInHealthAndMomentumWaivesBoth) {
+    HeroDice({Side(Damage).Costs(2), Side(Damage).Costs(2).With(Keyword::Momentum)});
+    Begin();
+    Hero().AddShield(5);
+    GiveAll(Hero(), {New<SlowEffect>(1, 1), New<CrippledEffect>(1)});
+
+    Use(0, Enemy());
+    Use(1, Enemy());
+
+    EXPECT_EQ(Enemy().Health(), 98);
+    EXPECT_EQ(Hero().Stamina(), 3);
+    EXPECT_EQ(Hero().Health(), 17);
+}
+
+TEST_F(StatusEffectsTest, StickyForbidsRerollsForOneTurn) {
+    Encounter({Foe("slug", 20).RollsFaces({Side(DebuffSticky), Side()})});
+    enemyFaces = {1, 2};
+    Begin();
+
+    EndTurn();
+    EXPECT_FALSE(Battle().CanReroll());
+    EndTurn();
+    EXPECT_TRUE(Battle().CanReroll());
+}
+
 TEST_F(StatusEffectsTest, SecondWindForgivesTheOverkillOnce) {
     Encounter({Foe("giant", 20).Rolls(Side(Damage, 50))});
     Begin();
