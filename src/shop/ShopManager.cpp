@@ -1,12 +1,19 @@
 #include "shop/ShopManager.h"
 
+#include "core/runners/ApplicationEvents.h"
 #include "data/save/GameData.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopEvents.h"
+#include "shop/store/StoreManager.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Kestrun::Shop {
 namespace {
+
+constexpr std::string_view UnlimitedEnergyId = "unlimited_energy";
 
 CurrencyData& BalanceOf(CurrencyType type) {
     CurrencyData* balance = GameData::AccountData().GetCurrencyData(type);
@@ -19,6 +26,13 @@ CurrencyData& BalanceOf(CurrencyType type) {
 
 void ShopManager::Init() {
     Manager::Init();
+    lifetimeSubscriptions += StoreManager::OnPurchaseFinished.Subscribe(
+        [this](const std::string& id, bool completed) { HandlePurchaseFinished(id, completed); });
+    lifetimeSubscriptions += Havlo::ApplicationEvents::ApplicationPaused().Subscribe([this](bool paused) {
+        if (!paused)
+            RecalculateAdTime();
+    });
+    RecalculateAdTime();
 }
 
 int ShopManager::GetBalance(CurrencyType type) const {
@@ -61,6 +75,72 @@ void ShopManager::SaveAndAnnounce(CurrencyType type, int amount) {
     GameData::Save();
     OnCurrencyBalanceChanged.Raise(type, amount);
     OnAnyCurrencyBalanceChanged.Raise();
+}
+
+void ShopManager::MakePurchase(const std::string& shopId, Action onSuccess) {
+    if (!IsInitialized())
+        return;
+    const auto* row = FindRow(shopId);
+    if (!row)
+        return;
+    if (row->bundle_id.empty() || row->currency_type != CurrencyType::IAP) {
+        LogWarning("Shop offer \"{}\" is not IAP!", shopId);
+        return;
+    }
+    purchaseSuccessCallback = std::move(onSuccess);
+    callbackShopId = shopId;
+    pendingPurchases.push_back(shopId);
+    StoreManager::Instance()->Purchase(shopId);
+}
+
+const ContentShop::ParsedOffer* ShopManager::FindRow(const std::string& shopId) const {
+    const auto* row = ContentShop::Instance().GetOffer(shopId);
+    if (!row)
+        LogWarning("Shop offer \"{}\" not found!", shopId);
+    return row;
+}
+
+void ShopManager::HandlePurchaseFinished(const std::string& shopId, bool completed) {
+    const auto pending = std::ranges::find(pendingPurchases, shopId);
+    if (pending == pendingPurchases.end())
+        return;
+    pendingPurchases.erase(pending);
+    const auto* row = completed ? FindRow(shopId) : nullptr;
+    if (!row)
+        return;
+
+    Log("{} was purchased!", shopId);
+    // The player has paid, so nothing that goes wrong on a screen may stop the grant.
+    if (shopId == callbackShopId && purchaseSuccessCallback)
+        Guarded(std::exchange(purchaseSuccessCallback, {}));
+    AwardPurchaseRewards(*row);
+    OnPurchaseEvent.Raise();
+}
+
+void ShopManager::AwardPurchaseRewards(const ContentShop::ParsedOffer& row) {
+    AwardCurrency(CurrencyType::Hard, row.hard_amount);
+    AwardCurrency(CurrencyType::Soft, row.soft_amount);
+    AwardCurrency(CurrencyType::Key, row.key_amount);
+
+    AccountData& account = GameData::AccountData();
+    for (const int boostId : row.XpBoostsIds()) {
+        if (boostId >= 0)
+            account.ConsumablesData().AddConsumable(boostId, 1);
+    }
+    if (row.contain_no_ads)
+        account.ActivateNoAds();
+    if (row.shop_id == UnlimitedEnergyId)
+        account.ActivateNoEnergy();
+    GameData::Save();
+}
+
+void ShopManager::AwardCurrency(CurrencyType type, int amount) {
+    if (amount <= 0)
+        return;
+    Guarded([&] {
+        CreditBalance(type, amount, CurrencySource::Bought);
+        ShopEvents::OnCurrencyBought.Raise(type);
+    });
 }
 
 } // namespace Kestrun::Shop

@@ -7,6 +7,7 @@
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "shop/ads/AdManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,6 +133,10 @@ void EnergyManager::BuyEnergyFree() {
     EnergyData().claimFree.SetDateTime(ServerTime::UtcNow().AddSeconds(terms.cooldown));
     Refill(terms.amount, "stamina_regen_free");
     GameData::InvokeSave();
+}
+
+void EnergyManager::BuyEnergyAd() {
+    AdManager::Instance()->TryShowRewarded(ProjectAds::ShopEnergyRefill(), RewardEnergyAd);
 }
 
 void EnergyManager::RewardEnergyAd() {

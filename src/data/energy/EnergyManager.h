@@ -37,7 +37,8 @@ public:
     // Refills may exceed the maximum. They check no cooldown, limit or balance: the panel that offers them does.
 
     static void BuyEnergyFree();
-    /// For an ad that has been watched.
+    /// Shows an ad, whose reward is `RewardEnergyAd`.
+    static void BuyEnergyAd();
     static void RewardEnergyAd();
     static void BuyEnergyHard();
 

@@ -33,8 +33,9 @@ public:
 private:
     struct Request;
 
-    bool Show(const Havlo::Ads::AdMetadata& ad, std::shared_ptr<Request> request);
-    void End(Request& request, Action callback);
+    std::shared_ptr<Request> Open(const Havlo::Ads::AdMetadata& ad, NoAdsCounterType countsAs);
+    bool IsOpen(const Havlo::Ads::AdMetadata& ad) const;
+    void End(Request& request, const Action& callback);
 
     std::vector<std::shared_ptr<Request>> openRequests;
     int noAdsCounter = 0;
