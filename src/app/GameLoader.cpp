@@ -16,6 +16,9 @@
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "shop/ads/AdManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "shop/store/StoreManager.h"
 
 namespace Kestrun {
 namespace {
@@ -52,6 +55,9 @@ Routine GameLoader::LoadRoutine() {
     GameData::Instance()->Initialize();
     SetLoadProgress(0.5f);
 
+    AdManager::Instance()->Init();
+    while (!AdManager::Instance()->IsInitialized())
+        co_await NextFrame();
     SetLoadProgress(0.7f);
 
     InitManagers();
@@ -59,6 +65,7 @@ Routine GameLoader::LoadRoutine() {
 
     SetLoadProgress(1.f);
 
+    SpecialOffersManager::Instance()->TryShowStarterPack();
     co_await AwaitLoadMenuScene();
 }
 
@@ -73,6 +80,7 @@ void GameLoader::StartLoadMenuScene() {
 
 // The menu replaces the loader's own scene, so this never returns: what must follow listens to `OnCompleted`.
 Routine GameLoader::AwaitLoadMenuScene() {
+    sceneLoadOp->OnCompleted.AddListener([] { SpecialOffersManager::Instance()->TryTrigger(OfferTriggerIds::Rotating); });
     sceneLoadOp->allowActivation = true;
     co_await WaitUntil([this] { return sceneLoadOp->isDone; });
 }
@@ -92,6 +100,8 @@ void GameLoader::InitManagers() {
     DieManager::Instance()->Init();
     HeroManager::Instance()->Init();
     ShopManager::Instance()->Init();
+    SpecialOffersManager::Instance()->Init();
+    StoreManager::Instance()->Init();
     SpellManager::Instance()->Init();
     EnergyManager::Instance()->Init();
     AudioManager::Instance()->Init();

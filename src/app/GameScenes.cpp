@@ -17,6 +17,9 @@
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
+#include "shop/ads/AdManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "shop/store/StoreManager.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/windows/WindowControllerLayout.h"
 #include "ui/windows/WindowManagerLayout.h"
@@ -50,6 +53,9 @@ void BuildManagers(Node& scene) {
     AddManager<SpellManager>(managers);
 
     AddManager<ShopManager>(managers);
+    AddManager<SpecialOffersManager>(managers);
+    AddManager<StoreManager>(managers);
+    AddManager<AdManager>(managers);
 }
 
 void BuildFirstScene(Node& scene) {

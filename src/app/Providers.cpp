@@ -5,6 +5,8 @@
 #include "engine/net/CurlHttpClient.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalStore.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "platform/local/LocalCrashReporter.h"
 #include "platform/local/LocalRemoteConfigService.h"
@@ -33,6 +35,8 @@ void ProvideMissingServices(Application& app) {
     using namespace Platform;
     ProvideIfMissing<IRemoteConfigService, LocalRemoteConfigService>(app, app);
     ProvideIfMissing<IAnalyticsService, LocalAnalyticsService>(app, data);
+    ProvideIfMissing<IStore, LocalStore>(app, app);
+    ProvideIfMissing<IAdNetwork, LocalAdNetwork>(app, app);
     ProvideIfMissing<ICrashReporter, LocalCrashReporter>(app, data, app.Version());
 }
 
