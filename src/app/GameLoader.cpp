@@ -80,7 +80,8 @@ void GameLoader::StartLoadMenuScene() {
 
 // The menu replaces the loader's own scene, so this never returns: what must follow listens to `OnCompleted`.
 Routine GameLoader::AwaitLoadMenuScene() {
-    sceneLoadOp->OnCompleted.AddListener([] { SpecialOffersManager::Instance()->TryTrigger(OfferTriggerIds::Rotating); });
+    sceneLoadOp->OnCompleted.AddListener(
+        [] { SpecialOffersManager::Instance()->TryTrigger(OfferTriggerIds::Rotating); });
     sceneLoadOp->allowActivation = true;
     co_await WaitUntil([this] { return sceneLoadOp->isDone; });
 }

@@ -6,10 +6,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "platform/local/LocalAdNetwork.h"
-#include "platform/local/LocalStore.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "platform/local/LocalCrashReporter.h"
 #include "platform/local/LocalRemoteConfigService.h"
+#include "platform/local/LocalStore.h"
 #include "utility/Prelude.h"
 
 namespace Kestrun::App {

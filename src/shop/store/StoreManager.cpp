@@ -3,7 +3,7 @@
 #include "content/ContentShop.h"
 #include "data/records/SaturatingAdd.h"
 #include "data/save/PlayerSettings.h"
-#include "localization/LocalizationUtils.h"
+#include "localization/LocalizationManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 
@@ -43,7 +43,7 @@ void StoreManager::ListCatalogue() {
             continue;
         listings.push_back({row.shop_id,
                             {.id = row.bundle_id,
-                             .title = row.title_translation.empty() ? row.title : Translate(row.title_translation),
+                             .title = TranslateOr(row.title_translation, row.title),
                              .price = row.cost_money,
                              .isNonConsumable = row.type == ProductType::NonConsumable}});
     }

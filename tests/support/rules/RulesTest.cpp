@@ -6,8 +6,13 @@
 #include "data/dice_pass/DicePassManager.h"
 #include "data/energy/EnergyManager.h"
 #include "platform/ICrashReporter.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalStore.h"
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shop/ads/AdManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "shop/store/StoreManager.h"
 #include "support/rules/FixedRemoteConfig.h"
 #include "support/rules/FixtureTexts.h"
 
@@ -44,6 +49,8 @@ void RulesTest::Launch(Preferences preferences) {
     app->Provide<Platform::IAnalyticsService>(std::make_unique<RecordedAnalytics>(events));
     app->Provide<Platform::ICrashReporter>(std::make_unique<NoCrashReporter>());
     app->Provide<Platform::IRemoteConfigService>(std::make_unique<FixedRemoteConfig>());
+    app->Provide<Platform::IStore>(std::make_unique<Platform::LocalStore>(*app));
+    app->Provide<Platform::IAdNetwork>(std::make_unique<Platform::LocalAdNetwork>(*app));
     for (const auto& [key, value] : remoteValues)
         FixedRemoteConfig::Set(key, value);
     FixtureTexts::Install();
@@ -72,6 +79,9 @@ void RulesTest::CreateManagers() {
     managers->Add<DieManager>();
     managers->Add<HeroManager>();
     managers->Add<ShopManager>();
+    managers->Add<SpecialOffersManager>();
+    managers->Add<StoreManager>();
+    managers->Add<AdManager>();
     managers->Add<SpellManager>();
     managers->Add<EnergyManager>();
     managers->Add<ChallengesManager>();
@@ -87,10 +97,13 @@ void RulesTest::LoadSave() {
 }
 
 void RulesTest::InitManagers() {
+    AdManager::Instance()->Init();
     Battles().Init();
     Dice().Init();
     Heroes().Init();
     Shop().Init();
+    SpecialOffersManager::Instance()->Init();
+    StoreManager::Instance()->Init();
     Spells().Init();
     EnergyManager::Instance()->Init();
     saveCount = 0;
