@@ -41,6 +41,7 @@ void BuildFaces(EntityView& view, const CardLook& look, const Anchor& bodyPlace)
 
     view.viewBackground = Kit::Icon(body, "Front", Kit::SpriteOf(Kit::Toned::Ground, look.tone), Anchor::Stretch());
     view.front = view.viewBackground->GetNode();
+    Kit::Glow(*view.front, "Light", Color::Hex(0xC9BFF5, 0.3f), look.portraitPlace.Inset(-10, -20));
     view.avatar = Kit::Icon(*view.front, "Portrait", {}, look.portraitPlace.Pivot(0.5f, 0.f));
     view.avatar->GetNode().Add<EntityBreathingAnimation>();
     Kit::Icon(*view.front, "Border", look.border, Anchor::Stretch());
@@ -104,10 +105,10 @@ void BuildTaunt(GameplayEnemyView& view) {
 }
 
 void BuildEnemyTitle(GameplayEnemyView& view) {
-    Node& pips = Kit::Row(*view.front, 0.f, Anchor::TopBand(32).At(0, 12));
+    Node& pips = Kit::Row(*view.front, 2.f, Anchor::TopBand(32).At(0, 10));
     for (int pip = 0; pip < PipCount; ++pip)
         view.difficultyIndicators.emplace_back(Kit::Icon(pips, "Pip", Sprite("battle/pip"), Kit::Size(32, 32)));
-    view.nameText = Kit::Label(*view.front, "Name", Theme::Small, Anchor::TopBand(40).At(0, -20));
+    view.nameText = Kit::Label(*view.front, "Name", Theme::Small, Anchor::TopBand(40).At(0, -22));
 }
 
 void BuildFlasks(GameplayHeroView& view, Node& parent) {
@@ -163,10 +164,10 @@ GameplayEnemyView& BuildEnemyCard(Node& row, EnemyCardKind kind, Node& fxLayer) 
 
     Node& front = *view.front;
     const float inset = boss ? 30.f : 18.f;
-    view.staminaView = BuildStaminaBar(front, Anchor::BottomBand(32).Inset(inset + 22, 0).At(0, 18));
-    view.healthView = BuildHealthBar(front, Anchor::BottomBand(44).Inset(inset, 0).At(0, 52));
+    view.staminaView = BuildStaminaBar(front, Anchor::BottomBand(38).Inset(inset + 14, 0).At(0, 17));
+    view.healthView = BuildHealthBar(front, Anchor::BottomBand(46).Inset(inset, 0).At(0, 56));
     view.effectsView =
-        BuildEntityEffectsView(front, 54.f, ChildAlignment::LowerLeft, Anchor::BottomBand(172).Inset(14, 0).At(0, 102));
+        BuildEntityEffectsView(front, 54.f, ChildAlignment::LowerLeft, Anchor::BottomBand(132).Inset(14, 0).At(0, 106));
     BuildShieldBadge(view, Anchor::TopRight(76, 86).At(-4, -58));
     view.cursedReverse = BuildCursedReverse(*view.back);
     BuildDimmer(view);
@@ -181,7 +182,7 @@ GameplayHeroView& BuildHeroCard(Node& parent, Node& fxLayer) {
 
     const auto plate = Kit::Pill(*view.front, "NamePlate", {}, Theme::Tone::Night, Anchor::Bottom(206, 50).At(0, 8));
     view.nameText = plate.label;
-    BuildShieldBadge(view, Anchor::TopRight(88, 100).At(26, 14));
+    BuildShieldBadge(view, Anchor::TopRight(84, 96).At(-2, -2));
     view.nonTargetableIndicatorImage =
         Tinted(BuildDimmer(view), "Portrait", {}, Color::Hex(0x5C5670, 0.8f), portraitPlace);
     BuildFeedback(view, fxLayer);

@@ -65,15 +65,20 @@ void BuildTray(GameplayHeroUI& ui) {
     hero.sacrificeAreaHighlight = BuildHalo(*hero.sacrificeArea, "SacrificeHighlight", Theme::Good);
 }
 
+/// What is left of a button while it is away.
+void BuildSocket(Node& panel, Sprite emblem, const Anchor& place) {
+    Image& picture = Kit::Icon(Kit::Well(panel, "Socket", place.Inset(4, 4)), "Emblem", std::move(emblem));
+    picture.SetGray(true);
+    picture.SetAlpha(0.2f);
+}
+
 void BuildBottomPanel(GameplayHeroUI& ui) {
     constexpr Vec2 ButtonSize(340.f, 112.f);
     Node& panel = Kit::BottomBar(ui.GetNode(), "BottomPanel", BattleMetrics::BottomPanelHeight);
     const Anchor left = Anchor::Left(ButtonSize.x, ButtonSize.y).At(EdgeMargin, -3);
     const Anchor right = Anchor::Right(ButtonSize.x, ButtonSize.y).At(-EdgeMargin, -3);
-    // The buttons come and go, and leave their sockets behind.
-    for (const Anchor& place : {left, right})
-        Kit::Icon(Kit::Well(panel, "Socket", place), "Rule", Sprite("ui/rule"), Anchor::Centre(180, 20))
-            .SetAlpha(0.25f);
+    BuildSocket(panel, Sprite("icons/spellbook"), left);
+    BuildSocket(panel, Sprite("icons/time"), right);
 
     const auto spells = Kit::SecondaryButton(panel, "Spells", "combat_spells", {}, left);
     ui.bttnShowSpells = spells.WithIcon(Sprite("icons/spellbook")).button;

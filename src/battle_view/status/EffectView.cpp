@@ -56,7 +56,7 @@ void EffectView::ShowParameter(bool show, int value, bool showTimeIcon) {
     if (!parameter)
         return;
     parameter->SetActive(show && value > 0 && value != EntityEffect::Endless);
-    parameterText->SetText(fmt::format("{}{}", showTimeIcon ? "<sprite name=time> " : "", value));
+    parameterText->SetText(fmt::format("{}{}", showTimeIcon ? "<size=60%><sprite name=time> </size>" : "", value));
 }
 
 void EffectView::SetOld(bool state) {

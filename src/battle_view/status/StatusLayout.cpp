@@ -43,7 +43,7 @@ View& BuildFlask(Node& parent, std::string name, const Liquid& liquid, const Anc
 
     auto& view = root.Add<View>();
     view.ball = ball;
-    view.amountText = Kit::Label(root, "Amount", Theme::Number.Sized(52), Anchor::MiddleBand(70).Inset(24, 0));
+    view.amountText = Kit::Label(root, "Amount", Theme::Number.Sized(48), Anchor::MiddleBand(70).Inset(24, 0));
     return view;
 }
 
@@ -99,7 +99,7 @@ Node& BuildHalo(Node& parent, std::string name, const Color& color, Sprite shape
     Node& node = Kit::Overlay(parent, std::move(name), Anchor::Stretch(-26));
     auto& light = node.Add<Image>(std::move(shape), color);
     light.SetHitTarget(false);
-    node.Add<ColorPulse>(light, Color::White()).StartPulse();
+    node.Add<ColorPulse>(light, Color{color.r, color.g, color.b, 0.55f}).StartPulse();
     node.SetActive(false);
     return node;
 }

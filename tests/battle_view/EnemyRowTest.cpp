@@ -1,0 +1,81 @@
+#include "BattleScreenTest.h"
+#include "battle_view/BattleView.h"
+#include "battle_view/cards/GameplayEnemyView.h"
+#include "playtest/battles/Move.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace Kestrun {
+namespace {
+
+class EnemyRowTest : public BattleScreenTest {
+protected:
+    /// The cards stand in the rules' order, and every die lies under its owner's card.
+    static void ExpectLinedUp() {
+        float lastX = std::numeric_limits<float>::lowest();
+        for (const auto& enemy : Enemies().EnemyList()) {
+            SCOPED_TRACE(enemy->EnemyID());
+            const Node& card = BattleView::CardOf(*enemy)->GetNode();
+            EXPECT_GT(card.Position().x, lastX);
+            lastX = card.Position().x;
+            for (const auto& die : enemy->AssignedDice())
+                EXPECT_NEAR(die->GetNode().Position().x, lastX, enemy->AssignedDice().size() == 1 ? 2.f : 80.f);
+        }
+    }
+};
+
+TEST_F(EnemyRowTest, ASpawnBesideADyingCardTakesItsPlaceInTheRulesOrder) {
+    Face({"barrow_rat", "gloom_wolf", "toll_goblin"});
+    const Ref<EntityView> dying = BattleView::CardOf(Enemy(0));
+    Kill(Enemy(0));
+    Enemies().SpawnEnemy("bog_toad", 1);
+
+    game.Wait(0.7);
+    ExpectLinedUp();
+    ASSERT_TRUE(dying);
+    EXPECT_FALSE(dying->AssignedEntity());
+    game.Wait(0.8);
+    EXPECT_FALSE(dying);
+    ExpectLinedUp();
+}
+
+TEST_F(EnemyRowTest, ARevivingEnemyKeepsItsPlaceAndComesBackFaceUp) {
+    Face({"barrow_guard", "barrow_rat"});
+    const EntityView& card = *BattleView::CardOf(Enemy(0));
+    Kill(Enemy(0));
+    game.Wait(1.0);
+    EXPECT_TRUE(card.back->IsActiveSelf());
+    EXPECT_EQ(game.TextOf("RoundsLeft"), "2 rounds");
+    ExpectLinedUp();
+
+    for (int round = 0; round < EnemyEntity::ReviveRounds; ++round) {
+        game.MakeMove({});
+        game.AwaitPlayersMove();
+    }
+    ASSERT_TRUE(Enemy(0).IsAlive());
+    EXPECT_TRUE(BattleView::CardOf(Enemy(0))->front->IsActiveSelf());
+    EXPECT_EQ(game.Get("EnemyCards").ChildCount(), 2);
+    EXPECT_EQ(BattleView::CardOf(Enemy(1))->GetNode().AnchoredPosition().y, GameplayEnemyView::RestingY);
+    ExpectLinedUp();
+}
+
+TEST_F(EnemyRowTest, ATransformedEnemyShowsTheHealthThatItInherited) {
+    Face({"barrow_rat", "vuvoradoz"});
+    const Ref<EnemyEntity> old = Enemy(1);
+    while (old) {
+        old->ApplyDamage(20, {}, true);
+        game.Wait(0.1);
+    }
+    game.Wait(1.0);
+
+    EXPECT_EQ(game.Get("EnemyCards").ChildCount(), 2);
+    EXPECT_EQ(BattleView::CardOf(Enemy(1))->body->Scale(), Vec2(1.f));
+    EXPECT_EQ(game.TextOf("EnemyCard#2/HealthBar/Label"),
+              fmt::format("{} / {}", Enemy(1).Health(), Enemy(1).MaxHealth()));
+    ExpectLinedUp();
+}
+
+} // namespace
+} // namespace Kestrun

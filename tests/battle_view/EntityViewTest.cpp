@@ -1,0 +1,144 @@
+#include "BattleScreenTest.h"
+#include "battle/effects/buffs/NextDieBuffs.h"
+#include "battle/effects/buffs/TimedBuffs.h"
+#include "battle/effects/debuffs/TimedDebuffs.h"
+#include "battle/effects/debuffs/VenomEffect.h"
+#include "battle_view/BattleView.h"
+#include "battle_view/cards/GameplayEnemyView.h"
+#include "battle_view/cards/GameplayHeroView.h"
+#include "battle_view/hud/GameplayHeroUI.h"
+#include "battle_view/status/ActionValueText.h"
+#include "battle_view/status/Ball.h"
+#include "battle_view/status/EffectsViewLayout.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+
+#include <fmt/format.h>
+
+namespace Kestrun {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+class EntityViewTest : public BattleScreenTest {
+protected:
+    static GameplayHeroView& HeroCard() { return *GameplayHeroUI::Instance()->heroView; }
+
+    static Texts Numbers() {
+        Texts numbers;
+        for (const auto* number : HeroCard().fxLayer->GetAllInChildren<ActionValueText>())
+            numbers.push_back(number->text->GetText());
+        return numbers;
+    }
+
+    /// Each tile's picture, and its number if it shows one.
+    static Texts Tiles(const EffectsView& row) {
+        Texts tiles;
+        for (const auto* tile : row.GetNode().GetAllInChildren<EffectView>()) {
+            tiles.push_back(tile->icon->GetSprite().Name());
+            if (!tile->parameter->IsActiveSelf())
+                continue;
+            const bool timed = tile->parameterText->GetText().find("name=time") != std::string::npos;
+            tiles.back() += fmt::format(" {}{}", timed ? "timed " : "", std::stoi(tile->parameterText->PlainText()));
+        }
+        return tiles;
+    }
+};
+
+TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
+    Face({"gloom_wolf"});
+    game.Wait(2.5);
+    const EntityView& card = *BattleView::CardOf(Enemy(0));
+    Enemy(0).AddShield(4);
+    EXPECT_EQ(card.shieldText->GetText(), "4");
+
+    Enemy(0).ApplyDamage(7, {});
+    Enemy(0).DrainStamina(2);
+    game.Wait(0.2);
+    EXPECT_EQ(Numbers(), (Texts{"3", "4", "-2"}));
+    EXPECT_TRUE(card.fxLayer->Find("Hit") && card.fxLayer->Find("ShieldBreak"));
+    EXPECT_FALSE(card.shieldIcon->IsActiveSelf());
+
+    Enemy(0).ApplyDamage(1, {});
+    game.Wait(6.0);
+    EXPECT_EQ(card.fxLayer->ChildCount(), 0);
+    EXPECT_EQ(card.damagePulse->Alpha(), 0.f);
+    EXPECT_EQ(card.body->AnchoredPosition(), Vec2(0.f));
+
+    Enemy(0).ApplyDamage(1, DamageSource(nullptr, {std::make_shared<VenomEffect>(1)}));
+    game.Wait(0.2);
+    EXPECT_GT(card.poisonPulse->Alpha(), 0.5f);
+    EXPECT_FALSE(card.fxLayer->Find("Hit"));
+}
+
+TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
+    Face({"barrow_rat"});
+    HeroEntity& hero = Battle().Hero();
+    const int health = hero.MaxHealth();
+    const int stamina = hero.MaxStamina();
+    hero.ApplyDamage(2, {}, true);
+    hero.RemoveShield();
+    hero.AddShield(2);
+
+    HeroCard().ShowChange({.healthChange = 5, .shieldChange = 3, .staminaChange = 2});
+    game.Wait(0.3);
+    EXPECT_EQ(game.TextOf("HealthBall/Amount"), fmt::format("{0} / {0}", health));
+    EXPECT_EQ(game.TextOf("StaminaBall/Amount"), fmt::format("{} / {}", stamina + 2, stamina));
+    EXPECT_EQ(HeroCard().shieldText->GetText(), "5");
+
+    HeroCard().HideChange();
+    game.Wait(0.6);
+    EXPECT_EQ(game.TextOf("HealthBall/Amount"), fmt::format("{} / {}", health - 2, health));
+    EXPECT_FLOAT_EQ(HeroCard().healthBall->secondaryFillImage->FillAmount(), Ball::LevelOf(health - 2, health));
+    EXPECT_EQ(HeroCard().shieldText->GetText(), "2");
+    EXPECT_EQ(HeroCard().shieldText->GetNode().Scale(), Vec2(1.f));
+    EXPECT_EQ(Ball::LevelOf(0, 0), 0.f);
+}
+
+TEST_F(EntityViewTest, ADragLightsWhatTheDieCanStillDo) {
+    Face({"barrow_rat"});
+    const auto drag = [this](auto check) {
+        game.Press(HeroDie(0).GetNode());
+        game.MoveTo(Vec2(540, 900));
+        check();
+        game.MoveTo("DiceDetectionArea");
+        game.Release();
+        game.AwaitPlayersMove();
+    };
+
+    Battle().Hero().DrainStamina(1);
+    drag([this] {
+        EXPECT_EQ(game.TextOf("SacrificeValue"), "+1");
+        EXPECT_TRUE(game.Sees("RerollHighlight") && game.Sees("SacrificeHighlight"));
+    });
+    EXPECT_FALSE(game.Sees("SacrificeValue") || game.Sees("RerollHighlight") || game.Sees("SacrificeHighlight"));
+
+    Battle().SetSacrificingEnabled(false);
+    drag([this] { EXPECT_TRUE(game.Sees("RerollHighlight") && !game.Sees("SacrificeValue")); });
+}
+
+TEST_F(EntityViewTest, TilesPutPassivesFirstAndMergeBlessingsLast) {
+    Face({"barrow_rat"});
+    auto& card = static_cast<GameplayEnemyView&>(*BattleView::CardOf(Enemy(0)));
+    Enemy(0).AddEffect(std::make_shared<BlessAllEffect>(2));
+    Enemy(0).AddEffect(std::make_shared<VenomEffect>(2));
+    Enemy(0).AddEffect(std::make_shared<BlessedEffect>(1));
+    Enemy(0).AddEffect(std::make_shared<WeakEffect>(3));
+    card.AddTauntEffect();
+
+    EXPECT_EQ(Tiles(*card.effectsView),
+              (Texts{"effects/Taunt", "effects/Venom 2", "effects/Weak timed 3", "effects/Blessed 3"}));
+    EXPECT_TRUE(card.tauntBorder->IsActiveSelf());
+
+    EffectsView& side =
+        Instantiate([](Node& parent) -> EffectsView& { return BuildEffectsView(parent, 40.f); }, Scenes::TopLevel());
+    side.Refresh(TargetType::All, {DieActionKeyword::Self, DieActionKeyword::Ranged});
+    EXPECT_EQ(Tiles(side), (Texts{"targets/All", "keywords/Ranged"}));
+    side.Refresh(TargetType::Single, {DieActionKeyword::Keen});
+    EXPECT_EQ(Tiles(side), Texts{"keywords/Keen"});
+}
+
+} // namespace
+} // namespace Kestrun
