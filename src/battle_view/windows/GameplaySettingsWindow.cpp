@@ -1,0 +1,29 @@
+#include "battle_view/windows/GameplaySettingsWindow.h"
+
+#include "core/SceneManagerHelper.h"
+#include "localization/LocalizationManager.h"
+#include "ui/windows/WindowController.h"
+
+namespace Kestrun {
+
+void GameplaySettingsWindow::OnOpened() {
+    Time::SetScale(0.f);
+}
+
+void GameplaySettingsWindow::OnClosed() {
+    Time::SetScale(1.f);
+}
+
+void GameplaySettingsWindow::BttnExitClick() {
+    WindowController::Instance()->Show_ConfirmationWindow(Translate("map_return_confirm"), Exit);
+}
+
+void GameplaySettingsWindow::BttnGlossaryClick() {
+    CloseWindow();
+}
+
+void GameplaySettingsWindow::Exit() {
+    SceneManagerHelper::LoadMenu();
+}
+
+} // namespace Kestrun
