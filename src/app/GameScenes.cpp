@@ -3,6 +3,7 @@
 #include "app/GameLoader.h"
 #include "app/LoadingScreenUI.h"
 #include "battle_view/BattleSceneLayout.h"
+#include "battle_view/dialogues/DialogueManager.h"
 #include "core/SceneManagerHelper.h"
 #include "core/audio/AudioManager.h"
 #include "data/campaign/BattleManager.h"
@@ -46,6 +47,7 @@ void BuildManagers(Node& scene) {
 
     AddManager<BattleManager>(managers);
     AddManager<ChallengesManager>(managers);
+    AddManager<DialogueManager>(managers);
     AddManager<DicePassManager>(managers);
     AddManager<DieManager>(managers);
     AddManager<EnergyManager>(managers);

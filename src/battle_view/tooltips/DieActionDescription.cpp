@@ -15,7 +15,9 @@ void DieActionDescription::ShowAction(DieActionType type, int value, const std::
     std::string sentence = DieAction::GetActionDescription(type, value);
     switch (type) {
     case DieActionType::Heal: SetActionDescription(std::move(sentence), {}, {}, healthSprite); break;
-    case DieActionType::Shield: SetActionDescription(std::move(sentence), std::to_string(value), shieldSprite, {}); break;
+    case DieActionType::Shield:
+        SetActionDescription(std::move(sentence), std::to_string(value), shieldSprite, {});
+        break;
     case DieActionType::Damage:
         if (std::ranges::count(keywords, DieActionKeyword::Self) > 0)
             sentence = fmt::format("{} {}", Translate("combat_target_self"), sentence);

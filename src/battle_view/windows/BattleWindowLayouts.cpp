@@ -128,11 +128,14 @@ GameplaySettingsWindow& BuildGameplaySettingsWindow(Node& parent) {
     Kit::Icon(art, "Campfire", Sprite("battle/pause"), Anchor::Centre(250, 250));
 
     const Anchor size = Kit::Size(580, Theme::ButtonHeight);
-    Kit::PrimaryButton(frame.body, "Resume", "pause_resume", [&window] { window.CloseWindow(); }, size)
+    Kit::PrimaryButton(
+        frame.body, "Resume", "pause_resume", [&window] { window.CloseWindow(); }, size)
         .WithIcon(Sprite("icons/play"));
-    Kit::SecondaryButton(frame.body, "Glossary", "pause_glossary", [&window] { window.BttnGlossaryClick(); }, size)
+    Kit::SecondaryButton(
+        frame.body, "Glossary", "pause_glossary", [&window] { window.BttnGlossaryClick(); }, size)
         .WithIcon(Sprite("icons/glossary"));
-    Kit::DangerButton(frame.body, "Leave", "pause_leave", [&window] { window.BttnExitClick(); }, size)
+    Kit::DangerButton(
+        frame.body, "Leave", "pause_leave", [&window] { window.BttnExitClick(); }, size)
         .WithIcon(Sprite("icons/exit"));
     return window;
 }

@@ -20,18 +20,27 @@ void DieSelector::OnCreate() {
     OnObjectSelected.AddListener([this](const Selectee& selectee) { SetDieView(selectee); });
 }
 
+void DieSelector::OnLateUpdate() {
+    if (selectees.empty())
+        return;
+    // The page that is being read stays until it is turned.
+    const Selectee shown = GetCurrentObject();
+    if (std::erase_if(selectees, [&](const Selectee& other) { return other != shown && other.IsGone(); }) > 0)
+        SetObjects(selectees, shown);
+}
+
 void DieSelector::SetDice(const std::vector<Ref<Die>>& dice, Die& selected) {
-    std::vector<Selectee> list;
+    selectees.clear();
     for (const auto& die : dice)
-        list.push_back({.die = die});
-    SetObjects(std::move(list), {.die = selected});
+        selectees.push_back({.die = die});
+    SetObjects(selectees, {.die = selected});
 }
 
 void DieSelector::SetDice(const GameplayDice& dice, GameplayDie& selected) {
-    std::vector<Selectee> list;
+    selectees.clear();
     for (const auto& die : dice)
-        list.push_back({.gameplayDie = die});
-    SetObjects(std::move(list), {.gameplayDie = selected});
+        selectees.push_back({.gameplayDie = die});
+    SetObjects(selectees, {.gameplayDie = selected});
 }
 
 void DieSelector::SetDieView(const Selectee& selectee) {

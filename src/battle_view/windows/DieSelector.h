@@ -28,8 +28,10 @@ public:
 
 private:
     void OnCreate() override;
-    void OnLateUpdate() override { RemoveOthersIf(&Selectee::IsGone); }
+    void OnLateUpdate() override;
     void SetDieView(const Selectee& selectee);
+
+    std::vector<Selectee> selectees;
 };
 
 } // namespace Kestrun

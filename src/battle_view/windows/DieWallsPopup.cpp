@@ -23,6 +23,14 @@ void DieWallsPopup::Init(const GameplayDice& dice, GameplayDie& selected) {
     TryToOpenWindow();
 }
 
+void DieWallsPopup::Init(Die& die) {
+    Init({Ref<Die>(die)}, die);
+}
+
+void DieWallsPopup::Init(GameplayDie& die) {
+    Init({Ref<GameplayDie>(die)}, die);
+}
+
 void DieWallsPopup::SetContent(const DieSelector::Selectee& selectee) {
     if (selectee.IsGone())
         return;

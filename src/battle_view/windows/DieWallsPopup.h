@@ -19,9 +19,9 @@ public:
     DieWallsPopup() : Window(WindowPriority::DieWalls) {}
 
     void Init(const std::vector<Ref<Die>>& dice, Die& selected);
-    void Init(Die& die) { Init({Ref<Die>(die)}, die); }
+    void Init(Die& die);
     void Init(const GameplayDice& dice, GameplayDie& selected);
-    void Init(GameplayDie& die) { Init({Ref<GameplayDie>(die)}, die); }
+    void Init(GameplayDie& die);
 
     Ref<DieSelector> dieSelector;
     Ref<Text> dieName;

@@ -25,23 +25,27 @@ template <class Handle>
 class EntityCollection final : public IEntityCollection {
 public:
     EntityCollection(std::vector<Handle> list, const Handle& selected, std::function<void(const Handle&)> showEntity)
-        : entities(std::move(list)), showEntity(std::move(showEntity)) {
+        : entities(std::move(list)), selectedEntity(selected), showEntity(std::move(showEntity)) {
         // A dying enemy may still be touched when it has left the row.
-        if (std::ranges::count(entities, selected) == 0)
+        if (!Utility::Contains(entities, selected))
             entities.push_back(selected);
-        selectedIndex = static_cast<std::size_t>(std::ranges::find(entities, selected) - entities.begin());
     }
 
     int GetEntitiesCount() const override { return static_cast<int>(entities.size()); }
-    int GetSelectedEntityIndex() const override { return static_cast<int>(selectedIndex); }
-
-    void Show(int index) override {
-        selectedIndex = static_cast<std::size_t>(index);
-        if (entities.at(selectedIndex))
-            showEntity(entities[selectedIndex]);
+    int GetSelectedEntityIndex() const override {
+        return static_cast<int>(std::ranges::find(entities, selectedEntity) - entities.begin());
     }
 
-    bool DropGone() override { return Utility::EraseOthersIf(entities, selectedIndex, IsGone); }
+    void Show(int index) override {
+        selectedEntity = entities.at(static_cast<std::size_t>(index));
+        if (selectedEntity)
+            showEntity(selectedEntity);
+    }
+
+    bool DropGone() override {
+        return std::erase_if(entities,
+                             [this](const Handle& other) { return other != selectedEntity && IsGone(other); }) > 0;
+    }
 
 private:
     static bool IsGone(const Handle& entity) {
@@ -51,7 +55,7 @@ private:
     }
 
     std::vector<Handle> entities;
-    std::size_t selectedIndex = 0;
+    Handle selectedEntity;
     std::function<void(const Handle&)> showEntity;
 };
 

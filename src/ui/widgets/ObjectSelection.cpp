@@ -13,7 +13,7 @@ void ObjectSelection::OnCreate() {
         showNextCloseBtn->OnClick().AddListener([this] { onClose.Raise(); });
 }
 
-void ObjectSelection::OnStart() {
+void ObjectSelection::CatchUp() {
     currentObjectIndex = interactableList->GetCurrentObjectIndex();
     FollowList();
 }

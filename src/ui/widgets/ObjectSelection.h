@@ -9,7 +9,7 @@ class Text;
 
 namespace Kestrun {
 
-/// A pager: previous, next and close buttons and a counter over a list. It reads the list's index only when it starts.
+/// A pager: previous, next and close buttons and a counter over a list. It reads the list's index when it starts.
 class ObjectSelection final : public Component {
 public:
     int CurrentObjectIndex() const { return currentObjectIndex; }
@@ -17,6 +17,9 @@ public:
     int LastObjectIndex() const { return ObjectsCount() - 1; }
     bool IsFirstObject() const { return currentObjectIndex == 0; }
     bool IsLastObject() const { return currentObjectIndex >= LastObjectIndex(); }
+
+    /// Reads the index again, for a list that has lost elements.
+    void CatchUp();
 
     Ref<InteractableList> interactableList;
     /// Wraps around at both ends.
@@ -32,7 +35,7 @@ public:
 
 private:
     void OnCreate() override;
-    void OnStart() override;
+    void OnStart() override { CatchUp(); }
 
     void ShowNext();
     void ShowPrevious();

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "battle/BattleFwd.h"
+#include "content/ContentDice.h"
+#include "content/ContentHeroes.h"
+#include "content/ContentWorld.h"
 #include "core/Controller.h"
 
 #include <functional>
@@ -15,6 +19,11 @@ class TutorialHintWindow;
 class WhatsNewWindow;
 
 // Battle
+class DialogueWindow;
+class DieWallsPopup;
+class DieWallWindow;
+class EntityInfoWindow;
+class GameplaySettingsWindow;
 
 // Menu
 
@@ -56,6 +65,25 @@ public:
     Template<WhatsNewWindow> whatsNewWindow;
 
     // Battle
+
+    void ShowEntityInfo(HeroEntity& hero);
+    void ShowEntityInfo(EnemyEntity& selected, const std::vector<Ref<EnemyEntity>>& enemies);
+    /// For the menu: the figures of the hero's present tier.
+    void ShowEntityInfo(const ContentHeroes::ParsedHero& hero);
+    void ShowDieWallsInfo(Die& die);
+    /// Does nothing while the pause window is the current one.
+    void ShowDieWallsInfo(GameplayDie& selected, const GameplayDice& dice);
+    void OpenDieWallWindow(const ContentDice::ParsedDieSide& side, DieType dieType, std::string title);
+    void ShowGameplaySettingsWindow();
+    /// Whether the pause window is the current one; it is not while its question is open.
+    bool IsGameplaySettingsWindowOpened() const;
+    DialogueWindow& ShowDialoguePopup(const ContentWorld::ParsedDialogue& dialogue);
+
+    Template<EntityInfoWindow> entityInfoPopup;
+    Template<DieWallsPopup> dieWallsPopup;
+    Template<DieWallWindow> dieWallWindow;
+    Template<GameplaySettingsWindow> gameplaySettingsWindow;
+    Template<DialogueWindow> dialogueWindow;
 
     // Menu
 

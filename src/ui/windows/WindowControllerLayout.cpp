@@ -4,6 +4,8 @@
 #include "ui/windows/popups/PopupLayouts.h"
 
 // Battle
+#include "battle_view/dialogues/DialogueLayout.h"
+#include "battle_view/windows/BattleWindowLayouts.h"
 
 // Menu
 
@@ -25,6 +27,11 @@ WindowController& BuildWindowController(Node& scene) {
     windows.whatsNewWindow = BuildWhatsNewWindow;
 
     // Battle
+    windows.entityInfoPopup = BuildEntityInfoWindow;
+    windows.dieWallsPopup = BuildDieWallsPopup;
+    windows.dieWallWindow = BuildDieWallWindow;
+    windows.gameplaySettingsWindow = BuildGameplaySettingsWindow;
+    windows.dialogueWindow = BuildDialogueWindow;
 
     // Menu
 
