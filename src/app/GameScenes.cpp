@@ -15,12 +15,15 @@
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
 #include "data/spells/SpellManager.h"
+#include "engine/scene/NamedTemplates.h"
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ads/AdManager.h"
+#include "shop/ads/clients/MockAdClient.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/store/StoreManager.h"
+#include "shop/view/simulated/SimulatedLayouts.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/windows/WindowControllerLayout.h"
 #include "ui/windows/WindowManagerLayout.h"
@@ -58,6 +61,7 @@ void BuildManagers(Node& scene) {
     AddManager<SpecialOffersManager>(managers);
     AddManager<StoreManager>(managers);
     AddManager<AdManager>(managers);
+    BuildSimulatedOverlays(managers);
 }
 
 void BuildFirstScene(Node& scene) {
@@ -73,6 +77,7 @@ void BuildMenuScene(Node& scene) {
 } // namespace
 
 void DefineScenes() {
+    NamedTemplates::Define(std::string(Havlo::Ads::MockAdClient::MockAdViewResourcesPath), BuildMockAdView);
     Scenes::Define(FirstScene, BuildFirstScene);
     Scenes::Define(SceneManagerHelper::MenuScene, BuildMenuScene);
     Scenes::Define(SceneManagerHelper::LoadingScreenScene, BuildLoadingScreen);
