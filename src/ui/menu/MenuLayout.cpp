@@ -5,6 +5,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"
 #include "ui/menu/bottom_bar/BottomBarLayout.h"
+#include "ui/menu/bottom_bar/MenuScreenBtn.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/menu/pages/DiceScreen.h"
 #include "ui/menu/pages/HeroScreen.h"
@@ -12,6 +13,7 @@
 #include "ui/menu/pages/ShopScreen.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
 #include "ui/menu/top_bar/TopBarLayout.h"
+#include "ui/rewards/RewardLayouts.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/BackAction.h"
 
@@ -39,6 +41,17 @@ MenuScreen& BuildDicePage(Node& pages) {
     return page;
 }
 
+/// Currencies fly to their counters; hero cards and die shards to the page on which they are spent.
+void BuildFlyIn(MenuController& menu) {
+    const auto counter = [&menu](std::string_view name) -> Node& { return *menu.topBar->GetNode().Find(name); };
+    const auto page = [&menu](MenuScreenType type) -> Node& { return *menu.GetButton(type)->GetNode().Find("Icon"); };
+    BuildObjectReceiveAnimation(menu.GetNode(), {.soft = counter("SoftCounter"),
+                                                 .hard = counter("HardCounter"),
+                                                 .hero = page(MenuScreenType::HERO),
+                                                 .shards = page(MenuScreenType::DICE),
+                                                 .keys = counter("KeysCounter")});
+}
+
 } // namespace
 
 MenuController& BuildMenu(Node& scene) {
@@ -55,6 +68,7 @@ MenuController& BuildMenu(Node& scene) {
     menu.menuScreensPanel = BuildMenuBottomBar(bars);
     menu.screensPanel = menu.menuScreensPanel->GetNode();
     menu.topBar = BuildMenuTopBar(bars);
+    BuildFlyIn(menu);
     return menu;
 }
 

@@ -4,9 +4,12 @@
 #include "content/ContentDice.h"
 #include "content/ContentHeroes.h"
 #include "content/ContentWorld.h"
+#include "content/ContentShop.h"
 #include "core/Controller.h"
+#include "data/CurrencySource.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,10 @@ class GameplaySettingsWindow;
 // Dice
 
 // Chests
+class ChestContentsInfoPopup;
+class ChestOpenWindow;
+class ChestReward;
+class PromoChestWindow;
 
 // Shop
 
@@ -90,6 +97,16 @@ public:
     // Dice
 
     // Chests
+
+    /// The reward has been granted already.
+    void Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
+                              std::shared_ptr<ChestReward> reward);
+    void ShowChestContentsInfo(const ContentShop::ParsedChest& selectedChest);
+    void Show_PromoChestWindow();
+
+    Template<ChestOpenWindow> chestOpenWindow;
+    Template<ChestContentsInfoPopup> chestContentsInfoPopup;
+    Template<PromoChestWindow> promoChestWindow;
 
     // Shop
 

@@ -12,6 +12,9 @@
 // Dice
 
 // Chests
+#include "screens/chests/contents/ChestContentsLayout.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
+#include "screens/chests/promo/PromoChestLayout.h"
 
 // Shop
 
@@ -38,6 +41,9 @@ WindowController& BuildWindowController(Node& scene) {
     // Dice
 
     // Chests
+    windows.chestOpenWindow = BuildChestOpenWindow;
+    windows.chestContentsInfoPopup = BuildChestContentsInfoPopup;
+    windows.promoChestWindow = BuildPromoChestWindow;
 
     // Shop
 

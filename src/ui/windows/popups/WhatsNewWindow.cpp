@@ -1,9 +1,11 @@
 #include "ui/windows/popups/WhatsNewWindow.h"
 
+#include "content/remote/RemoteConfig.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun {
 
@@ -25,6 +27,8 @@ void WhatsNewWindow::ShowFeature(int index) {
 }
 
 void WhatsNewWindow::OnClosed() {
+    if (PlayerSettings::ShowWhatsNewPopupScheduled() && RemoteConfig::NewDiceShopBanner() != RemoteConfig::BannerOff)
+        WindowController::Instance()->Show_PromoChestWindow();
     PlayerSettings::SetShowWhatsNewPopupScheduled(false);
 }
 

@@ -1,0 +1,51 @@
+#include "screens/chests/promo/ShopPromoChestPanel.h"
+
+#include "content/remote/RemoteConfig.h"
+#include "data/rewards/ChestReward.h"
+#include "engine/widgets/graphics/Text.h"
+#include "localization/LocalizationManager.h"
+#include "screens/chests/promo/PromoBanner.h"
+#include "shop/ShopManager.h"
+#include "ui/widgets/GrayableGraphic.h"
+#include "ui/windows/WindowController.h"
+
+namespace Kestrun {
+
+void ShopPromoChestPanel::OnEnable() {
+    if (RemoteConfig::NewDiceShopBanner() == RemoteConfig::BannerOff) {
+        SetActive(false);
+        return;
+    }
+    promoChest = PromoBanner::PromoChest();
+    if (!promoChest) {
+        Log::Error("There is a promotion, but no chest of type Promo");
+        SetActive(false);
+        return;
+    }
+    RefreshUI();
+    RefreshBttnBuy();
+    subscriptions += ShopManager::OnAnyCurrencyBalanceChanged.Subscribe([this] { RefreshBttnBuy(); });
+}
+
+void ShopPromoChestPanel::RefreshUI() {
+    priceText->SetText(fmt::format("{} <sprite name=hard>", promoChest->chest_hard_cost));
+    bttnBuyHolder->SetActive(RemoteConfig::NewDiceShopBanner() == RemoteConfig::BannerPromoChest);
+}
+
+void ShopPromoChestPanel::RefreshBttnBuy() {
+    SetButtonInteractable(*bttnBuy,
+                          ShopManager::Instance()->PurchasePossible(CurrencyType::Hard, promoChest->chest_hard_cost));
+}
+
+// It records no click position: its rewards fly from where the shop's last purchase was made.
+void ShopPromoChestPanel::ActionBuyChest() {
+    WindowController& windows = *WindowController::Instance();
+    if (!ShopManager::Instance()->TryToPurchase(CurrencyType::Hard, promoChest->chest_hard_cost)) {
+        windows.Show_ConfirmationWindow(Translate("shop_not_enough"), {});
+        return;
+    }
+    windows.Show_ChestOpenWindow(*promoChest, CurrencySource::Bought,
+                                 ChestReward::Open(*promoChest, CurrencySource::Bought));
+}
+
+} // namespace Kestrun

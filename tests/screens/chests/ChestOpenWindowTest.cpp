@@ -1,0 +1,147 @@
+#include "data/dice/Die.h"
+#include "data/dice/DieManager.h"
+#include "data/rewards/ChestReward.h"
+#include "engine/widgets/graphics/Image.h"
+#include "platform/local/LocalAdNetwork.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
+#include "screens/dice/cards/DieCardLayout.h"
+#include "shop/ShopManager.h"
+#include "support/game/InMenuTest.h"
+#include "ui/rewards/ObjectReceiveAnimation.h"
+#include "ui/rewards/ShopClick.h"
+#include "ui/windows/WindowController.h"
+
+namespace Kestrun {
+namespace {
+
+using testing::ElementsAre;
+using testing::EndsWith;
+
+class ChestOpenWindowTest : public InMenuTest {
+protected:
+    /// 70 gold, 5 shards and 3 hero cards.
+    static ContentShop::ParsedChest Chest() {
+        return {.chestID = 7,
+                .chestType = ChestType::HeroCards,
+                .chestSpriteID = "wood",
+                .soft_reward = {70, 70},
+                .die_shards_reward = {405},
+                .die_shards_reward_chance = {1},
+                .die_shards_amount = 5,
+                .hero_reward = {1},
+                .hero_reward_chance = {1},
+                .hero_tier_reward = {2},
+                .hero_tier_reward_chance = {100},
+                .hero_reward_amount = {3},
+                .hero_reward_amount_chance = {1}};
+    }
+
+    ChestOpenWindow& Present(std::shared_ptr<ChestReward> reward = ChestReward::Open(Chest(), CurrencySource::Bought)) {
+        WindowController::Instance()->Show_ChestOpenWindow(Chest(), CurrencySource::Bought, std::move(reward));
+        return *game.Until("ChestOpenWindow").Get<ChestOpenWindow>();
+    }
+
+    void Reveal() {
+        game.TapWhenReady("OpenChest");
+        game.Until("Collect");
+    }
+
+    std::vector<std::string> Items() {
+        std::vector<std::string> texts;
+        for (const auto& item : game.Get("ChestOpenWindow/Rewards").Children())
+            texts.push_back(Playtest::Sight().TextOf(*item));
+        return texts;
+    }
+
+    Platform::LocalAdNetwork& StartAd() {
+        auto& network = dynamic_cast<Platform::LocalAdNetwork&>(Service<Platform::IAdNetwork>());
+        game.TapWhenReady("Double");
+        game.Until("the ad", [&network] { return network.Showing() != nullptr; });
+        return network;
+    }
+
+    static int Gold() { return ShopManager::Instance()->GetBalance(CurrencyType::Soft); }
+};
+
+TEST_F(ChestOpenWindowTest, RevealsOnceGrantsNothingAndFliesTheRewardsFromTheShopsClick) {
+    ChestOpenWindow& window = Present();
+    const int gold = Gold();
+    int openings = 0;
+    window.OnOpenChest.AddListener([&openings] { ++openings; });
+
+    game.Back();
+    game.Tap("OpenChest");
+    game.Tap("OpenChest");
+    window.BttnCloseClick();
+    EXPECT_FALSE(game.Sees("Collect"));
+    game.Until("Collect");
+    EXPECT_EQ(openings, 1);
+    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("0 | +5"), "3"));
+    EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
+
+    ShopClick::SetPosition({200, 500});
+    game.TapWhenReady("Collect");
+    const auto icons = ObjectReceiveAnimation::Instance()->GetNode().GetAllInChildren<Image>();
+    ASSERT_EQ(icons.size(), 10u + 5u + 1u);
+    EXPECT_LT(glm::distance(icons.front()->GetNode().Position(), ShopClick::Position()), 200.f);
+    EXPECT_FALSE(game.Sees("ChestOpenWindow"));
+    EXPECT_EQ(Gold(), gold);
+}
+
+TEST_F(ChestOpenWindowTest, OnlyAFinishedAdDoublesTheChest) {
+    Present();
+    const int gold = Gold();
+    Reveal();
+    StartAd().AbandonAd();
+    game.Wait(1);
+    EXPECT_EQ(Gold(), gold);
+
+    StartAd().FinishAd();
+    game.Until("Doubled");
+    game.Wait(0.5);
+    EXPECT_EQ(Gold(), gold + 70);
+    EXPECT_THAT(Items(), ElementsAre("140", EndsWith("0 | +10"), "6"));
+    EXPECT_FALSE(game.Sees("Double"));
+}
+
+TEST_F(ChestOpenWindowTest, AnAdPaysAlthoughTheWindowHasGone) {
+    Present();
+    const int gold = Gold();
+    Reveal();
+    auto& network = StartAd();
+    WindowManager::Instance()->CloseAllWindows();
+    game.Wait(0.1);
+    network.FinishAd();
+    game.Wait(1);
+    EXPECT_EQ(Gold(), gold + 70);
+}
+
+TEST_F(ChestOpenWindowTest, DoublingIsNotOfferedForARestoredChestOrWithoutRewardedAds) {
+    Present(std::make_shared<ChestReward>());
+    Reveal();
+    EXPECT_FALSE(game.Sees("Double"));
+
+    RestartWithRemote(R"({"ingame_ads": 1})");
+    Present();
+    Reveal();
+    EXPECT_FALSE(game.Sees("Double"));
+}
+
+TEST_F(ChestOpenWindowTest, TheShardBarRunsBetweenThePricesOfTwoTiers) {
+    struct Case {
+        int present;
+        int next;
+        float fill;
+    };
+    DieManager::Instance()->AddDieShards(405, 15);
+    auto& item = Instantiate(BuildChestRewardItem, MenuController::Instance()->GetNode());
+    for (const auto [present, next, fill] : {Case{0, 20, 0.75f}, Case{10, 20, 0.5f}, Case{0, 10, 1.f},
+                                             Case{20, 40, 0.f}, Case{Die::Unreachable, Die::Unreachable, 1.f}}) {
+        item.SetDieShardsReward(405, next, present, 5);
+        EXPECT_EQ(item.dieViewSection->shardsBar->progressBarFill->FillAmount(), fill) << present << " to " << next;
+    }
+    EXPECT_THAT(game.TextOf("RewardItem"), EndsWith("10 | +5"));
+}
+
+} // namespace
+} // namespace Kestrun

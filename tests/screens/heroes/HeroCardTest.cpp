@@ -1,0 +1,59 @@
+#include "data/heroes/HeroManager.h"
+#include "data/records/HeroData.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/graphics/Image.h"
+#include "screens/heroes/cards/HeroCardLayout.h"
+#include "support/game/InMenuTest.h"
+#include "ui/widgets/effects/PulsatingUIElement.h"
+
+namespace Kestrun {
+namespace {
+
+class HeroCardTest : public InMenuTest {
+protected:
+    const ContentHeroes::ParsedHero& owned = ContentHeroes::Instance().heroes.front();
+    const ContentHeroes::ParsedHero& locked = ContentHeroes::Instance().heroes.back();
+    HeroScreenHeroItemView& card = Show(BuildHeroCard, "Card");
+};
+
+TEST_F(HeroCardTest, FollowsOnlyTheHeroThatItWasLastBoundTo) {
+    card.Init(owned);
+    card.Init(locked);
+    EXPECT_TRUE(game.Sees("Card/Padlock"));
+    EXPECT_FALSE(game.Sees("Card/Rarities"));
+    EXPECT_TRUE(card.heroAvatarImage->IsGray());
+
+    HeroManager::Instance()->CreateHero(locked.heroID, 3, 2);
+    GameData::GetHeroData(locked.heroID).UnlockTier(2);
+    GameData::GetHeroData(owned.heroID).UnlockTier(4);
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Sees("Card/Padlock"));
+    EXPECT_FALSE(card.heroAvatarImage->IsGray());
+    EXPECT_THAT(game.TextOf("Card/Level"), testing::EndsWith("2"));
+    EXPECT_EQ(game.TextOf("Card/Rarity3"), std::to_string(GameData::GetHeroData(locked.heroID).GetOwnedCopies(3)));
+    EXPECT_TRUE(card.rarityTabController->Tabs()[2]->IsSelected());
+}
+
+TEST_F(HeroCardTest, ATapCountsOnceHoweverOftenItWasBoundAndNotAtAllInATutorialLock) {
+    int clicks = 0;
+    card.OnClick.AddListener([&clicks] { ++clicks; });
+    card.Init(owned);
+    card.Init(locked);
+    game.Tap("Card");
+    card.ShouldLock(true);
+    game.Tap("Card");
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(HeroCardTest, TheIndicatorIsWorkedOutWhenTheCardIsEnabled) {
+    card.Init(owned);
+    HeroManager::Instance()->CreateHero(owned.heroID, 1, 50);
+    GameData::GetHeroData(owned.heroID).UnlockTier(static_cast<int>(owned.heroTiers.size()));
+    EXPECT_FALSE(card.pulsatingUIElement->IsActive());
+    card.SetActive(false);
+    card.SetActive(true);
+    EXPECT_TRUE(card.pulsatingUIElement->IsActive());
+}
+
+} // namespace
+} // namespace Kestrun
