@@ -3,8 +3,8 @@
 #include "battle/BattleFwd.h"
 #include "content/ContentDice.h"
 #include "content/ContentHeroes.h"
-#include "content/ContentWorld.h"
 #include "content/ContentShop.h"
+#include "content/ContentWorld.h"
 #include "core/Controller.h"
 #include "data/CurrencySource.h"
 
