@@ -1,0 +1,158 @@
+#include "battle/GameplayCore.h"
+#include "battle/dice/EnemyDiceController.h"
+#include "battle/effects/debuffs/TimedDebuffs.h"
+#include "battle_view/BattleScreenTest.h"
+#include "battle_view/dice/BattleArena.h"
+#include "battle_view/dice/DieSlotViews.h"
+#include "battle_view/dice/DropAreas.h"
+#include "battle_view/dice/GameplayDieView.h"
+#include "battle_view/dice/GameplayDieWall.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/graphics/Cube.h"
+#include "engine/widgets/graphics/Image.h"
+
+namespace Kestrun {
+namespace {
+
+class DiceOnScreenTest : public BattleScreenTest {
+protected:
+    static HeroDiceController& Dice() { return *Battle().heroDiceController; }
+    static GameplayDieView& ViewOf(const GameplayDie& die) { return *GameplayDieView::Of(die); }
+
+    /// The wall that faces the player squarely and upright.
+    static GameplayDieWall* ShownWall(const GameplayDie& die) {
+        const glm::quat& turn = ViewOf(die).model->Orientation();
+        for (std::size_t index = 0; index < Cube::Axes.size(); ++index) {
+            if ((turn * Cube::Axes[index].normal).y > 0.999f && (turn * Cube::Axes[index].up).z > 0.999f)
+                return ViewOf(die).walls[index];
+        }
+        return nullptr;
+    }
+
+    /// Every die lies in its slot and shows the side that the rules have read.
+    static void ExpectDiceAtHome() {
+        const auto slots = BattleArena::Instance()->GetNode().Parent()->GetAllInChildren<DieSlotView>();
+        EXPECT_EQ(slots.size(), BattleArena::Instance()->DieViews().size());
+        for (const DieSlotView* slot : slots) {
+            const GameplayDie& die = *slot->AssignedDie();
+            SCOPED_TRACE(die.GetNode().Name());
+            EXPECT_LT(glm::distance(die.GetNode().Position(), slot->seat->Position()), 1.f);
+            EXPECT_NEAR(die.GetNode().WorldRect().Width(), slot->seat->WorldRect().Width(), 1.f);
+            ASSERT_TRUE(ShownWall(die));
+            EXPECT_EQ(ShownWall(die)->DieSide().Get(), &die.RolledSide());
+        }
+    }
+
+    void Start(std::vector<int> forcedSides = {1, 1, 1}) const {
+        game.EnterBattle({.level = 12});
+        Dice().FakeNextThrow(std::move(forcedSides));
+        game.AwaitPlayersMove();
+    }
+
+    void AwaitRest() const {
+        game.AwaitPlayersMove();
+        game.Wait(0.5);
+    }
+};
+
+TEST_F(DiceOnScreenTest, DiceEndInTheirSlotsShowingWhatTheRulesReadAndARerollMovesOnlyItsDie) {
+    Start({2, 6, 4});
+    ExpectDiceAtHome();
+    EXPECT_EQ(HeroDie(1).RolledSideID(), 5);
+    const int rerolls = Dice().RollsLeft(HeroDie(1));
+
+    Dice().FakeNextThrow({3});
+    game.Drag(HeroDie(1).GetNode(), DropTags::Reroll);
+    AwaitRest();
+
+    ExpectDiceAtHome();
+    EXPECT_EQ(HeroDie(0).RolledSideID(), 1);
+    EXPECT_EQ(HeroDie(1).RolledSideID(), 2);
+    EXPECT_EQ(game.TextOf("HeroDieSlot#1"), std::to_string(rerolls));
+    EXPECT_EQ(game.TextOf("HeroDieSlot#2"), std::to_string(rerolls - 1));
+
+    Battle().Hero().AddEffect(std::make_shared<StickyEffect>());
+    EXPECT_EQ(game.TextOf("HeroDieSlot#3"), "X");
+}
+
+TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse) {
+    Start();
+    GameplayDie& die = HeroDie(2);
+    const Sprite colouredFace = ShownWall(die)->surface->GetSprite();
+    const Vec2 table = BattleArena::Instance()->GetNode().Position();
+
+    game.Press(die.GetNode());
+    game.MoveTo(table);
+    EXPECT_LT(glm::distance(die.GetNode().Position(), table), 1.f);
+    game.Release();
+    AwaitRest();
+    EXPECT_TRUE(die.CanBeUsed());
+    ExpectDiceAtHome();
+
+    game.Drag(die.GetNode(), "EnemyCard");
+    AwaitRest();
+    game.Drag(HeroDie(0).GetNode(), DropTags::Sacrifice);
+    AwaitRest();
+    EXPECT_FALSE(die.CanBeUsed());
+    EXPECT_TRUE(HeroDie(0).Sacrificed());
+    EXPECT_NE(ShownWall(die)->surface->GetSprite(), colouredFace);
+
+    game.Press(die.GetNode());
+    game.MoveTo(table);
+    ExpectDiceAtHome();
+}
+
+TEST_F(DiceOnScreenTest, APressBecomesAHoldOnlyIfItStaysOnTheDieAndADragOnlyIfItMoves) {
+    Start();
+    int holds = 0;
+    int drags = 0;
+    const auto onHold = Battle().OnDieHeld.Subscribe([&holds](GameplayDie&) { ++holds; });
+    const auto onDrag = Battle().OnDieDragStarted.Subscribe([&drags](GameplayDie&) { ++drags; });
+    const Vec2 die = HeroDie(0).GetNode().Position();
+
+    game.Press(die);
+    game.MoveTo(die + Vec2(8.f, 0.f), 0.3);
+    game.Release();
+    EXPECT_EQ(std::pair(holds, drags), std::pair(1, 0));
+
+    game.Press(die);
+    game.MoveTo(die + Vec2(0.f, 300.f), 0.05);
+    game.Wait(0.3);
+    game.Release();
+    EXPECT_EQ(std::pair(holds, drags), std::pair(1, 1));
+}
+
+TEST_F(DiceOnScreenTest, ATapOnTheTableSkipsAThrowAndTheSettingSkipsThemAll) {
+    game.EnterBattle({.level = 12});
+    game.Until("the hero's throw", [] { return Dice().AreDiceRolling(); });
+    game.Tap(DropTags::Reroll);
+    EXPECT_TRUE(Dice().AreDiceRolling());
+    game.Tap(BattleArena::Instance()->GetNode().Position());
+    EXPECT_FALSE(Dice().AreDiceRolling());
+    AwaitRest();
+    ExpectDiceAtHome();
+
+    GameData::SettingsData().autoSkip = true;
+    const int rerolls = Dice().RollsLeft(HeroDie(0));
+    game.Drag(HeroDie(0).GetNode(), DropTags::Reroll);
+    game.Until("the reroll", [rerolls] { return Dice().RollsLeft(HeroDie(0)) < rerolls; });
+    EXPECT_FALSE(Dice().AreDiceRolling());
+}
+
+TEST_F(DiceOnScreenTest, EnemySlotsShowAnIntentionOnlyAfterTheThrowAndTheirDiceCloseRanks) {
+    Face({"barrow_rat", "gloom_wolf", "barrow_rat"});
+    Kill(Enemy(0));
+    game.Wait(2.5);
+    ExpectDiceAtHome();
+
+    auto& enemyDice = *Battle().enemyDiceController;
+    enemyDice.FakeNextThrow(std::vector<int>(enemyDice.DiceList().size(), 1));
+    GameplayCore::Instance()->FinishPlayerPhase();
+    game.Until("the enemies' throw", [&enemyDice] { return enemyDice.AreDiceRolling(); });
+    EXPECT_FALSE(game.Sees("Offensive") || game.Sees("Defensive"));
+    game.AwaitPlayersMove();
+    EXPECT_TRUE(game.Sees("Offensive"));
+}
+
+} // namespace
+} // namespace Kestrun
