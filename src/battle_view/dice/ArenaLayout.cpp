@@ -61,10 +61,10 @@ BattleArena& BuildBattleArena(Node& parent, const Anchor& place) {
     return arena;
 }
 
-void LayOverDice(Node& layer, BattleArena& arena) {
-    layer.Add<Canvas>(DiceSortingOrder, RenderMode::Camera).SetPlaneDistance(OverDicePlaneDistance);
+void LayOnTable(Node& layer, BattleArena& arena) {
+    layer.Add<Canvas>(DiceSortingOrder, RenderMode::Camera).SetPlaneDistance(UnderDicePlaneDistance);
     for (const auto& table : {arena.heroTable, arena.enemyTable})
-        layer.Add<CanvasPlaneDistController>(*table->roller, UnderDicePlaneDistance);
+        layer.Add<CanvasPlaneDistController>(*table->roller, OverDicePlaneDistance);
 }
 
 } // namespace Kestrun::Gameplay

@@ -5,6 +5,8 @@
 #include "battle_view/dice/GameplayDieWall.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
 #include "battle_view/status/EffectsViewLayout.h"
+#include "battle_view/dice/ArenaLayout.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Cube.h"
 #include "ui/kit/Kit.h"
 
@@ -50,6 +52,9 @@ GameplayDieView& BuildDie(Node& node, std::string name) {
     auto& view = node.Add<GameplayDieView>();
     view.die = node.Get<GameplayDie>();
     view.physicalDie = node.Add<FakeDiceRoller::PhysicalDie>();
+    view.carryLayer = node.Add<Canvas>(DiceSortingOrder, RenderMode::Camera);
+    view.carryLayer->SetPlaneDistance(CarriedDiePlaneDistance);
+    view.carryLayer->SetEnabled(false);
     view.model = node.AddChild("Model").Add<Cube>();
     for (int index = 0; index < Cube::FaceCount; ++index)
         view.walls.emplace_back(BuildWall(view.model->Face(index)));
@@ -63,10 +68,7 @@ GameplayDieView& BuildHeroDie(Node& dieNode) {
 }
 
 GameplayDieView& BuildEnemyDie(Node& dieNode) {
-    GameplayDieView& view = BuildDie(dieNode, "EnemyDie");
-    for (const auto& wall : view.walls)
-        wall->numbers->SetActive(false);
-    return view;
+    return BuildDie(dieNode, "EnemyDie");
 }
 
 } // namespace Kestrun::Gameplay

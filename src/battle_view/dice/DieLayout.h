@@ -6,7 +6,7 @@ namespace Kestrun::Gameplay {
 
 class GameplayDieView;
 
-/// Both give the `GameplayDie` on this very node a body and six faces. Enemies pay no stamina, so theirs show no cost.
+/// Both give the `GameplayDie` on this very node a body and six faces.
 GameplayDieView& BuildHeroDie(Node& dieNode);
 GameplayDieView& BuildEnemyDie(Node& dieNode);
 

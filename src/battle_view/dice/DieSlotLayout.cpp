@@ -9,7 +9,7 @@ namespace {
 
 constexpr float HeroSeatSize = 138.f;
 constexpr float EnemySeatSize = 106.f;
-constexpr float CountSize = 52.f;
+constexpr float CountHeight = 44.f;
 constexpr float MarkSize = 50.f;
 
 template <class Slot>
@@ -39,10 +39,12 @@ Node& BuildIntention(Node& slot, std::string name, const Color& color, Sprite ma
 
 HeroDieSlotView& BuildHeroDieSlot(Node& parent) {
     auto& slot = BuildSlot<HeroDieSlotView>(parent, "HeroDieSlot", HeroDieSlotSize, HeroSeatSize);
-    const auto count =
-        Kit::Badge(slot.GetNode(), "Rerolls", Theme::Tone::Blue, Anchor::TopRight(CountSize, CountSize).At(6, 10));
-    RaiseAboveDice(count.node);
-    slot.rerollCount = count.label;
+    Node& count = Kit::Icon(slot.GetNode(), "Rerolls", Kit::SpriteOf(Kit::Toned::Pill, Theme::Tone::Blue),
+                            Anchor::TopRight(2 * CountHeight, CountHeight).At(8, 20))
+                      .GetNode();
+    RaiseAboveDice(count);
+    Kit::Icon(count, "Icon", Sprite("icons/reroll"), Anchor::Left(34, 34).At(9, 0));
+    slot.rerollCount = Kit::Label(count, "Count", Theme::Small.Sized(34), Anchor::Right(40, CountHeight).At(-7, 0));
     return slot;
 }
 

@@ -4,7 +4,7 @@
 
 namespace Kestrun::Gameplay {
 
-/// Slots are square. An enemy's marks reach about 20 below its slot, a hero's count about 10.
+/// Slots are square. An enemy's marks reach about 20 below its slot, a hero's count as far above.
 inline constexpr float HeroDieSlotSize = 164.f;
 inline constexpr float EnemyDieSlotSize = 130.f;
 

@@ -6,6 +6,7 @@
 #include "battle_view/dice/roller/PhysicalDie.h"
 #include "content/assets/AssetsDice.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Cube.h"
 
 #include <ranges>
@@ -87,6 +88,7 @@ void GameplayDieView::SetHighlighted(bool on) {
 
 void GameplayDieView::SetDragging(bool on) {
     dragging = on;
+    carryLayer->SetEnabled(on);
     if (!on)
         return;
     atHome = false;

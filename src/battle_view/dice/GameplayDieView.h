@@ -6,8 +6,9 @@
 #include <vector>
 
 namespace Engine {
+class Canvas;
 class Cube;
-}
+} // namespace Engine
 
 namespace Kestrun::FakeDiceRoller {
 class PhysicalDie;
@@ -28,6 +29,8 @@ public:
     Ref<GameplayDie> die;
     Ref<FakeDiceRoller::PhysicalDie> physicalDie;
     Ref<Cube> model;
+    /// Enabled while it is dragged, to lift it over the marks of the slots.
+    Ref<Canvas> carryLayer;
     /// In the order of the die's sides.
     std::vector<Ref<GameplayDieWall>> walls;
 

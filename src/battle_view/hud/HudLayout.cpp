@@ -118,7 +118,7 @@ void BuildTopEdge(GameplayUI& ui) {
 
 GameplayInfoPopup& BuildTurnBanner(Node& screen, BattleArena& arena) {
     Node& layer = screen.AddChild("BannerLayer", BattleMetrics::TablePlace());
-    LayOverDice(layer, arena);
+    LayOnTable(layer, arena);
     Node& node = layer.AddChild("TurnBanner");
     auto& banner = node.Add<GameplayInfoPopup>();
     const auto ribbon = Kit::Ribbon(node, "Ribbon", {}, Theme::Tone::Blue, Anchor::Top(860, 140).At(0, -36));

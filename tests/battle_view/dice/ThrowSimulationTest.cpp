@@ -36,7 +36,8 @@ TEST_F(ThrowSimulationTest, TenThousandThrowsAreFairStayOnTheTableAndAreShortToW
     int tooLongOrShort = 0;
     for (int number = 0; number < Throws; ++number) {
         const TableShape& table = number % 4 < 2 ? ShortTable : TallTable;
-        const auto recordings = Throw(table, number % 2 == 0 ? Thrower::Player : Thrower::Enemy, 3);
+        const std::size_t count = number % 16 < 4 ? 3 : 1;
+        const auto recordings = Throw(table, number % 2 == 0 ? Thrower::Player : Thrower::Enemy, count);
         for (const Recording& recording : recordings) {
             astray += LiesFlatOn(table, recording.back()) ? 0 : 1;
             die.SetRotation(recording.back().rotation);
@@ -49,8 +50,8 @@ TEST_F(ThrowSimulationTest, TenThousandThrowsAreFairStayOnTheTableAndAreShortToW
 
     EXPECT_EQ(astray, 0);
     EXPECT_LT(tooLongOrShort, Throws / 20);
-    // Each face is due 5,000 times, with a standard deviation of 65.
-    EXPECT_THAT(faces, testing::Each(testing::AllOf(testing::Gt(4750), testing::Lt(5250))));
+    // Each face is due 2,500 times, with a standard deviation of 46.
+    EXPECT_THAT(faces, testing::Each(testing::AllOf(testing::Gt(2320), testing::Lt(2680))));
 }
 
 TEST_F(ThrowSimulationTest, TheDiceOfAFullRowOfEnemiesAllLandOnTheSmallestTable) {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Vec3 Gravity{0.f, -70.f, 0.f};
 constexpr BoxSettings DieBox{
-    .mass = 1.f, .friction = 0.42f, .bounciness = 0.36f, .drag = 0.05f, .angularDrag = 0.3f, .maxSpin = 20.f};
+    .mass = 1.f, .friction = 0.36f, .bounciness = 0.36f, .drag = 0.05f, .angularDrag = 0.3f, .maxSpin = 20.f};
 
 constexpr int Restarts = 3;
 /// These begin from where the dice lie.
