@@ -1,11 +1,11 @@
 #include "battle_view/dice/DieLayout.h"
 
 #include "battle/dice/GameplayDie.h"
+#include "battle_view/dice/ArenaLayout.h"
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/GameplayDieWall.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
 #include "battle_view/status/EffectsViewLayout.h"
-#include "battle_view/dice/ArenaLayout.h"
 #include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Cube.h"
 #include "ui/kit/Kit.h"
