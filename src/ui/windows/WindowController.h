@@ -31,6 +31,8 @@ class GameplaySettingsWindow;
 // Menu
 
 // Dice
+class Die;
+class DieInfoUI;
 
 // Chests
 class ChestContentsInfoPopup;
@@ -96,6 +98,14 @@ public:
 
     // Dice
 
+    /// With `hideBottomBar` the menu's bottom bar is away while the window is open.
+    void ShowDieInfoUi(Die& die, bool hideBottomBar);
+    /// The die window that was made last. None once that is destroyed.
+    const Ref<DieInfoUI>& CurrentDieInfoUI() const { return currentDieInfoUI; }
+    void SetCurrentDieInfoUI(Ref<DieInfoUI> window) { currentDieInfoUI = std::move(window); }
+
+    Template<DieInfoUI> dieInfoUI;
+
     // Chests
 
     /// The reward has been granted already.
@@ -122,6 +132,7 @@ private:
     }
     static Node& Layer();
 
+    Ref<DieInfoUI> currentDieInfoUI;
     bool sceneIsEnding = false;
 };
 
