@@ -33,7 +33,7 @@ GameplayDieWall& BuildWall(Node& face) {
     wall.surface = Kit::Icon(face, "Surface", {}, Anchor::Stretch());
 
     Image& highlight = Kit::Icon(face, "Highlight", Sprite("ui/highlight"), Anchor::Stretch(-22));
-    highlight.SetColor(Theme::Gold);
+    highlight.SetColor(Theme::Ivory);
     highlight.SetActive(false);
     wall.highlight = highlight.GetNode();
 

@@ -8,6 +8,7 @@
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/GameplayDieWall.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/widgets/graphics/Cube.h"
 #include "engine/widgets/graphics/Image.h"
 
@@ -100,6 +101,18 @@ TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse
     game.Press(die.GetNode());
     game.MoveTo(table);
     ExpectDiceAtHome();
+}
+
+TEST_F(DiceOnScreenTest, ThePreviewSurvivesAMoveStraightFromADieOntoACard) {
+    Start();
+    const std::string untouched = game.TextOf("EnemyCard");
+
+    game.Press(HeroDie(2).GetNode());
+    game.MoveTo("EnemyDie1");
+    EXPECT_EQ(DropHitsAt(Input::PointerPosition(), HeroDie(2)).die, Enemy(0).AssignedDice().front());
+    game.MoveTo("EnemyCard", 0.0);
+
+    EXPECT_NE(game.TextOf("EnemyCard"), untouched);
 }
 
 TEST_F(DiceOnScreenTest, APressBecomesAHoldOnlyIfItStaysOnTheDieAndADragOnlyIfItMoves) {

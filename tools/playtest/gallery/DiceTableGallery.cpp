@@ -34,6 +34,15 @@ void DefineDiceTableGallery(Gallery& gallery) {
         game.EnterBattle(Forge);
         IntoThrow(game, *Battle().enemyDiceController, 0.9);
     });
+    gallery.Add("table-busy-faces", [](Driver& game) {
+        game.StartBattle(Forge);
+        const GameplayDice& dice = Battle().heroDiceController->DiceList();
+        dice[0]->RolledSide().SetActionType(DieActionNumber::First, DieActionType::Heal);
+        dice[0]->RolledSide().SetActionType(DieActionNumber::Second, DieActionType::Cleanse);
+        for (const auto keyword : {DieActionKeyword::Keen, DieActionKeyword::Flurry})
+            dice[1]->AddTemporaryKeyword(keyword);
+        Battle().Highlight({*dice[2], *Battle().enemyDiceController->DiceList().front()});
+    });
     gallery.AddMoment("table-drag", [](Driver& game) {
         game.StartBattle(Forge);
         game.Drag("HeroDie1", DropTags::Sacrifice);
