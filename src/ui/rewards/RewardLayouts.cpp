@@ -113,7 +113,8 @@ RewardView& BuildRewardView(Node& parent, std::string name, const Kit::Place& pl
     Kit::Icon(*view.xpRewardGO, "Icon", Sprite("currency/xp"), PicturePlace());
 
     view.amountPanel = BuildAmountPanel(tile);
-    view.tickObject = Kit::Icon(tile, "Tick", Sprite("icons/tick"), Anchor::Between(Vec2(0.6f), Vec2(1.08f))).GetNode();
+    view.tickObject = Kit::Badge(tile, "Tick", Theme::Tone::Green, Anchor::Between(Vec2(0.62f), Vec2(1.08f))).node;
+    Kit::Icon(*view.tickObject, "Mark", Sprite("icons/tick"), Anchor::Between(Vec2(0.16f), Vec2(0.84f)));
     view.DisableTick();
     return view;
 }

@@ -2,7 +2,6 @@
 #include "data/dice/DieManager.h"
 #include "data/rewards/ChestReward.h"
 #include "engine/widgets/graphics/Image.h"
-#include "platform/local/LocalAdNetwork.h"
 #include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/dice/cards/DieCardLayout.h"
 #include "shop/ShopManager.h"
@@ -53,13 +52,6 @@ protected:
         return texts;
     }
 
-    Platform::LocalAdNetwork& StartAd() {
-        auto& network = dynamic_cast<Platform::LocalAdNetwork&>(Service<Platform::IAdNetwork>());
-        game.TapWhenReady("Double");
-        game.Until("the ad", [&network] { return network.Showing() != nullptr; });
-        return network;
-    }
-
     static int Gold() { return ShopManager::Instance()->GetBalance(CurrencyType::Soft); }
 };
 
@@ -92,11 +84,13 @@ TEST_F(ChestOpenWindowTest, OnlyAFinishedAdDoublesTheChest) {
     Present();
     const int gold = Gold();
     Reveal();
-    StartAd().AbandonAd();
+    game.TapWhenReady("Double");
+    game.TapWhenReady("Skip");
     game.Wait(1);
     EXPECT_EQ(Gold(), gold);
 
-    StartAd().FinishAd();
+    game.TapWhenReady("Double");
+    game.TapWhenReady("Finish");
     game.Until("Doubled");
     game.Wait(0.5);
     EXPECT_EQ(Gold(), gold + 70);
@@ -108,10 +102,10 @@ TEST_F(ChestOpenWindowTest, AnAdPaysAlthoughTheWindowHasGone) {
     Present();
     const int gold = Gold();
     Reveal();
-    auto& network = StartAd();
+    game.TapWhenReady("Double");
+    game.Until("Finish");
     WindowManager::Instance()->CloseAllWindows();
-    game.Wait(0.1);
-    network.FinishAd();
+    game.TapWhenReady("Finish");
     game.Wait(1);
     EXPECT_EQ(Gold(), gold + 70);
 }

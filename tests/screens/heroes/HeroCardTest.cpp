@@ -11,21 +11,22 @@ namespace {
 
 class HeroCardTest : public InMenuTest {
 protected:
-    const ContentHeroes::ParsedHero& owned = ContentHeroes::Instance().heroes.front();
+    const ContentHeroes::ParsedHero& first = ContentHeroes::Instance().heroes.front();
     const ContentHeroes::ParsedHero& locked = ContentHeroes::Instance().heroes.back();
     HeroScreenHeroItemView& card = Show(BuildHeroCard, "Card");
 };
 
 TEST_F(HeroCardTest, FollowsOnlyTheHeroThatItWasLastBoundTo) {
-    card.Init(owned);
+    card.Init(first);
     card.Init(locked);
     EXPECT_TRUE(game.Sees("Card/Padlock"));
+    EXPECT_FALSE(card.pulsatingUIElement->IsActive());
     EXPECT_FALSE(game.Sees("Card/Rarities"));
     EXPECT_TRUE(card.heroAvatarImage->IsGray());
 
     HeroManager::Instance()->CreateHero(locked.heroID, 3, 2);
     GameData::GetHeroData(locked.heroID).UnlockTier(2);
-    GameData::GetHeroData(owned.heroID).UnlockTier(4);
+    GameData::GetHeroData(first.heroID).UnlockTier(4);
     game.Wait(0.5);
     EXPECT_FALSE(game.Sees("Card/Padlock"));
     EXPECT_FALSE(card.heroAvatarImage->IsGray());
@@ -37,7 +38,7 @@ TEST_F(HeroCardTest, FollowsOnlyTheHeroThatItWasLastBoundTo) {
 TEST_F(HeroCardTest, ATapCountsOnceHoweverOftenItWasBoundAndNotAtAllInATutorialLock) {
     int clicks = 0;
     card.OnClick.AddListener([&clicks] { ++clicks; });
-    card.Init(owned);
+    card.Init(first);
     card.Init(locked);
     game.Tap("Card");
     card.ShouldLock(true);
@@ -46,9 +47,9 @@ TEST_F(HeroCardTest, ATapCountsOnceHoweverOftenItWasBoundAndNotAtAllInATutorialL
 }
 
 TEST_F(HeroCardTest, TheIndicatorIsWorkedOutWhenTheCardIsEnabled) {
-    card.Init(owned);
-    HeroManager::Instance()->CreateHero(owned.heroID, 1, 50);
-    GameData::GetHeroData(owned.heroID).UnlockTier(static_cast<int>(owned.heroTiers.size()));
+    card.Init(locked);
+    HeroManager::Instance()->CreateHero(locked.heroID, 1, 50);
+    GameData::GetHeroData(locked.heroID).UnlockTier(static_cast<int>(locked.heroTiers.size()));
     EXPECT_FALSE(card.pulsatingUIElement->IsActive());
     card.SetActive(false);
     card.SetActive(true);

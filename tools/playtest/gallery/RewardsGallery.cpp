@@ -39,6 +39,7 @@ void ShowTiles(Node& page) {
 
 void ShowCards(Node& page) {
     const auto& heroes = ContentHeroes::Instance().heroes;
+    HeroManager::Instance()->UnlockHero(heroes[0].heroID);
     HeroManager::Instance()->CreateHero(heroes[1].heroID, 1, 24);
     HeroManager::Instance()->CreateHero(heroes[1].heroID, 3, 2);
     Node& heroRow = Kit::Row(page);

@@ -28,14 +28,14 @@ DropRateView& BuildDropRateView(Node& parent) {
 }
 
 ChestPercentLabel& BuildPercentLabel(Node& parent) {
-    const auto pill = Kit::Pill(parent, "Chance", {}, Theme::Tone::Purple, Kit::Size(Kit::Fit, 64));
+    const auto pill = Kit::Pill(parent, "Chance", {}, Theme::Tone::Blue, Kit::Size(Kit::Fit, 64));
     auto& label = pill.node.Add<ChestPercentLabel>();
     label.percentText = pill.label;
     label.percentText->SetFontSize(Theme::Number.size);
     label.labelImage = pill.background;
-    label.greaterChanceLabelColor = Theme::Good;
+    label.greaterChanceLabelColor = Color::Hex(0x90FF60);
     Kit::Label(pill.node, "Each", "chest_chance_each", Theme::Small);
-    label.greaterChanceIcon = Kit::Icon(pill.node, "Greater", Sprite("icons/upgrade"), Kit::Size(48, 48)).GetNode();
+    label.greaterChanceIcon = Kit::Icon(pill.node, "Greater", Sprite("icons/star"), Kit::Size(48, 48)).GetNode();
     return label;
 }
 

@@ -30,7 +30,7 @@ constexpr float RewardsY = 290.f;
 /// Shows a few rewards larger than many.
 class RewardsZoom final : public Component {
     void OnChildrenChanged() override {
-        constexpr std::array ZoomByCount{1.f, 1.6f, 1.45f, 1.04f, 0.96f};
+        constexpr std::array ZoomByCount{1.f, 1.6f, 1.45f, 1.f, 0.96f};
         const auto count =
             std::ranges::count_if(GetNode().Children(), [](const auto& item) { return !item->IsDoomed(); });
         GetNode().SetScale(ZoomByCount[std::min(static_cast<std::size_t>(count), ZoomByCount.size() - 1)]);
@@ -125,7 +125,7 @@ void BuildShardsCard(Node& node, ChestRewardItem& item) {
     item.currentValText = Kit::Label(card.shardsBar->GetNode(), "Before", Theme::Small.Sized(34).Left(),
                                      Anchor::Stretch().Inset(56, 0, 130, 0));
     item.bonusValText =
-        Kit::Label(card.shardsBar->GetNode(), "Bonus", Theme::Number.Sized(54).Tinted(Theme::Good).Right(),
+        Kit::Label(card.shardsBar->GetNode(), "Bonus", Theme::Number.Sized(54).Tinted(Theme::Gold).Right(),
                    Anchor::Right(130, 70).At(-12, 2));
     card.SetActive(false);
 }
