@@ -9,4 +9,8 @@ void WorldScreen::OpenScreen() {
     MenuController::Instance()->ShowScreensPanel();
 }
 
+void WorldScreen::CloseScreen() {
+    MenuScreen::CloseScreen();
+}
+
 } // namespace Kestrun
