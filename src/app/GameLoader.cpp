@@ -14,6 +14,7 @@
 #include "data/spells/SpellManager.h"
 #include "localization/LocalizationManager.h"
 #include "services/RemoteServicesManager.h"
+#include "services/account/GameServices.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ads/AdManager.h"
@@ -45,6 +46,7 @@ Routine GameLoader::LoadRoutine() {
 
     if (GameData::SaveExists())
         co_await TryToEnsureServerTimeReady();
+    co_await InitGameServicesCo();
     StartPlatformServices();
     SetLoadProgress(0.3f);
 
@@ -89,6 +91,13 @@ Routine GameLoader::AwaitLoadMenuScene() {
 Routine GameLoader::TryToEnsureServerTimeReady() {
     const double giveUpAt = Time::Now() + ServerTimePatienceSeconds;
     co_await WaitUntil([giveUpAt] { return ServerTime::Instance()->IsInitialized() || Time::Now() > giveUpAt; });
+}
+
+Routine GameLoader::InitGameServicesCo() {
+    if (!GameServices::IsAvailableForPlatform())
+        co_return;
+    GameServices::Init();
+    co_await WaitWhile(GameServices::IsAuthenticating);
 }
 
 void GameLoader::StartPlatformServices() {

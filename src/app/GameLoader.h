@@ -23,6 +23,7 @@ private:
     void StartLoadMenuScene();
     Routine AwaitLoadMenuScene();
     static Routine TryToEnsureServerTimeReady();
+    static Routine InitGameServicesCo();
     static void StartPlatformServices();
     static void InitManagers();
 

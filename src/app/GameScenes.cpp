@@ -17,6 +17,7 @@
 #include "data/spells/SpellManager.h"
 #include "engine/scene/NamedTemplates.h"
 #include "services/RemoteServicesManager.h"
+#include "services/account/CloudStoreEvents.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
 #include "shop/ads/AdManager.h"
@@ -47,6 +48,7 @@ void BuildManagers(Node& scene) {
 
     AddManager<RemoteServicesManager>(managers);
     AddManager<AnalyticsManager>(managers);
+    AddManager<CloudStoreEvents>(managers);
 
     AddManager<BattleManager>(managers);
     AddManager<ChallengesManager>(managers);

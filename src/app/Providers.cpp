@@ -1,5 +1,7 @@
 #include "app/Providers.h"
 
+#include "content/settings/CloudSaveSettings.h"
+#include "content/settings/ProjectSettingsDatabase.h"
 #include "engine/input/AddressOpener.h"
 #include "engine/locale/SystemLocale.h"
 #include "engine/net/CurlHttpClient.h"
@@ -8,7 +10,9 @@
 #include "platform/local/LocalAdNetwork.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalGameServices.h"
 #include "platform/local/LocalRemoteConfigService.h"
+#include "platform/local/LocalSavedGames.h"
 #include "platform/local/LocalStore.h"
 #include "utility/Prelude.h"
 
@@ -34,6 +38,9 @@ void ProvideMissingServices(Application& app) {
 
     using namespace Platform;
     ProvideIfMissing<IRemoteConfigService, LocalRemoteConfigService>(app, app);
+    ProvideIfMissing<IGameServices, LocalGameServices>(app, app);
+    const auto& cloud = Havlo::ProjectSettingsDatabase::LoadOrCreateSettingsAsset<CloudSaveSettings>();
+    ProvideIfMissing<ISavedGames, LocalSavedGames>(app, app, data / cloud.folder);
     ProvideIfMissing<IAnalyticsService, LocalAnalyticsService>(app, data);
     ProvideIfMissing<IStore, LocalStore>(app, app);
     ProvideIfMissing<IAdNetwork, LocalAdNetwork>(app, app);

@@ -5,6 +5,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
+#include "ui/windows/WindowController.h"
 
 #include <fmt/format.h>
 
@@ -42,6 +43,8 @@ void GameplayUI::HideBlackScreen() {
 
 void GameplayUI::BttnExitClick() {}
 
-void GameplayUI::BttnGlossaryClick() {}
+void GameplayUI::BttnGlossaryClick() {
+    WindowController::Instance()->Show_GlossaryWindow();
+}
 
 } // namespace Kestrun::Gameplay

@@ -20,6 +20,9 @@ void GameplaySettingsWindow::BttnExitClick() {
 
 void GameplaySettingsWindow::BttnGlossaryClick() {
     CloseWindow();
+    // The battle stays paused until the glossary closes.
+    Time::SetScale(0.f);
+    WindowController::Instance()->Show_GlossaryWindow();
 }
 
 void GameplaySettingsWindow::Exit() {

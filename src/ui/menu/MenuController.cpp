@@ -10,9 +10,11 @@
 #include "engine/app/Application.h"
 #include "localization/LocalizationManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
+#include "ui/rater/RaterWindow.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
 
@@ -54,6 +56,7 @@ void MenuController::OnStart() {
 
     OpenWorldScreen();
     TryShowSummary();
+    RaterWindow::TryToShowRater();
     GameEvents::OnMenuControllerStartBegin.Raise();
 }
 
@@ -82,6 +85,7 @@ void MenuController::ChangeScreen(MenuScreenType type) {
 
 void MenuController::OpenWorldScreen() {
     ChangeScreen(MenuScreenType::WORLD);
+    SpecialOffersManager::Instance()->TryShowStarterPackLastTime();
 }
 
 void MenuController::OpenShopScreen() {
@@ -145,7 +149,20 @@ void MenuController::UnlockTopBar() {
 void MenuController::ShowAppExitPopup() {
     if (WindowManager::Instance()->IsWindowActive())
         return;
-    WindowController::Instance()->Show_ConfirmationWindow(Translate("menu_quit"), QuitGame);
+    WindowController::Action onConfirm = QuitGame;
+    if (SpecialOffersManager::Instance()->IsStarterPackLastChance())
+        onConfirm = [this] { QuitAfterStarterPack(); };
+    WindowController::Instance()->Show_ConfirmationWindow(Translate("menu_quit"), std::move(onConfirm));
+}
+
+void MenuController::QuitAfterStarterPack() {
+    starterPackClosed = WindowManager::OnWindowClosed.Subscribe([this](Window& window) {
+        if (window.Priority() != WindowPriority::StarterPack)
+            return;
+        starterPackClosed.Reset();
+        QuitGame();
+    });
+    SpecialOffersManager::Instance()->TryShowStarterPackLastTime();
 }
 
 } // namespace Kestrun

@@ -53,7 +53,7 @@ public:
     void LockTopBar();
     void UnlockTopBar();
 
-    /// Asks whether to quit, unless a window is open.
+    /// Asks whether to quit, unless a window is open. A starter pack on its last showing gets that first.
     void ShowAppExitPopup();
 
     /// A tutorial sets this before the menu starts, to take the start over: no page opens, no summary or rating prompt
@@ -71,7 +71,9 @@ private:
     void OnStart() override;
     void OnDestroy() override;
     MenuScreen* FindScreen(MenuScreenType type) const;
+    void QuitAfterStarterPack();
 
+    Subscription starterPackClosed;
     Ref<MenuScreen> currentActiveScreen;
     Ref<MenuScreen> previousScreen;
     bool skipDefaultStart = false;

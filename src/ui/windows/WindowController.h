@@ -4,6 +4,7 @@
 #include "content/ContentDice.h"
 #include "content/ContentHeroes.h"
 #include "content/ContentShop.h"
+#include "content/ContentSpells.h"
 #include "content/ContentWorld.h"
 #include "core/Controller.h"
 #include "data/CurrencySource.h"
@@ -29,6 +30,14 @@ class EntityInfoWindow;
 class GameplaySettingsWindow;
 
 // Menu
+class CloudSavesPopup;
+class GlossaryInfoPopup;
+class GlossaryWindow;
+class RaterWindow;
+class SettingsWindow;
+namespace UI::Spellbook {
+class MenuSpellbookWindow;
+}
 
 // Dice
 class Die;
@@ -95,6 +104,22 @@ public:
     Template<DialogueWindow> dialogueWindow;
 
     // Menu
+
+    void Show_SettingsWindow();
+    /// `onClosed` may be empty.
+    void ShowCloudSavesPopup(Action onClosed);
+    void Show_RaterWindow();
+    /// Closing it lets a paused battle run again.
+    void Show_GlossaryWindow();
+    void Show_GlossaryInfo(const ContentSpells::ParsedSpell& spell);
+    void OpenMenuSpellBookPopup();
+
+    Template<SettingsWindow> settingsWindow;
+    Template<CloudSavesPopup> cloudSavesPopup;
+    Template<RaterWindow> raterWindow;
+    Template<GlossaryWindow> glossaryWindow;
+    Template<GlossaryInfoPopup> glossaryInfoPopup;
+    Template<UI::Spellbook::MenuSpellbookWindow> menuSpellbookWindow;
 
     // Dice
 

@@ -8,6 +8,10 @@
 #include "battle_view/windows/BattleWindowLayouts.h"
 
 // Menu
+#include "ui/glossary/GlossaryLayout.h"
+#include "ui/rater/RaterLayout.h"
+#include "ui/settings/SettingsLayout.h"
+#include "ui/spellbook/SpellbookLayout.h"
 
 // Dice
 
@@ -37,6 +41,12 @@ WindowController& BuildWindowController(Node& scene) {
     windows.dialogueWindow = BuildDialogueWindow;
 
     // Menu
+    windows.settingsWindow = BuildSettingsWindow;
+    windows.cloudSavesPopup = BuildCloudSavesPopup;
+    windows.raterWindow = BuildRaterWindow;
+    windows.glossaryWindow = BuildGlossaryWindow;
+    windows.glossaryInfoPopup = BuildGlossaryInfoPopup;
+    windows.menuSpellbookWindow = UI::Spellbook::BuildMenuSpellbookWindow;
 
     // Dice
 

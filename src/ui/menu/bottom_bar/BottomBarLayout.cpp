@@ -39,7 +39,7 @@ MenuScreenBtn& BuildButton(Node& row, MenuScreensPanel& panel, const PageButton&
     button.layoutElement = *node.Get<LayoutElement>();
     button.button = Kit::Silent(Kit::Tappable(node, [&panel, open = page.open] { (panel.*open)(); }));
 
-    Kit::Icon(node, "Icon", Sprite(page.icon), Anchor::Centre(112, 112)).SetColor(Theme::Muted);
+    Kit::Icon(node, "Icon", Sprite(page.icon), Anchor::Centre(112, 112)).SetColor(Color::Hex(0xD8CFF2));
 
     const Anchor raised = Anchor::Stretch().Inset(4, -20, 4, -40);
     Node& plate = Kit::Icon(node, "Highlight", Sprite("ui/tab_selected"), raised).GetNode();
@@ -50,7 +50,7 @@ MenuScreenBtn& BuildButton(Node& row, MenuScreensPanel& panel, const PageButton&
     button.btnName = Kit::Label(node, "Name", page.textId, Theme::Strong, Anchor::BottomBand(50).At(0, 8));
     button.btnName->SetAlpha(0.f);
     button.pulsatingUIElement = Widgets::BuildPulsingBadge(node, "Badge", Anchor::Top(52, 52).At(58, -16));
-    button.lockImage = Kit::Icon(node, "Lock", Sprite("icons/lock"), Anchor::Centre(68, 68).At(44, -26)).GetNode();
+    button.lockImage = Kit::Icon(node, "Lock", Sprite("icons/lock"), Anchor::Top(64, 64).At(-58, -12)).GetNode();
     button.lockImage->SetActive(false);
     return button;
 }

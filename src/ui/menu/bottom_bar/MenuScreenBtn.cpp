@@ -8,6 +8,7 @@
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
@@ -23,6 +24,7 @@ void MenuScreenBtn::OnEnable() {
         if (opened == MenuScreenType::SHOP)
             DisableIndicator(opened);
     });
+    subscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { CheckAnyOfferUnseen(); });
     CheckStartUpgradeHeroIndicator();
     CheckStartUpgradeDieIndicator();
     CheckAnyOfferUnseen();

@@ -11,6 +11,8 @@ public:
     void Unlock() { lockImage->SetActive(false); }
 
     void BttnShopClick();
+    void BttnSettingsClick();
+    void BttnNoAdsClick();
 
     /// Chooses between the keys and the global shards, which share a place.
     void ShowAdequateViews();

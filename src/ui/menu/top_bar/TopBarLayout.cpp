@@ -5,6 +5,8 @@
 #include "ui/menu/top_bar/CurrencyLabel.h"
 #include "ui/menu/top_bar/EnergyLabel.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
+#include "ui/menu/top_bar/NoAdsView.h"
+#include "ui/menu/top_bar/SpellbookView.h"
 
 namespace Kestrun {
 namespace {
@@ -72,9 +74,18 @@ Kit::ButtonParts BuildShortcut(Node& row, std::string name, std::string_view tex
 
 void BuildShortcuts(MenuTopPanel& panel) {
     Node& row = Kit::Row(panel.GetNode(), 16, Anchor::BottomBand(RowHeight).Inset(20, 0).At(0, 16));
-    Node& shop =
-        BuildShortcut(row, "ShopButton", "menu_shop", Sprite("icons/plus"), [&panel] { panel.BttnShopClick(); }).node;
-    panel.noAdsIndicator = Kit::Badge(shop, "Dot").node;
+    const auto spells = BuildShortcut(row, "SpellbookButton", "menu_spellbook", Sprite("icons/spellbook"), {});
+    spells.button.OnClick().AddListener([&view = spells.node.Add<SpellbookView>()] { view.ShowSpellBook(); });
+    const auto noAds =
+        BuildShortcut(row, "NoAdsButton", "menu_no_ads", Sprite("icons/no_ads"), [&panel] { panel.BttnNoAdsClick(); });
+    panel.noAdsIndicator = Kit::Badge(noAds.node, "Dot", Theme::Tone::Red, Anchor::TopRight(36, 36).At(4, 4)).node;
+    const auto shop =
+        BuildShortcut(row, "ShopButton", "menu_get_more", Sprite("currency/hard"), [&panel] { panel.BttnShopClick(); });
+    Kit::Silent(shop.button);
+    Kit::Silent(Kit::IconButton(
+                    row, "SettingsButton", Sprite("icons/settings"), [&panel] { panel.BttnSettingsClick(); },
+                    Kit::Size(116, RowHeight))
+                    .button);
 }
 
 } // namespace
@@ -90,6 +101,24 @@ MenuTopPanel& BuildMenuTopBar(Node& parent) {
     panel.lockImage = bar.AddChild("TopBarLock").Add<Image>(Color::Clear()).GetNode();
     panel.lockImage->SetActive(false);
     return panel;
+}
+
+NoAdsView& BuildNoAdsOffer(Node& parent, const Kit::Place& place) {
+    Node& node = Kit::Panel(parent, "NoAdsOffer", place.value_or(Kit::Size(Fill, 220)));
+    Kit::AsRow(node, Theme::Gap, Theme::Inset);
+    auto& view = node.Add<NoAdsView>();
+    Kit::Icon(node, "Emblem", Sprite("icons/no_ads"), Kit::Size(150, 150));
+    Node& texts = Kit::Column(node, 0);
+    Kit::Label(texts, "Title", "menu_no_ads", Theme::Title.Tinted(Theme::Gold).Left());
+    Kit::Label(texts, "Promise", "menu_no_ads_desc", Theme::Caption.Left());
+
+    const auto buy =
+        Kit::PriceButton(node, "BuyNoAds", [&view] { view.BttnNoAds(); }, Kit::Size(280, Theme::ButtonHeight));
+    view.button = buy.button;
+    view.buttonImage = buy.node.Get<Image>();
+    view.activatedSprite = Sprite("ui/button_night_pressed");
+    view.priceLabel = buy.label;
+    return view;
 }
 
 } // namespace Kestrun

@@ -1,0 +1,83 @@
+#include "ui/glossary/GlossaryUI.h"
+
+#include "ui/glossary/GlossaryRows.h"
+
+#include <array>
+#include <functional>
+#include <ranges>
+#include <utility>
+
+namespace Kestrun {
+namespace {
+
+constexpr std::array TipIDs{"stamina", "stamina_enemy", "venom", "tap", "stress"};
+
+/// A row for each entry, with a line below all but the last.
+template <class Row, class Entries, class Fill>
+void AddGroup(const GlossaryUI::Page<Row>& page, Entries&& entries, Fill fill) {
+    Row* last = nullptr;
+    for (const auto& entry : entries) {
+        last = &page.row.Instantiate(*page.content);
+        std::invoke(fill, *last, entry);
+    }
+    if (last)
+        last->SetRowSeparator(false);
+}
+
+} // namespace
+
+void GlossaryUI::HideAllPages() {
+    for (const auto& page : {effectsPage.node, keywordsPage.node, spellsPage.node, tipsPage.node})
+        page->SetActive(false);
+}
+
+template <class Row>
+bool GlossaryUI::Show(Page<Row>& page) {
+    HideAllPages();
+    page.node->SetActive(true);
+    return !std::exchange(page.initialized, true);
+}
+
+void GlossaryUI::AddHeader(Node& content, const std::string& id) const {
+    headerRow.Instantiate(content).SetHeader(id);
+}
+
+void GlossaryUI::ShowEffectsPage() {
+    if (!Show(effectsPage))
+        return;
+    using enum EntityEffectPurpose;
+    for (const auto& [purpose, header] : {std::pair{Buff, "glossary_buffs"}, std::pair{Debuff, "glossary_debuffs"},
+                                          std::pair{Unique, "glossary_unique"}}) {
+        AddHeader(*effectsPage.content, header);
+        AddGroup(effectsPage, ContentDice::Instance().GetEntityEffects(purpose),
+                 [](GlossaryEffectRow& row, const auto* effect) { row.SetContent(*effect); });
+    }
+}
+
+void GlossaryUI::ShowKeywordsPage() {
+    if (!Show(keywordsPage))
+        return;
+    const auto listed = [](const auto& row) { return row.keyword != DieActionKeyword::Self; };
+    AddGroup(keywordsPage, ContentDice::Instance().actionKeywords | std::views::filter(listed),
+             &GlossaryKeywordRow::SetContent);
+}
+
+void GlossaryUI::ShowSpellsPage() {
+    if (!Show(spellsPage))
+        return;
+    for (const bool premium : {false, true}) {
+        const auto listed = [premium](const auto& spell) {
+            return spell.premium == premium && spell.spellID != SpellID::Clockwork;
+        };
+        AddHeader(*spellsPage.content, premium ? "spellbook_rare" : "spellbook_common");
+        AddGroup(spellsPage, ContentSpells::Instance().spells | std::views::filter(listed),
+                 &GlossarySpellRow::SetContent);
+    }
+}
+
+void GlossaryUI::ShowTipsPage() {
+    if (Show(tipsPage))
+        AddGroup(tipsPage, TipIDs, &GlossaryTipRow::Set);
+}
+
+} // namespace Kestrun

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "utility/Prelude.h"
+
+#include <string>
+
+namespace Kestrun {
+
+class GlossaryEffectRow;
+class GlossaryHeaderRow;
+class GlossaryKeywordRow;
+class GlossarySpellRow;
+class GlossaryTipRow;
+
+/// The glossary's four pages. Each is filled from the content when it is first shown.
+class GlossaryUI final : public Component {
+public:
+    template <class Row>
+    struct Page {
+        Ref<Node> node;
+        Ref<Node> content;
+        Template<Row> row;
+        bool initialized = false;
+    };
+
+    void Init() { HideAllPages(); }
+    void HideAllPages();
+    void ShowEffectsPage();
+    void ShowKeywordsPage();
+    void ShowSpellsPage();
+    void ShowTipsPage();
+
+    Template<GlossaryHeaderRow> headerRow;
+    Page<GlossaryEffectRow> effectsPage;
+    Page<GlossaryKeywordRow> keywordsPage;
+    Page<GlossarySpellRow> spellsPage;
+    Page<GlossaryTipRow> tipsPage;
+
+private:
+    /// Tells whether the page has yet to be filled.
+    template <class Row>
+    bool Show(Page<Row>& page);
+    void AddHeader(Node& content, const std::string& id) const;
+};
+
+} // namespace Kestrun
