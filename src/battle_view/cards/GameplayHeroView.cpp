@@ -98,7 +98,10 @@ void GameplayHeroView::OnDamageReceived(const EntityHealth::HealthChangeInfo& in
 void GameplayHeroView::OnDied() {
     constexpr Vec2 Drift(0.f, 55.f);
     constexpr float DriftSeconds = 0.5f;
+    // It shrinks as it drifts, to stay clear of the dice above it.
+    constexpr float FallenScale = 0.75f;
     DoTurnSwapFrontBack();
+    Tween::Scale(GetNode(), FallenScale, DriftSeconds);
     Tween::MoveBy(GetNode(), Drift, DriftSeconds);
     AudioManager::PlaySound(&GameSoundsSO::menuDefeat);
 }

@@ -112,6 +112,14 @@ void GameplayEnemiesUI::ClearViews() {
     places.clear();
 }
 
+void GameplayEnemiesUI::ClearEmptyDiceViewsHolders() {
+    for (const auto& holder : dieSlotViewsContainer->Children()) {
+        const auto owns = [&holder](const Place& place) { return place.holder == holder.get(); };
+        if (holder->ChildCount() == 0 && std::ranges::none_of(places, owns))
+            holder->Destroy();
+    }
+}
+
 const GameplayEnemiesUI::Place* GameplayEnemiesUI::PlaceOf(const GameplayEntity& enemy) const {
     const auto place =
         std::ranges::find(places, &enemy, [](const Place& each) { return each.view->AssignedEntity().Get(); });

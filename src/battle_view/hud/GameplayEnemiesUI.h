@@ -33,6 +33,8 @@ public:
     /// The old card turns edge-on, and the successor's finishes the turn in its place.
     void TransformEnemyView(const EnemyEntity& old, const EnemyEntity& successor);
     void ClearViews();
+    /// Spares those of reviving enemies, which keep the row in line.
+    void ClearEmptyDiceViewsHolders();
 
 private:
     struct Place {
