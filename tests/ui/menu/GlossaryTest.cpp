@@ -9,10 +9,11 @@ namespace {
 
 using GlossaryTest = MenuFixture;
 
-TEST_F(GlossaryTest, EachPageListsItsContentOnceAlsoWhileTimeStandsStill) {
-    game.ReachMenu();
-    Time::SetScale(0.f);
-    WindowController::Instance()->Show_GlossaryWindow();
+TEST_F(GlossaryTest, EachPageListsItsContentOnceWhileTheBattleIsPaused) {
+    game.StartBattle({});
+    WindowController::Instance()->ShowGameplaySettingsWindow();
+    TapAll({"PauseWindow/Glossary"});
+    EXPECT_EQ(Time::Scale(), 0.f);
     game.Until("EffectsPage");
 
     const ContentDice& dice = ContentDice::Instance();

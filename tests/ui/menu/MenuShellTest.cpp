@@ -103,6 +103,7 @@ TEST_F(MenuShellTest, TheTopBarFollowsTheBalancesAndTheEnergy) {
     game.Tap("EnergyCounter");
     EXPECT_FALSE(game.Sees("EnergyTooltip")) << "the energy is full";
     EnergyManager::DebugResetEnergy();
+    game.Wait(1);
     EXPECT_EQ(game.TextOf("EnergyCounter"), fmt::format("0 / {}", EnergyManager::EnergyMax()));
     for (int touch = 0; touch < 2; ++touch) {
         game.Tap("EnergyCounter/Limited");
