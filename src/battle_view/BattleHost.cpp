@@ -1,5 +1,7 @@
 #include "battle_view/BattleHost.h"
 
+#include "battle_view/dialogues/DialogueManager.h"
+#include "ui/windows/WindowController.h"
 #include "core/GameEvents.h"
 #include "core/ITutorialStatus.h"
 #include "core/SceneManagerHelper.h"
@@ -12,8 +14,16 @@ bool BattleHost::SpellsUnlocked() const {
     return TutorialStatus().SpellsUnlocked();
 }
 
+bool BattleHost::IsPaused() const {
+    return WindowController::Instance()->IsGameplaySettingsWindowOpened();
+}
+
 void BattleHost::GameplayReady() {
     GameEvents::OnGameplayReady.Raise();
+}
+
+Routine BattleHost::ShowDialogue(DialogueTrigger trigger) {
+    return DialogueManager::Instance()->ShowDialogue(trigger);
 }
 
 void BattleHost::PlaySound(AudioClip GameSoundsSO::* sound) {

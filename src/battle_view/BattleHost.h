@@ -8,7 +8,9 @@ namespace Kestrun::Gameplay {
 class BattleHost final : public Component, public IBattleHost {
 public:
     bool SpellsUnlocked() const override;
+    bool IsPaused() const override;
     void GameplayReady() override;
+    Routine ShowDialogue(DialogueTrigger trigger) override;
 
     void PlaySound(AudioClip GameSoundsSO::* sound) override;
     void PlayRandomSound(std::vector<AudioClip> GameSoundsSO::* sounds) override;

@@ -1,5 +1,6 @@
 #include "battle_view/BattleView.h"
 
+#include "ui/windows/WindowController.h"
 #include "battle/enemies/EnemyEntity.h"
 #include "battle/previews/ActionResult.h"
 #include "battle/targets/Target.h"
@@ -162,6 +163,10 @@ void BattleView::HidePreview() {
 
 void BattleView::ShowDieTooltip(GameplayDie* die) {
     GameplayUI::Instance()->ShowDieDescription(die);
+}
+
+void BattleView::ShowDieInfo(GameplayDie& die, const GameplayDice& dice) {
+    WindowController::Instance()->ShowDieWallsInfo(die, dice);
 }
 
 } // namespace Kestrun::Gameplay

@@ -40,6 +40,7 @@ public:
     void ShowPreview(const ActionResult& result) override;
     void HidePreview() override;
     void ShowDieTooltip(GameplayDie* die) override;
+    void ShowDieInfo(GameplayDie& die, const GameplayDice& dice) override;
 };
 
 } // namespace Kestrun::Gameplay

@@ -1,5 +1,7 @@
 #include "battle_view/cards/GameplayEnemyView.h"
 
+#include "ui/windows/WindowController.h"
+#include "battle/enemies/GameplayEnemiesController.h"
 #include "battle/effects/passives/StandingPassives.h"
 #include "battle/enemies/EnemyEntity.h"
 #include "battle_view/status/CursedReverse.h"
@@ -65,6 +67,9 @@ void GameplayEnemyView::OnStaminaChanged(const ValueChangeInfo& change) {
         SpawnFx(AssetsVfxTemplates::Instance().gainStamina);
 }
 
-void GameplayEnemyView::EntityViewClick() {}
+void GameplayEnemyView::EntityViewClick() {
+    if (EnemyEntity* enemy = AssignedEnemy())
+        WindowController::Instance()->ShowEntityInfo(*enemy, GameplayEnemiesController::Instance()->EnemyList());
+}
 
 } // namespace Kestrun::Gameplay

@@ -1,5 +1,6 @@
 #include "battle_view/cards/GameplayHeroView.h"
 
+#include "ui/windows/WindowController.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayEvents.h"
 #include "battle/dice/HeroDiceController.h"
@@ -106,7 +107,9 @@ void GameplayHeroView::OnDied() {
     AudioManager::PlaySound(&GameSoundsSO::menuDefeat);
 }
 
-void GameplayHeroView::EntityViewClick() {}
+void GameplayHeroView::EntityViewClick() {
+    WindowController::Instance()->ShowEntityInfo(GameplayController::Instance()->Hero());
+}
 
 void GameplayHeroView::OnDieDragStarted(const GameplayDie& die) {
     const GameplayController& battle = *GameplayController::Instance();

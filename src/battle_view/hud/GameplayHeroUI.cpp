@@ -1,5 +1,6 @@
 #include "battle_view/hud/GameplayHeroUI.h"
 
+#include "battle_view/spells/SpellsPanel.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayCore.h"
 #include "battle/dice/HeroDiceController.h"
@@ -59,6 +60,7 @@ void GameplayHeroUI::HideTurnButtons() {
 }
 
 void GameplayHeroUI::OnPlayerRollStarted() {
+    spellsPanel->DoHide();
     HideTurnButtons();
 }
 
@@ -67,7 +69,9 @@ void GameplayHeroUI::OnPlayerRollEnded() {
     ShowSpellsBttn();
 }
 
-void GameplayHeroUI::OnPlayerActionsPhaseEnd() {}
+void GameplayHeroUI::OnPlayerActionsPhaseEnd() {
+    spellsPanel->DoHide();
+}
 
 void GameplayHeroUI::BttnFinishPlayerTurnClick() {
     AudioManager::PlaySound(&GameSoundsSO::endTurn);

@@ -5,8 +5,11 @@
 
 namespace Engine {
 class Button;
-class Text;
 } // namespace Engine
+
+namespace Kestrun {
+class SpellsPanel;
+}
 
 namespace Kestrun::Gameplay {
 
@@ -20,8 +23,8 @@ public:
     Ref<Node> diceTray;
     Template<HeroDieSlotView> dieSlotViewPrefab;
     Ref<Node> rerollArea;
+    Ref<SpellsPanel> spellsPanel;
     Ref<Node> manaLabel;
-    Ref<Text> manaText;
     Ref<Button> bttnShowSpells;
     Ref<Button> bttnFinishPlayerTurn;
 

@@ -1,5 +1,9 @@
 #include "battle_view/hud/GameplayUI.h"
 
+#include "battle_view/dialogues/DialogueManager.h"
+#include "battle_view/tooltips/GameplayTooltipPopup.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 #include "battle/GameplayController.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"
@@ -26,7 +30,20 @@ void GameplayUI::OnStart() {
     lifetimeSubscriptions += battle.OnDieDragEnded.Subscribe([this](GameplayDie&) { ShowDieDescription(nullptr); });
 }
 
-void GameplayUI::ShowDieDescription(GameplayDie*) {}
+void GameplayUI::ShowDieDescription(GameplayDie* die) {
+    if (die)
+        tooltipPopup->ShowDieDescription(*die);
+    else
+        tooltipPopup->DoHidePanel();
+}
+
+void GameplayUI::ShowEntityDescription(GameplayEntity& entity) {
+    tooltipPopup->ShowEntityDescription(entity);
+}
+
+void GameplayUI::ShowSpellDescription(const Spell& spell) {
+    tooltipPopup->ShowSpellDescription(spell);
+}
 
 void GameplayUI::RefreshEncountersLabel() {
     const GameplayController& battle = *GameplayController::Instance();
@@ -37,11 +54,14 @@ void GameplayUI::RefreshEncountersLabel() {
 }
 
 void GameplayUI::HideBlackScreen() {
-    constexpr float Seconds = 0.75f;
-    Tween::Fade(blackScreen, 0.f, Seconds).SetEase(Ease::Linear).OnComplete([this] { blackScreen->SetActive(false); });
+    const float seconds = DialogueManager::Instance()->CanShowDialogue(DialogueTrigger::battle_start) ? 0.5f : 0.75f;
+    Tween::Fade(blackScreen, 0.f, seconds).SetEase(Ease::Linear).OnComplete([this] { blackScreen->SetActive(false); });
 }
 
-void GameplayUI::BttnExitClick() {}
+void GameplayUI::BttnExitClick() {
+    if (!WindowManager::Instance()->IsWindowActive())
+        WindowController::Instance()->ShowGameplaySettingsWindow();
+}
 
 void GameplayUI::BttnGlossaryClick() {
     WindowController::Instance()->Show_GlossaryWindow();

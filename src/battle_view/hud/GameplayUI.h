@@ -9,6 +9,10 @@ class Image;
 class Text;
 } // namespace Engine
 
+namespace Kestrun {
+class GameplayTooltipPopup;
+}
+
 namespace Kestrun::Gameplay {
 
 class GameplayInfoPopup;
@@ -21,6 +25,7 @@ public:
     Ref<Node> encounterPlate;
     Ref<Text> encounterLabel;
     Ref<Text> encounterNumber;
+    Ref<GameplayTooltipPopup> tooltipPopup;
     Ref<GameplayInfoPopup> infoPopup;
     Ref<Image> blackScreen;
     Ref<Button> bttnExit;
@@ -29,6 +34,8 @@ public:
 
     /// Null hides the tooltip.
     void ShowDieDescription(GameplayDie* die);
+    void ShowEntityDescription(GameplayEntity& entity);
+    void ShowSpellDescription(const Spell& spell);
 
     void RefreshEncountersLabel();
     void HideBlackScreen();

@@ -1,5 +1,7 @@
 #include "battle_view/hud/HudLayout.h"
 
+#include "battle_view/spells/SpellsLayout.h"
+#include "battle_view/tooltips/TooltipLayout.h"
 #include "battle_view/BattleMetrics.h"
 #include "battle_view/cards/CardLayout.h"
 #include "battle_view/dice/ArenaLayout.h"
@@ -80,13 +82,13 @@ void BuildBottomPanel(GameplayHeroUI& ui) {
     BuildSocket(panel, Sprite("icons/spellbook"), left);
     BuildSocket(panel, Sprite("icons/time"), right);
 
-    const auto spells = Kit::SecondaryButton(panel, "Spells", "combat_spells", {}, left);
+    const auto spells = Kit::SecondaryButton(panel, "Spells", "combat_spells", [&ui] { ui.spellsPanel->BttnSpellsClick(); }, left);
     ui.bttnShowSpells = spells.WithIcon(Sprite("icons/spellbook")).button;
     ui.spellLock = BuildLock(spells.node, "SpellLock");
 
     const auto mana = Kit::Counter(panel, "Mana", Sprite("icons/mana"), Anchor::Centre(230, 72).At(6, -3));
     ui.manaLabel = mana.node;
-    ui.manaText = mana.label;
+    ui.spellsPanel->manaText = mana.label;
     ui.heroView->manaWarningHighlight =
         BuildFlash(mana.node, "ManaWarning", Sprite("ui/highlight"), Theme::Bad, Anchor::Stretch(-26));
 
@@ -159,6 +161,7 @@ GameplayHeroUI& BuildHeroUI(Node& screen, Node& fxLayer) {
     ui.heroView = BuildHeroCard(stand, fxLayer);
     BuildTray(ui);
     stand.SetAsLastSibling();
+    ui.spellsPanel = BuildSpellsPanel(root, BattleMetrics::BottomPanelHeight, fxLayer);
     BuildBottomPanel(ui);
     return ui;
 }
@@ -168,6 +171,10 @@ GameplayUI& BuildGameplayUI(Node& screen, BattleArena& arena) {
     auto& ui = root.Add<GameplayUI>();
     BuildTopEdge(ui);
     ui.infoPopup = BuildTurnBanner(root, arena);
+
+    Node& tooltipLayer = root.AddChild("TooltipLayer");
+    tooltipLayer.Add<Canvas>(TooltipSortingOrder);
+    ui.tooltipPopup = BuildGameplayTooltipPopup(tooltipLayer);
 
     Node& cover = screen.Parent()->AddChild("BlackScreen");
     cover.Add<Canvas>(BlackScreenSortingOrder);
