@@ -172,7 +172,7 @@ Move SensiblePlayer::ChooseMove() {
     if (++movesThisTurn > MostMovesInATurn)
         return {};
 
-    if (const Option spell = castsSpells ? BestSpell() : Option(); spell.worth >= UnseenWorth)
+    if (const Option spell = BestSpell(); spell.worth >= UnseenWorth)
         return spell.move;
     return ChooseDieMove();
 }

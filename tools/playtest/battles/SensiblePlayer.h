@@ -8,9 +8,6 @@ namespace Playtest {
 /// knows only what the screen shows, and draws no random numbers.
 class SensiblePlayer {
 public:
-    /// Without this it keeps the charges of its spells.
-    bool castsSpells = true;
-
     /// Ask only when `IsPlayersMove`, and make the move before asking again.
     Move ChooseMove();
 

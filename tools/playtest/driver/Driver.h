@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/enums/SpellID.h"
 #include "content/enums/CharacterEnums.h"
 #include "engine/render/Bitmap.h"
 #include "playtest/hands/Hands.h"
@@ -46,11 +47,15 @@ public:
 
     /// From the start or from the menu: unlocks what the battle needs, and returns when its scene has been built.
     void EnterBattle(const Battle& battle) const;
-    /// Waits until the player may move, or until the battle is left.
+    /// Waits until the player may move, or until the battle is left. It skips the dialogues on the way.
     void AwaitPlayersMove() const;
     /// Both of the above.
     void StartBattle(const Battle& battle) const;
-    /// By touch, and without waiting for what follows. It casts no spells.
+    /// Waits for one to open, and then for it to close.
+    void SkipDialogue() const;
+    /// Drags it out of the drawer, and keeps the finger down.
+    void PickUpSpell(Content::SpellID spell) const;
+    /// By touch, and without waiting for what follows.
     void MakeMove(const Move& move) const;
     /// Lets the sensible player make so many moves by touch, or fewer if the battle is left before.
     void PlayMoves(int count) const;

@@ -1,5 +1,9 @@
 // The driver's shortcuts into a battle.
 
+#include "battle_view/dialogues/DialogueWindow.h"
+#include "battle_view/hud/GameplayHeroUI.h"
+#include "battle_view/spells/SpellsPanel.h"
+#include "ui/windows/WindowManager.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayCore.h"
 #include "battle/dice/GameplayDie.h"
@@ -64,7 +68,33 @@ void Driver::EnterBattle(const Battle& battle) const {
 }
 
 void Driver::AwaitPlayersMove() const {
-    Until("the player's move", [] { return !GameplayCore::Instance() || AreDiceReady(); });
+    const auto inDialogue = [] { return WindowManager::Instance()->IsActiveWindow<DialogueWindow>(); };
+    while (true) {
+        Until("the player's move", [&] { return !GameplayCore::Instance() || AreDiceReady() || inDialogue(); });
+        if (!inDialogue())
+            return;
+        SkipDialogue();
+    }
+}
+
+void Driver::SkipDialogue() const {
+    TapWhenReady("DialogueWindow/Skip");
+    UntilGone("DialogueWindow");
+}
+
+void Driver::PickUpSpell(SpellID spell) const {
+    constexpr double SlideSeconds = 0.5;
+    constexpr Vec2 ClearOfTheDrawer(0.f, 500.f);
+    if (!GameplayHeroUI::Instance()->spellsPanel->IsShown()) {
+        TapWhenReady("BottomPanel/Spells");
+        Wait(SlideSeconds);
+    }
+    const std::string view = "SpellList/" + EnumName(spell);
+    ScrollTo(view);
+    const Vec2 icon = Spot(view + "/Icon").Point();
+    Press(icon);
+    MoveTo(icon + ClearOfTheDrawer, 0.2);
+    Wait(SlideSeconds);
 }
 
 void Driver::StartBattle(const Battle& battle) const {
@@ -77,7 +107,11 @@ void Driver::MakeMove(const Move& move) const {
     case Move::Kind::UseDie: Drag(move.die->GetNode(), SpotOf(move.target)); break;
     case Move::Kind::Reroll: Drag(move.die->GetNode(), DropTags::Reroll); break;
     case Move::Kind::Sacrifice: Drag(move.die->GetNode(), DropTags::Sacrifice); break;
-    case Move::Kind::CastSpell: throw Failure("The driver casts no spells");
+    case Move::Kind::CastSpell: 
+        PickUpSpell(move.spell);
+        MoveTo(SpotOf(move.target));
+        Release();
+        break;
     case Move::Kind::FinishTurn:
         TapWhenReady("EndTurn");
         if (GameplayCore::Instance()->CanRollDice())
@@ -88,7 +122,6 @@ void Driver::MakeMove(const Move& move) const {
 
 void Driver::PlayMoves(int count) const {
     SensiblePlayer player;
-    player.castsSpells = false;
     AwaitPlayersMove();
     for (int made = 0; made < count && GameplayCore::Instance(); ++made) {
         MakeMove(player.ChooseMove());

@@ -69,6 +69,7 @@ void Kill(EnemyEntity& enemy) {
 void DefineBattleGallery(Gallery& gallery) {
     gallery.AddMoment("battle-first-turn", [](Driver& game) {
         game.EnterBattle({});
+        game.SkipDialogue();
         game.Until("TurnBanner");
         game.Wait(1.0);
     });

@@ -1,0 +1,124 @@
+#include "BattleScreenTest.h"
+#include "battle/GameplayCore.h"
+#include "battle/GameplayEvents.h"
+#include "battle/commands/UseSpellCommand.h"
+#include "battle_view/hud/GameplayHeroUI.h"
+#include "battle_view/spells/SpellDragController.h"
+#include "battle_view/spells/SpellView.h"
+#include "battle_view/spells/SpellsPanel.h"
+#include "data/spells/SpellManager.h"
+
+#include <algorithm>
+
+namespace Kestrun {
+namespace {
+
+class SpellsTest : public BattleScreenTest {
+protected:
+    void SetUp() override {
+        game.ReachMenu();
+        for (const SpellID spell : {SpellID::Shield, SpellID::Weak, SpellID::Shackle})
+            SpellManager::Instance()->GetSpell(spell)->AddCharges(2 - Charges(spell));
+        Face({"barrow_rat", "gloom_wolf"});
+        Battle().Hero().InitMana(3);
+    }
+
+    static int Charges(SpellID spell) { return SpellManager::Instance()->GetSpell(spell)->Charges(); }
+    static SpellsPanel& Drawer() { return *GameplayHeroUI::Instance()->spellsPanel; }
+
+    void Drop(const Playtest::Spot& spot) const {
+        game.MoveTo(spot);
+        game.Release();
+        game.Wait(0.5);
+    }
+
+    void Cast(SpellID spell, const Playtest::Spot& spot) const {
+        game.PickUpSpell(spell);
+        Drop(spot);
+    }
+};
+
+TEST_F(SpellsTest, ADragCastsOnTheHeroOnAnEnemyAndOnADie) {
+    game.PickUpSpell(SpellID::Shield);
+    EXPECT_FALSE(Drawer().IsShown());
+    EXPECT_TRUE(game.Sees("Tooltip/Spell"));
+    Drop("HeroCard");
+    EXPECT_GT(Battle().Hero().Shield(), 0);
+    EXPECT_EQ(game.TextOf("BottomPanel/Mana"), "2 / 3");
+    EXPECT_FALSE(game.Sees("Tooltip"));
+
+    Cast(SpellID::Weak, "EnemyCard#2");
+    EXPECT_FALSE(Enemy(0).HasEffect(EntityEffectType::Weak));
+    EXPECT_TRUE(Enemy(1).HasEffect(EntityEffectType::Weak));
+
+    GameplayDie& die = *Enemy(0).AssignedDice().front();
+    Cast(SpellID::Shackle, die.GetNode());
+    EXPECT_TRUE(die.Shackled());
+
+    game.Tap("BottomPanel/Spells");
+    game.Wait(0.5);
+    for (const std::string spell : {"Shield", "Weak", "Shackle"})
+        EXPECT_EQ(game.TextOf("SpellList/" + spell + "/Charges"), "1") << spell;
+}
+
+TEST_F(SpellsTest, ARefusedDropCostsNothing) {
+    int manaWarnings = 0;
+    const auto listening = GameplayEvents::OnNotEnoughMana.Subscribe([&] { ++manaWarnings; });
+
+    Cast(SpellID::Shield, "EnemyCard");
+    Cast(SpellID::Shield, Vec2(540, 960));
+    EXPECT_EQ(Battle().Hero().CurrentMana(), 3);
+
+    // The hero's card lies behind the open drawer.
+    Drawer().autoHidingEnabled = false;
+    Cast(SpellID::Shield, game.Get("HeroCard").WorldRect().Centre());
+    Drawer().autoHidingEnabled = true;
+
+    game.PickUpSpell(SpellID::Shield);
+    game.MoveTo("HeroCard");
+    GameplayCore::Instance()->ExecuteCommand(std::make_shared<UseSpellCommand>(SpellID::Weak, Enemy(0)));
+    Drop("HeroCard");
+
+    Battle().Hero().InitMana(0);
+    Cast(SpellID::Shield, "EnemyCard");
+    EXPECT_EQ(manaWarnings, 0);
+    Cast(SpellID::Shield, "HeroCard");
+    EXPECT_EQ(manaWarnings, 1);
+
+    EXPECT_EQ(Charges(SpellID::Shield), 2);
+    EXPECT_EQ(Battle().Hero().Shield(), 0);
+    EXPECT_FALSE(SpellDragController::Instance()->IsDragging());
+}
+
+TEST_F(SpellsTest, ChargedSpellsComeFirstAndOnlyTheyLeaveTheDrawer) {
+    EXPECT_TRUE(std::ranges::is_sorted(Drawer().SpellViews(), std::greater(),
+                                       [](const auto& view) { return view->Spell().Charges(); }));
+    game.PickUpSpell(SpellID::Headwind);
+    EXPECT_EQ(Drawer().GetHeldSpell(), nullptr);
+    game.Release();
+
+    game.ScrollTo("SpellList/Shield");
+    const Vec2 icon = Playtest::Spot("SpellList/Shield/Icon").Point();
+    const float listAtFirst = Drawer().spellViewsParent->Position().x;
+    game.Press(icon);
+    game.MoveTo(icon + Vec2(-200, 100));
+    EXPECT_EQ(Drawer().GetHeldSpell(), nullptr);
+    EXPECT_LT(Drawer().spellViewsParent->Position().x, listAtFirst - 100);
+    game.Release();
+
+    GameplayCore::Instance()->FinishPlayerPhase();
+    game.Wait(0.5);
+    EXPECT_FALSE(Drawer().IsShown());
+}
+
+TEST_F(SpellsTest, TheBattleCanBeLeftInTheMiddleOfADrag) {
+    game.PickUpSpell(SpellID::Weak);
+    game.MoveTo("EnemyCard");
+    Battle().LoadMenu();
+    game.Wait(0.5);
+    Drop(Vec2(540, 1500));
+    EXPECT_EQ(Charges(SpellID::Weak), 2);
+}
+
+} // namespace
+} // namespace Kestrun
