@@ -78,6 +78,13 @@ TEST_F(BattleWindows, PauseStopsTimeUntilTheBattleIsResumedOrLeft) {
     EXPECT_EQ(Time::Scale(), 1.f);
 
     game.TapWhenReady("Pause");
+    game.TapWhenReady("PauseWindow/Glossary");
+    EXPECT_EQ(Time::Scale(), 0.f);
+    game.TapWhenReady("GlossaryWindow/Close");
+    EXPECT_EQ(Time::Scale(), 1.f);
+    EXPECT_FALSE(game.Sees("PauseWindow"));
+
+    game.TapWhenReady("Pause");
     game.TapWhenReady("Leave");
     game.TapWhenReady("Cancel");
     EXPECT_EQ(Time::Scale(), 0.f);

@@ -39,7 +39,7 @@ TEST_F(Descriptions, ASideExplainsItsEffectsThenItsTargetsThenEachKeywordOnce) {
     DieSideDescription& block = NewBlock();
     const int venom = 3 * ContentConstants::Instance().venomMulti;
     block.SetSide({DieActionNumber::First, DieActionType::Damage, 4, {Self, Keen, Ranged}},
-                  {DieActionNumber::Second, DieActionType::Venom, venom, {Lucky, Keen}}, {Ranged},
+                  {DieActionNumber::Second, DieActionType::DebuffVenom, venom, {Lucky, Keen}}, {Ranged},
                   TargetType::MultiLeft);
     const auto* venomRow = ContentDice::Instance().GetEntityEffect(EntityEffectType::Venom);
     EXPECT_EQ(Rows(block), (Texts{venomRow->DescTranslation(venom, 3), Translate("keyword_cleave_left_info"),

@@ -13,7 +13,6 @@ using Kit::Fit;
 constexpr float IconGap = 18.f;
 constexpr float ActionIconSize = 64.f;
 constexpr float BriefIconSize = 48.f;
-constexpr float FaceSize = 128.f;
 /// The unused one, two effects, the targets and six keywords.
 constexpr int SideSlots = 10;
 
@@ -79,7 +78,7 @@ DieSideDescription& BuildDieSideDescription(Node& parent, std::string name, cons
     return side;
 }
 
-ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::string name, const Kit::Place& place) {
+ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::string name, const Kit::Place& place, float faceSize) {
     Node& root = Kit::Well(parent, std::move(name), place.value_or(Kit::Size(Fill, Fit)));
     Kit::AsRow(root, Theme::Gap).padding = {.left = 20, .top = 18, .right = 24, .bottom = 14};
     auto& block = root.Add<ExtendedDieSideDescription>();
@@ -90,8 +89,8 @@ ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::s
     highlight.SetActive(false);
     block.rolledHighlight = highlight;
 
-    Node& face = Kit::Column(root, 6, Kit::Size(FaceSize + Theme::SmallGap, Fit));
-    block.dieSideView = BuildDieSideView(face, "Face", FaceSize);
+    Node& face = Kit::Column(root, 6, Kit::Size(faceSize + Theme::SmallGap, Fit));
+    block.dieSideView = BuildDieSideView(face, "Face", faceSize);
     block.sideNumberLabel = Kit::Label(face, "Number", Theme::Small.Tinted(Theme::Muted));
     block.dieSideDescription = BuildDieSideDescription(root, "Description");
     block.dieSideDescription->costText = block.dieSideView->value;

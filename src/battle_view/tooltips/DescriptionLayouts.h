@@ -23,6 +23,6 @@ DieSideDescription& BuildDieSideDescription(Node& parent, std::string name, cons
 
 /// A hollow with the face, the number and the cost at its left. It wants a width of 700 or more.
 ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::string name,
-                                                            const Kit::Place& place = {});
+                                                            const Kit::Place& place = {}, float faceSize = 128.f);
 
 } // namespace Kestrun

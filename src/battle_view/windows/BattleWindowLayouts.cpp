@@ -1,5 +1,6 @@
 #include "battle_view/windows/BattleWindowLayouts.h"
 
+#include "ui/settings/SettingsLayout.h"
 #include "battle_view/tooltips/DescriptionLayouts.h"
 #include "data/dice/Die.h"
 #include "engine/widgets/layout/LayoutElement.h"
@@ -87,14 +88,14 @@ DieWallWindow& BuildDieWallWindow(Node& parent) {
     const auto frame = BuildWindowFrame(window);
     Kit::AsColumn(frame.body);
     window.titleText = frame.title;
-    window.dieSideDescription = BuildExtendedDieSideDescription(frame.body, "Side");
+    window.dieSideDescription = BuildExtendedDieSideDescription(frame.body, "Side", {}, 230);
     return window;
 }
 
 EntityInfoWindow& BuildEntityInfoWindow(Node& parent) {
     constexpr float PortraitSize = 320.f;
     auto& window = BuildWindow<EntityInfoWindow>(parent, "EntityInfoWindow");
-    const auto frame = BuildPagedFrame(window, Theme::WindowWidth, 620);
+    const auto frame = BuildPagedFrame(window, Theme::WindowWidth, 560);
     window.entityName = frame.title;
 
     Node& header = Kit::Box(frame.body, "Header", Kit::Size(Fill, PortraitSize + Theme::Gap));
@@ -127,7 +128,10 @@ GameplaySettingsWindow& BuildGameplaySettingsWindow(Node& parent) {
     Kit::Glow(art, "Glow", Color::Hex(0xFF9A3C, 0.45f), Anchor::Centre(620, 380));
     Kit::Icon(art, "Campfire", Sprite("battle/pause"), Anchor::Centre(250, 250));
 
-    const Anchor size = Kit::Size(580, Theme::ButtonHeight);
+    BuildSettingToggle(frame.body, SettingToogle::SettingType::Music);
+    BuildSettingToggle(frame.body, SettingToogle::SettingType::Sounds);
+
+    const Anchor size = Kit::Size(Fill, Theme::ButtonHeight);
     Kit::PrimaryButton(
         frame.body, "Resume", "pause_resume", [&window] { window.CloseWindow(); }, size)
         .WithIcon(Sprite("icons/play"));

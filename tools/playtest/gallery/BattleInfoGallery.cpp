@@ -124,7 +124,7 @@ void DefineBattleInfoGallery(Gallery& gallery) {
         game.Until("DialogueWindow/Next");
     });
     gallery.Add("info-dialogue-pair", [](Driver& game) {
-        game.EnterBattle({.level = 10});
+        game.EnterBattle({.world = 1, .level = 10});
         game.TapWhenReady("DialogueWindow/Next");
     });
 }
