@@ -1,12 +1,12 @@
 #include "battle_view/BattleHost.h"
 
 #include "battle_view/dialogues/DialogueManager.h"
-#include "ui/windows/WindowController.h"
 #include "core/GameEvents.h"
 #include "core/ITutorialStatus.h"
 #include "core/SceneManagerHelper.h"
 #include "core/audio/AudioManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun::Gameplay {
 

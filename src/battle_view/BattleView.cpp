@@ -1,6 +1,5 @@
 #include "battle_view/BattleView.h"
 
-#include "ui/windows/WindowController.h"
 #include "battle/enemies/EnemyEntity.h"
 #include "battle/previews/ActionResult.h"
 #include "battle/targets/Target.h"
@@ -12,6 +11,7 @@
 #include "battle_view/hud/GameplayInfoPopup.h"
 #include "battle_view/hud/GameplayUI.h"
 #include "content/assets/AssetsHeroes.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun::Gameplay {
 

@@ -55,7 +55,8 @@ TEST_F(BattleWindows, TheDieWindowMarksTheRolledSideAndPagesOverTheDiceThatAreLe
     EXPECT_EQ(Title(), Enemy(0).Name());
     const auto& sides = game.Get("DieWallsPopup").Get<DieWallsPopup>()->sideDescriptions;
     for (int face = 0; face < Die::FaceCount; ++face)
-        EXPECT_EQ(sides.at(static_cast<std::size_t>(face))->rolledHighlight->IsActiveSelf(), face == die.RolledSideID());
+        EXPECT_EQ(sides.at(static_cast<std::size_t>(face))->rolledHighlight->IsActiveSelf(),
+                  face == die.RolledSideID());
     EXPECT_EQ(sides.back()->sideNumberLabel->GetText(), "NO. VI");
 
     Kill(Enemy(2));

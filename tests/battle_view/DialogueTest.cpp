@@ -49,7 +49,7 @@ TEST_F(DialogueTest, SentencesComeInPairsAndSpeakersFaceInward) {
 
 TEST_F(DialogueTest, AStepDuringAFadeStillShowsTheRightPair) {
     OpenFourSentences();
-    game.Tap("Next");
+    game.TapWhenReady("Next");
     EXPECT_EQ(Shown(), "Health/Stamina");
     game.Tap("Next");
     game.Tap("Previous");

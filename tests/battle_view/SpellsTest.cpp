@@ -17,10 +17,11 @@ class SpellsTest : public BattleScreenTest {
 protected:
     void SetUp() override {
         game.ReachMenu();
-        for (const SpellID spell : {SpellID::Shield, SpellID::Weak, SpellID::Shackle})
+        for (const SpellID spell : {SpellID::Shield, SpellID::Shatter, SpellID::Shackle})
             SpellManager::Instance()->GetSpell(spell)->AddCharges(2 - Charges(spell));
         Face({"barrow_rat", "gloom_wolf"});
         Battle().Hero().InitMana(3);
+        Battle().Hero().RemoveShield();
     }
 
     static int Charges(SpellID spell) { return SpellManager::Instance()->GetSpell(spell)->Charges(); }
@@ -47,9 +48,11 @@ TEST_F(SpellsTest, ADragCastsOnTheHeroOnAnEnemyAndOnADie) {
     EXPECT_EQ(game.TextOf("BottomPanel/Mana"), "2 / 3");
     EXPECT_FALSE(game.Sees("Tooltip"));
 
-    Cast(SpellID::Weak, "EnemyCard#2");
-    EXPECT_FALSE(Enemy(0).HasEffect(EntityEffectType::Weak));
-    EXPECT_TRUE(Enemy(1).HasEffect(EntityEffectType::Weak));
+    Enemy(0).AddShield(3);
+    Enemy(1).AddShield(3);
+    Cast(SpellID::Shatter, "EnemyCard#2");
+    EXPECT_EQ(Enemy(0).Shield(), 3);
+    EXPECT_EQ(Enemy(1).Shield(), 0);
 
     GameplayDie& die = *Enemy(0).AssignedDice().front();
     Cast(SpellID::Shackle, die.GetNode());
@@ -57,7 +60,7 @@ TEST_F(SpellsTest, ADragCastsOnTheHeroOnAnEnemyAndOnADie) {
 
     game.Tap("BottomPanel/Spells");
     game.Wait(0.5);
-    for (const std::string spell : {"Shield", "Weak", "Shackle"})
+    for (const std::string spell : {"Shield", "Shatter", "Shackle"})
         EXPECT_EQ(game.TextOf("SpellList/" + spell + "/Charges"), "1") << spell;
 }
 
@@ -76,8 +79,9 @@ TEST_F(SpellsTest, ARefusedDropCostsNothing) {
 
     game.PickUpSpell(SpellID::Shield);
     game.MoveTo("HeroCard");
-    GameplayCore::Instance()->ExecuteCommand(std::make_shared<UseSpellCommand>(SpellID::Weak, Enemy(0)));
-    Drop("HeroCard");
+    GameplayCore::Instance()->ExecuteCommand(std::make_shared<UseSpellCommand>(SpellID::Shatter, Enemy(0)));
+    game.Release();
+    game.Wait(0.5);
 
     Battle().Hero().InitMana(0);
     Cast(SpellID::Shield, "EnemyCard");
@@ -112,12 +116,12 @@ TEST_F(SpellsTest, ChargedSpellsComeFirstAndOnlyTheyLeaveTheDrawer) {
 }
 
 TEST_F(SpellsTest, TheBattleCanBeLeftInTheMiddleOfADrag) {
-    game.PickUpSpell(SpellID::Weak);
+    game.PickUpSpell(SpellID::Shatter);
     game.MoveTo("EnemyCard");
     Battle().LoadMenu();
     game.Wait(0.5);
     Drop(Vec2(540, 1500));
-    EXPECT_EQ(Charges(SpellID::Weak), 2);
+    EXPECT_EQ(Charges(SpellID::Shatter), 2);
 }
 
 } // namespace

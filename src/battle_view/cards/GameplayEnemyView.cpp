@@ -1,13 +1,13 @@
 #include "battle_view/cards/GameplayEnemyView.h"
 
-#include "ui/windows/WindowController.h"
-#include "battle/enemies/GameplayEnemiesController.h"
 #include "battle/effects/passives/StandingPassives.h"
 #include "battle/enemies/EnemyEntity.h"
+#include "battle/enemies/GameplayEnemiesController.h"
 #include "battle_view/status/CursedReverse.h"
 #include "content/assets/AssetsVfxTemplates.h"
 #include "core/audio/AudioManager.h"
 #include "engine/widgets/graphics/Image.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun::Gameplay {
 

@@ -1,6 +1,5 @@
 #include "battle_view/cards/GameplayHeroView.h"
 
-#include "ui/windows/WindowController.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayEvents.h"
 #include "battle/dice/HeroDiceController.h"
@@ -13,6 +12,7 @@
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/windows/WindowController.h"
 
 #include <fmt/format.h>
 

@@ -1,7 +1,6 @@
 #include "battle_view/dialogues/DialogueLayout.h"
 
-#include "content/assets/AssetsWorlds.h"
-#include "data/campaign/BattleManager.h"
+#include "battle_view/dice/ArenaLayout.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/WidgetLayouts.h"
@@ -12,12 +11,6 @@ namespace {
 
 constexpr float PortraitSize = 460.f;
 constexpr float SpeechHeight = 300.f;
-
-Sprite SelectedWorldsScenery() {
-    const auto worldID = static_cast<WorldID>(BattleManager::Instance()->SelectedWorldID());
-    const auto* world = AssetsWorlds::Instance().GetWorldAsset(worldID);
-    return world ? Sprite(fmt::format("worlds/{}_battle", world->worldBattleArenaTemplate)) : Sprite();
-}
 
 DialoguePanel BuildPanel(Node& parent, std::string name, bool fromRight, float y) {
     Node& root = parent.AddChild(std::move(name), Anchor::Centre(1008, 700).At(0, y));
@@ -46,7 +39,7 @@ DialogueWindow& BuildDialogueWindow(Node& parent) {
     auto& window = BuildWindow<DialogueWindow>(parent, "DialogueWindow");
     Node& root = window.GetNode();
     window.canvasGroup = root.Add<CanvasGroup>();
-    Kit::Backdrop(root, SelectedWorldsScenery());
+    Kit::Backdrop(root, ArenaPicture("battle"));
 
     Node& safe = Widgets::BuildSafeArea(root);
     window.upperDialoguePanel = BuildPanel(safe, "Upper", false, 440);

@@ -23,18 +23,9 @@ constexpr float EmblemSize = 340.f;
 constexpr float UnderDicePlaneDistance = 150.f;
 
 void BuildWorldArena(Node& screen, Node& table) {
-    const int worldID = BattleManager::Instance()->SelectedWorldID();
-    const auto* world = AssetsWorlds::Instance().GetWorldAsset(WorldID{worldID});
-    if (!world) {
-        Log::Error("World {} has no arena", worldID);
-        return;
-    }
-    const auto picture = [world](std::string_view part) {
-        return Sprite(fmt::format("worlds/{}_{}", world->worldBattleArenaTemplate, part));
-    };
-    Kit::Backdrop(screen, picture("battle")).GetNode().SetSiblingIndex(table.SiblingIndex());
-    Kit::Icon(table, "Felt", picture("table"), Anchor::Stretch());
-    Kit::Icon(table, "Emblem", picture("emblem"), Anchor::Centre(EmblemSize, EmblemSize));
+    Kit::Backdrop(screen, ArenaPicture("battle")).GetNode().SetSiblingIndex(table.SiblingIndex());
+    Kit::Icon(table, "Felt", ArenaPicture("table"), Anchor::Stretch());
+    Kit::Icon(table, "Emblem", ArenaPicture("emblem"), Anchor::Centre(EmblemSize, EmblemSize));
 }
 
 DiceTable& BuildDiceTable(BattleArena& arena, std::string name, Thrower thrower, Template<GameplayDieView> die) {
@@ -47,6 +38,16 @@ DiceTable& BuildDiceTable(BattleArena& arena, std::string name, Thrower thrower,
 }
 
 } // namespace
+
+Sprite ArenaPicture(std::string_view part) {
+    const int worldID = BattleManager::Instance()->SelectedWorldID();
+    const auto* world = AssetsWorlds::Instance().GetWorldAsset(WorldID{worldID});
+    if (!world) {
+        Log::Error("World {} has no arena", worldID);
+        return {};
+    }
+    return Sprite(fmt::format("worlds/{}_{}", world->worldBattleArenaTemplate, part));
+}
 
 BattleArena& BuildBattleArena(Node& parent, const Anchor& place) {
     Node& root = parent.AddChild("Arena", place);

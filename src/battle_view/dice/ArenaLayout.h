@@ -2,6 +2,8 @@
 
 #include "battle/BattleFwd.h"
 
+#include <string_view>
+
 namespace Kestrun::Gameplay {
 
 class BattleArena;
@@ -12,6 +14,9 @@ inline constexpr int DiceSortingOrder = 10;
 inline constexpr float DicePlaneDistance = 100.f;
 inline constexpr float OverDicePlaneDistance = 50.f;
 inline constexpr float CarriedDiePlaneDistance = 25.f;
+
+/// The selected world's "battle" backdrop, "table" or "emblem".
+Sprite ArenaPicture(std::string_view part);
 
 /// The selected world's backdrop over all of the parent, and its dice table at `place`: add it before the rest of the
 /// screen. The table should be about as wide as the screen and at least 420 high, and no hit target may cover it.

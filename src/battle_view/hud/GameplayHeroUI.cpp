@@ -1,6 +1,5 @@
 #include "battle_view/hud/GameplayHeroUI.h"
 
-#include "battle_view/spells/SpellsPanel.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayCore.h"
 #include "battle/dice/HeroDiceController.h"
@@ -8,6 +7,7 @@
 #include "battle/phases/PlayerActionsPhase.h"
 #include "battle_view/cards/GameplayHeroView.h"
 #include "battle_view/dice/DieSlotViews.h"
+#include "battle_view/spells/SpellsPanel.h"
 #include "core/audio/AudioManager.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/layout/Layout.h"

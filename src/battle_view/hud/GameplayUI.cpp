@@ -1,15 +1,14 @@
 #include "battle_view/hud/GameplayUI.h"
 
+#include "battle/GameplayController.h"
 #include "battle_view/dialogues/DialogueManager.h"
 #include "battle_view/tooltips/GameplayTooltipPopup.h"
-#include "ui/windows/WindowController.h"
-#include "ui/windows/WindowManager.h"
-#include "battle/GameplayController.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 
 #include <fmt/format.h>
 

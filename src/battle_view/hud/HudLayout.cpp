@@ -1,7 +1,5 @@
 #include "battle_view/hud/HudLayout.h"
 
-#include "battle_view/spells/SpellsLayout.h"
-#include "battle_view/tooltips/TooltipLayout.h"
 #include "battle_view/BattleMetrics.h"
 #include "battle_view/cards/CardLayout.h"
 #include "battle_view/dice/ArenaLayout.h"
@@ -9,7 +7,9 @@
 #include "battle_view/dice/DropAreas.h"
 #include "battle_view/hud/EnemyRow.h"
 #include "battle_view/hud/GameplayInfoPopup.h"
+#include "battle_view/spells/SpellsLayout.h"
 #include "battle_view/status/StatusLayout.h"
+#include "battle_view/tooltips/TooltipLayout.h"
 #include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
@@ -82,7 +82,8 @@ void BuildBottomPanel(GameplayHeroUI& ui) {
     BuildSocket(panel, Sprite("icons/spellbook"), left);
     BuildSocket(panel, Sprite("icons/time"), right);
 
-    const auto spells = Kit::SecondaryButton(panel, "Spells", "combat_spells", [&ui] { ui.spellsPanel->BttnSpellsClick(); }, left);
+    const auto spells =
+        Kit::SecondaryButton(panel, "Spells", "combat_spells", [&ui] { ui.spellsPanel->BttnSpellsClick(); }, left);
     ui.bttnShowSpells = spells.WithIcon(Sprite("icons/spellbook")).button;
     ui.spellLock = BuildLock(spells.node, "SpellLock");
 

@@ -78,7 +78,8 @@ DieSideDescription& BuildDieSideDescription(Node& parent, std::string name, cons
     return side;
 }
 
-ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::string name, const Kit::Place& place, float faceSize) {
+ExtendedDieSideDescription& BuildExtendedDieSideDescription(Node& parent, std::string name, const Kit::Place& place,
+                                                            float faceSize) {
     Node& root = Kit::Well(parent, std::move(name), place.value_or(Kit::Size(Fill, Fit)));
     Kit::AsRow(root, Theme::Gap).padding = {.left = 20, .top = 18, .right = 24, .bottom = 14};
     auto& block = root.Add<ExtendedDieSideDescription>();

@@ -1,11 +1,11 @@
 #include "battle_view/windows/BattleWindowLayouts.h"
 
-#include "ui/settings/SettingsLayout.h"
 #include "battle_view/tooltips/DescriptionLayouts.h"
 #include "data/dice/Die.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/RewardLayouts.h"
+#include "ui/settings/SettingsLayout.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/WindowLayout.h"
 
@@ -56,7 +56,7 @@ Text& BuildFigure(Node& row, std::string name, Sprite icon, std::string_view tit
     Kit::AsRow(well, Theme::SmallGap, Theme::SmallGap);
     Kit::Icon(well, "Icon", std::move(icon), Kit::Size(76, 76));
     Node& texts = Kit::Column(well, 0, Kit::Size(160, Fit));
-    Kit::Label(texts, "Title", titleId, Theme::Small.Tinted(Theme::Muted));
+    Kit::Label(texts, "Caption", titleId, Theme::Small.Tinted(Theme::Muted));
     return Kit::Label(texts, "Value", Theme::Number.Tinted(color));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "content/enums/SpellID.h"
 #include "content/enums/CharacterEnums.h"
+#include "content/enums/SpellID.h"
 #include "engine/render/Bitmap.h"
 #include "playtest/hands/Hands.h"
 

@@ -1,22 +1,22 @@
 // The driver's shortcuts into a battle.
 
-#include "battle_view/dialogues/DialogueWindow.h"
-#include "battle_view/hud/GameplayHeroUI.h"
-#include "battle_view/spells/SpellsPanel.h"
-#include "ui/windows/WindowManager.h"
 #include "battle/GameplayController.h"
 #include "battle/GameplayCore.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle/dice/HeroDiceController.h"
 #include "battle_view/BattleView.h"
 #include "battle_view/cards/EntityView.h"
+#include "battle_view/dialogues/DialogueWindow.h"
 #include "battle_view/dice/DropAreas.h"
+#include "battle_view/hud/GameplayHeroUI.h"
+#include "battle_view/spells/SpellsPanel.h"
 #include "core/SceneManagerHelper.h"
 #include "data/campaign/BattleManager.h"
 #include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
 #include "playtest/battles/SensiblePlayer.h"
 #include "playtest/driver/Driver.h"
+#include "ui/windows/WindowManager.h"
 
 #include <algorithm>
 
@@ -107,7 +107,7 @@ void Driver::MakeMove(const Move& move) const {
     case Move::Kind::UseDie: Drag(move.die->GetNode(), SpotOf(move.target)); break;
     case Move::Kind::Reroll: Drag(move.die->GetNode(), DropTags::Reroll); break;
     case Move::Kind::Sacrifice: Drag(move.die->GetNode(), DropTags::Sacrifice); break;
-    case Move::Kind::CastSpell: 
+    case Move::Kind::CastSpell:
         PickUpSpell(move.spell);
         MoveTo(SpotOf(move.target));
         Release();
