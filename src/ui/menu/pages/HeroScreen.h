@@ -4,12 +4,16 @@
 
 namespace Kestrun {
 
+class HeroScreenUI;
+
 /// The menu's page for the heroes.
 class HeroScreen final : public MenuScreenOf<HeroScreen> {
 public:
     HeroScreen() : MenuScreenOf(MenuScreenType::HERO, &GameSoundsSO::menuHeroes) {}
 
     void OpenScreen() override;
+
+    Ref<HeroScreenUI> heroScreenUI;
 };
 
 } // namespace Kestrun

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "content/ContentHeroes.h"
+#include "utility/Prelude.h"
+
+#include <vector>
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Kestrun {
+
+class HeroInfoUI;
+class HeroScreenHeroItemView;
+
+/// The content of the menu's hero page: a card for every hero, owned or not, or in their place the details of one.
+class HeroScreenUI final : public Component {
+public:
+    /// The next `Open` goes straight to this hero's details, and clears it.
+    static inline AppWide<const ContentHeroes::ParsedHero*> StartingHeroTsv;
+
+    void Open();
+    /// The next visit starts on the list.
+    void Close();
+    bool IsActive() const { return GetNode().IsActiveSelf(); }
+
+    /// The details hide the menu's bottom bar.
+    void OpenInfoUI(const ContentHeroes::ParsedHero& hero);
+    void CloseInfoUI();
+    /// Redraws every card.
+    void Refresh();
+
+    // For the tutorials. Each builds the cards if the page has not started yet.
+
+    void LockAllExcept(int heroID);
+    void UnLockAll();
+    void ShouldShowTutorialHand(int heroID, bool show);
+    /// None, and an error, for an id that has no card.
+    Ref<HeroScreenHeroItemView> GetHeroView(int heroID);
+
+    Ref<Node> heroListGo;
+    Template<HeroScreenHeroItemView> heroViewTemplate;
+    Ref<ScrollView> heroScrollRect;
+    Ref<HeroInfoUI> heroInfoUI;
+
+private:
+    void OnStart() override;
+
+    void PrepareHeroList();
+    void ShowList();
+    void OnHeroInfoUIClose();
+
+    /// In content order.
+    std::vector<Ref<HeroScreenHeroItemView>> heroViewList;
+};
+
+} // namespace Kestrun
