@@ -14,8 +14,16 @@
 #include "data/spells/SpellManager.h"
 #include "localization/LocalizationManager.h"
 #include "services/RemoteServicesManager.h"
+#include "services/VersionManager.h"
+#include "services/account/AccountManager.h"
 #include "services/account/GameServices.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/privacy/CMPManager.h"
+#include "services/push/CloudMessagingManager.h"
+#include "services/reporting/AdImpressionTrack.h"
+#include "services/reporting/AttributionManager.h"
+#include "services/reporting/SocialEventsManager.h"
+#include "services/view/PrivacyPolicy.h"
 #include "shop/ShopManager.h"
 #include "shop/ads/AdManager.h"
 #include "shop/offers/SpecialOffersManager.h"
@@ -65,6 +73,10 @@ Routine GameLoader::LoadRoutine() {
     InitManagers();
     SetLoadProgress(0.9f);
 
+    if (!GameData::AccountData().AcceptedPrivacyPolicy()) {
+        PrivacyPolicy::Instance()->Init();
+        co_await WaitUntil([] { return PrivacyPolicy::Instance()->IsInitialized(); });
+    }
     SetLoadProgress(1.f);
 
     SpecialOffersManager::Instance()->TryShowStarterPack();
@@ -101,11 +113,17 @@ Routine GameLoader::InitGameServicesCo() {
 }
 
 void GameLoader::StartPlatformServices() {
+    CMPManager::Init();
+    VersionManager::Instance()->Init();
     RemoteServicesManager::Instance()->Init();
     AnalyticsManager::Instance()->Init();
+    Analytics::AttributionManager::Instance()->Init();
+    Analytics::AdImpressionTrack::Register();
+    Analytics::SocialEventsManager::Instance()->Init();
 }
 
 void GameLoader::InitManagers() {
+    AccountManager::Instance()->Init();
     BattleManager::Instance()->Init();
     DieManager::Instance()->Init();
     HeroManager::Instance()->Init();
@@ -115,6 +133,7 @@ void GameLoader::InitManagers() {
     SpellManager::Instance()->Init();
     EnergyManager::Instance()->Init();
     AudioManager::Instance()->Init();
+    CloudMessagingManager::Instance()->Init();
 }
 
 } // namespace Kestrun

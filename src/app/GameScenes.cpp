@@ -17,8 +17,15 @@
 #include "data/spells/SpellManager.h"
 #include "engine/scene/NamedTemplates.h"
 #include "services/RemoteServicesManager.h"
+#include "services/VersionManager.h"
+#include "services/account/AccountManager.h"
 #include "services/account/CloudStoreEvents.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/push/CloudMessagingManager.h"
+#include "services/push/DeepLinkHandler.h"
+#include "services/reporting/AttributionManager.h"
+#include "services/reporting/SocialEventsManager.h"
+#include "services/view/PrivacyPolicy.h"
 #include "shop/ShopManager.h"
 #include "shop/ads/AdManager.h"
 #include "shop/ads/clients/MockAdClient.h"
@@ -49,6 +56,13 @@ void BuildManagers(Node& scene) {
     AddManager<RemoteServicesManager>(managers);
     AddManager<AnalyticsManager>(managers);
     AddManager<CloudStoreEvents>(managers);
+    AddManager<Analytics::AttributionManager>(managers);
+    AddManager<Analytics::SocialEventsManager>(managers);
+    AddManager<AccountManager>(managers);
+    AddManager<VersionManager>(managers);
+    AddManager<CloudMessagingManager>(managers);
+    AddManager<Havlo::CloudMessaging::DeepLinkHandler>(managers);
+    BuildPrivacyPolicy(managers);
 
     AddManager<BattleManager>(managers);
     AddManager<ChallengesManager>(managers);

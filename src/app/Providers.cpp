@@ -9,10 +9,15 @@
 #include "engine/storage/Preferences.h"
 #include "platform/local/LocalAdNetwork.h"
 #include "platform/local/LocalAnalyticsService.h"
+#include "platform/local/LocalAttributionService.h"
+#include "platform/local/LocalConnectivityBridge.h"
+#include "platform/local/LocalConsentService.h"
 #include "platform/local/LocalCrashReporter.h"
 #include "platform/local/LocalGameServices.h"
+#include "platform/local/LocalPushService.h"
 #include "platform/local/LocalRemoteConfigService.h"
 #include "platform/local/LocalSavedGames.h"
+#include "platform/local/LocalSocialEventsService.h"
 #include "platform/local/LocalStore.h"
 #include "utility/Prelude.h"
 
@@ -42,6 +47,11 @@ void ProvideMissingServices(Application& app) {
     const auto& cloud = Havlo::ProjectSettingsDatabase::LoadOrCreateSettingsAsset<CloudSaveSettings>();
     ProvideIfMissing<ISavedGames, LocalSavedGames>(app, app, data / cloud.folder);
     ProvideIfMissing<IAnalyticsService, LocalAnalyticsService>(app, data);
+    ProvideIfMissing<IAttributionService, LocalAttributionService>(app, data);
+    ProvideIfMissing<ISocialEventsService, LocalSocialEventsService>(app, app);
+    ProvideIfMissing<IConsentService, LocalConsentService>(app, app);
+    ProvideIfMissing<IPushService, LocalPushService>(app, app);
+    ProvideIfMissing<IConnectivityBridge, LocalConnectivityBridge>(app);
     ProvideIfMissing<IStore, LocalStore>(app, app);
     ProvideIfMissing<IAdNetwork, LocalAdNetwork>(app, app);
     ProvideIfMissing<ICrashReporter, LocalCrashReporter>(app, data, app.Version());

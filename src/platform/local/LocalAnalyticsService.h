@@ -13,7 +13,8 @@ class LocalAnalyticsService final : public IAnalyticsService {
 public:
     static constexpr std::string_view FileName = "analytics.jsonl";
 
-    explicit LocalAnalyticsService(const std::filesystem::path& dataFolder) : log(dataFolder / FileName) {}
+    explicit LocalAnalyticsService(const std::filesystem::path& dataFolder, std::string_view fileName = FileName)
+        : log(dataFolder / fileName) {}
 
     void LogEvent(const AnalyticsEvent& event) override;
 

@@ -5,6 +5,7 @@
 #include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/privacy/UserPrivacyData.h"
 #include "shop/ShopEvents.h"
 #include "shop/ads/AdSystem.h"
 #include "shop/ads/AdsSettings.h"
@@ -51,7 +52,9 @@ void AdManager::Init() {
         Manager::Init();
         return;
     }
-    const TargetingData targeting;
+    // On a first start the age gate comes later, so that run counts as a minor's.
+    const auto& privacy = Havlo::Privacy::UserPrivacyData::Global();
+    const TargetingData targeting{.isUnderAgeOfConsent = !privacy.AdTargeting(), .userAge = privacy.Age()};
     if (!AdSystem::Initialize(targeting, [this] { Manager::Init(); })) {
         Engine::Log::Warning("There is no ad client \"{}\", so no ads are shown.", AdSystem::Settings()->adClientId);
         Manager::Init();

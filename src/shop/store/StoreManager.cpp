@@ -5,6 +5,7 @@
 #include "data/save/PlayerSettings.h"
 #include "localization/LocalizationManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/reporting/AttributionManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 
 #include <algorithm>
@@ -16,10 +17,11 @@ Platform::IStore& Store() {
     return Service<Platform::IStore>();
 }
 
-void ReportPurchase() {
+void ReportPurchase(const Platform::StoreProduct& product) {
     PlayerSettings::SetStatisticsIapCount(SaturatingAdd(PlayerSettings::StatisticsIapCount(), 1));
     AnalyticsManager::SendEvent("iap", WithProgress::Yes);
     AnalyticsManager::SendAllStepsEvent(AllStepsEventType::Iap);
+    Analytics::AttributionManager::Instance()->SendEventPurchase(product);
 }
 
 } // namespace
@@ -85,7 +87,7 @@ void StoreManager::Purchase(std::string id) {
 
 void StoreManager::FinishPurchase(const std::string& id, bool completed) const {
     if (completed)
-        Guarded([] { ReportPurchase(); });
+        Guarded([&] { ReportPurchase(*FindProduct(id)); });
     OnPurchaseFinished.Raise(id, completed);
 }
 

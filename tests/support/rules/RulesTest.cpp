@@ -7,9 +7,11 @@
 #include "data/energy/EnergyManager.h"
 #include "platform/ICrashReporter.h"
 #include "platform/local/LocalAdNetwork.h"
+#include "platform/local/LocalAttributionService.h"
 #include "platform/local/LocalStore.h"
 #include "services/RemoteServicesManager.h"
 #include "services/analytics/AnalyticsManager.h"
+#include "services/reporting/AttributionManager.h"
 #include "shop/ads/AdManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/store/StoreManager.h"
@@ -49,6 +51,7 @@ void RulesTest::Launch(Preferences preferences) {
     app->Provide<Platform::IAnalyticsService>(std::make_unique<RecordedAnalytics>(events));
     app->Provide<Platform::ICrashReporter>(std::make_unique<NoCrashReporter>());
     app->Provide<Platform::IRemoteConfigService>(std::make_unique<FixedRemoteConfig>());
+    app->Provide<Platform::IAttributionService>(std::make_unique<Platform::LocalAttributionService>(dataFolder.Path()));
     app->Provide<Platform::IStore>(std::make_unique<Platform::LocalStore>(*app));
     app->Provide<Platform::IAdNetwork>(std::make_unique<Platform::LocalAdNetwork>(*app));
     for (const auto& [key, value] : remoteValues)
@@ -75,6 +78,7 @@ void RulesTest::CreateManagers() {
     managers->Add<SceneManagerHelper>();
     managers->Add<RemoteServicesManager>();
     managers->Add<AnalyticsManager>();
+    managers->Add<Analytics::AttributionManager>();
     managers->Add<BattleManager>();
     managers->Add<DieManager>();
     managers->Add<HeroManager>();
