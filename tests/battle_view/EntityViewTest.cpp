@@ -14,6 +14,7 @@
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/windows/WindowManager.h"
 
 #include <fmt/format.h>
 
@@ -117,6 +118,20 @@ TEST_F(EntityViewTest, ADragLightsWhatTheDieCanStillDo) {
 
     Battle().SetSacrificingEnabled(false);
     drag([this] { EXPECT_TRUE(game.Sees("RerollHighlight") && !game.Sees("SacrificeValue")); });
+}
+
+TEST_F(EntityViewTest, OnlyAShortPressThatStaysOnTheCardOpensItsWindow) {
+    Face({"barrow_rat"});
+    const auto openWindows = [] { return WindowManager::Instance()->ActiveWindowsCount(); };
+
+    game.Hold("HeroCard", 0.25);
+    game.Press("HeroCard");
+    game.MoveTo("HealthBall", 0.03);
+    game.Release();
+    EXPECT_EQ(openWindows(), 0);
+
+    game.Tap("HeroCard");
+    EXPECT_EQ(openWindows(), 1);
 }
 
 TEST_F(EntityViewTest, TilesPutPassivesFirstAndMergeBlessingsLast) {
