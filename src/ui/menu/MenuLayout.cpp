@@ -1,5 +1,6 @@
 #include "ui/menu/MenuLayout.h"
 
+#include "screens/dice/page/DicePageLayout.h"
 #include "screens/world/WorldScreen.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
@@ -38,6 +39,7 @@ MenuScreen& BuildHeroPage(Node& pages) {
 
 MenuScreen& BuildDicePage(Node& pages) {
     auto& page = BuildMenuPage<DiceScreen>(pages, "DicePage");
+    page.diceScreenUI = BuildDiceScreenUI(page.GetNode());
     return page;
 }
 

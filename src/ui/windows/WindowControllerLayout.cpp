@@ -14,6 +14,7 @@
 #include "ui/spellbook/SpellbookLayout.h"
 
 // Dice
+#include "screens/dice/info/DieInfoLayout.h"
 
 // Chests
 #include "screens/chests/contents/ChestContentsLayout.h"
@@ -49,6 +50,7 @@ WindowController& BuildWindowController(Node& scene) {
     windows.menuSpellbookWindow = UI::Spellbook::BuildMenuSpellbookWindow;
 
     // Dice
+    windows.dieInfoUI = BuildDieInfoWindow;
 
     // Chests
     windows.chestOpenWindow = BuildChestOpenWindow;

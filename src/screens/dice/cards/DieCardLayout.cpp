@@ -10,38 +10,71 @@ namespace Kestrun {
 
 namespace {
 
-constexpr float Rim = 16.f;
-constexpr float NameHeight = 56.f;
-constexpr float NameBottom = Rim + Theme::BarHeight + 8.f;
-constexpr float BadgeSize = 76.f;
+/// What differs between the two sizes of card.
+struct CardLook {
+    float rim;
+    float nameHeight;
+    Theme::Lettering name;
+    float badgeSize;
+    float padlockSize;
+
+    constexpr float NameBottom() const { return rim + Theme::BarHeight + 8.f; }
+};
+
+constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f};
+constexpr CardLook Small{10.f, 80.f, Theme::Small.Wrapped(), 60.f, 46.f};
 
 Node& Hidden(Image& image) {
     image.SetActive(false);
     return image.GetNode();
 }
 
-PulsatingUIElement& BuildForgeBadge(Node& card) {
+PulsatingUIElement& BuildForgeBadge(Node& card, float size) {
     const auto badge = Kit::Badge(card, "TierIndicator", Theme::Tone::Green,
-                                  Anchor::TopLeft(BadgeSize, BadgeSize).At(-10, 10).Pivot(0.5f, 0.5f));
-    Kit::Icon(badge.node, "Icon", Sprite("icons/forge"), Anchor::Stretch(13));
+                                  Anchor::TopLeft(size, size).At(-10, 10).Pivot(0.5f, 0.5f));
+    Kit::Icon(badge.node, "Icon", Sprite("icons/forge"), Anchor::Stretch(size / 6));
     auto& pulse = badge.node.Add<PulsatingUIElement>();
     pulse.maxScaleMultiplier = Vec2(1.15f);
     badge.node.SetActive(false);
     return pulse;
 }
 
-void BuildPicture(Node& node, DieView& card) {
-    card.itemBackground = Kit::Icon(node, "Item", {}, Anchor::Stretch().Inset(Rim, Rim, Rim, NameBottom + NameHeight));
+void BuildPicture(Node& node, DieView& card, const CardLook& look) {
+    card.itemBackground = Kit::Icon(
+        node, "Item", {}, Anchor::Stretch().Inset(look.rim, look.rim, look.rim, look.NameBottom() + look.nameHeight));
     Node& item = card.itemBackground->GetNode();
     card.itemBackgroundGrayable = item.Add<GrayableGraphic>();
     card.itemIcon = Kit::Icon(item, "Icon", {}, Anchor::Between({0.1f, 0.1f}, {0.9f, 0.92f}));
     card.itemIconGrayable = card.itemIcon->GetNode().Add<GrayableGraphic>();
-    card.lockGroup = Hidden(Kit::Icon(item, "Padlock", Sprite("icons/lock"), Anchor::BottomRight(68, 68).At(-8, 8)));
+    card.lockGroup = Hidden(Kit::Icon(item, "Padlock", Sprite("icons/lock"),
+                                      Anchor::BottomRight(look.padlockSize, look.padlockSize).At(-4, 6)));
 
-    const Anchor level = Anchor::BottomLeft(130, 46).At(8, 8);
+    const Anchor level = Anchor::BottomLeft(122, 44).At(5, 6);
     card.lockedLvlBg =
         Hidden(Kit::Icon(item, "LockedLevel", Kit::SpriteOf(Kit::Toned::Pill, Theme::Tone::Gray), level));
     card.lvlLabel = Kit::Label(item, "Level", Theme::Small.Sized(32), level);
+}
+
+DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, const CardLook& look) {
+    Node& node = Kit::Panel(parent, std::move(name), place.value_or(Kit::Size(DieCardSize.x, DieCardSize.y)));
+    auto& card = node.Add<DieView>();
+    card.background = node.Get<Image>();
+    card.unlockedSprite = card.background->GetSprite();
+    card.lockedSprite = Kit::SpriteOf(Kit::Toned::Tile, Theme::Tone::Gray);
+    card.button = Kit::Tappable(node, [&card] { card.OnClick.Raise(); });
+
+    BuildPicture(node, card, look);
+    card.itemName = Kit::Label(node, "Name", look.name,
+                               Anchor::BottomBand(look.nameHeight).Inset(look.rim, 0).At(0, look.NameBottom()));
+    card.shardsBar = BuildShardsBar(
+        node, Anchor::BottomBand(Theme::BarHeight).Inset(look.rim + 10, 0, look.rim, 0).At(0, look.rim + 8));
+
+    card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
+    card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
+    card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Centre(130, 130).At(0, 50)));
+    card.tutorialHand =
+        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Centre(170, 170).At(60, -30)));
+    return card;
 }
 
 } // namespace
@@ -60,25 +93,11 @@ ShardsBar& BuildShardsBar(Node& parent, const Kit::Place& place) {
 }
 
 DieView& BuildDieCard(Node& parent, std::string name, const Kit::Place& place) {
-    Node& node = Kit::Panel(parent, std::move(name), place.value_or(Kit::Size(DieCardSize.x, DieCardSize.y)));
-    auto& card = node.Add<DieView>();
-    card.background = node.Get<Image>();
-    card.unlockedSprite = card.background->GetSprite();
-    card.lockedSprite = Kit::SpriteOf(Kit::Toned::Tile, Theme::Tone::Gray);
-    card.button = Kit::Tappable(node, [&card] { card.OnClick.Raise(); });
+    return BuildCard(parent, std::move(name), place, Large);
+}
 
-    BuildPicture(node, card);
-    card.itemName = Kit::Label(node, "Name", Theme::Strong.Sized(34),
-                               Anchor::BottomBand(NameHeight).Inset(Rim, 0).At(0, NameBottom));
-    card.shardsBar =
-        BuildShardsBar(node, Anchor::BottomBand(Theme::BarHeight).Inset(Rim + 10, 0, Rim, 0).At(0, Rim + 8));
-
-    card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
-    card.indicatorTier = BuildForgeBadge(node);
-    card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Centre(130, 130).At(0, 50)));
-    card.tutorialHand =
-        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Centre(170, 170).At(60, -30)));
-    return card;
+DieView& BuildSmallDieCard(Node& parent, std::string name, const Kit::Place& place) {
+    return BuildCard(parent, std::move(name), place, Small);
 }
 
 } // namespace Kestrun

@@ -29,7 +29,7 @@ public:
     /// Dice that are equally developed keep their order.
     void SortDieList();
 
-    // For the tutorials. Each builds the cards if the page has not started yet.
+    // For the tutorials, which may call them before the page has started.
 
     void LockAllDiceViewsExcept(int dieID);
     void UnlockAllDiceViews();

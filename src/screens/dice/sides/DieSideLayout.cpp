@@ -1,6 +1,7 @@
 #include "screens/dice/sides/DieSideLayout.h"
 
 #include "battle_view/status/EffectsViewLayout.h"
+#include "core/audio/AudioManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/GrayableGraphic.h"
 
@@ -38,6 +39,11 @@ DieSideView& BuildDieSideButton(Node& parent, std::string name, float size) {
     view.background->SetHitTarget(true);
     Kit::Tappable(view.GetNode(), [&view] { view.OpenWallWindowAsCurrent(); });
     return view;
+}
+
+Button& WithUpgradeSound(Button& button) {
+    button.OnFeedback.AddListener([] { AudioManager::PlaySound(&GameSoundsSO::menuUpgrade); });
+    return Kit::Silent(button);
 }
 
 } // namespace Kestrun
