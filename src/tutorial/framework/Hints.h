@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Kestrun::Tutorial {
+
+class TutorialStep;
+
+enum class HintPlace { Top, Bottom };
+
+/// How a hint is shown: `ShowHint("door_hint", {.place = HintPlace::Bottom, .confirms = this})`.
+struct HintOptions {
+    HintPlace place = HintPlace::Top;
+    /// Dims the screen behind it.
+    bool fade = false;
+    /// The step that the hint's button completes. Without one there is no button.
+    TutorialStep* confirms = nullptr;
+    /// The shadows above and below the box take touches.
+    bool shadowLock = true;
+    /// For the text's placeholders.
+    std::vector<std::string> params = {};
+};
+
+/// Replaces the open hint, and stays until it is confirmed, replaced or closed. An empty id does nothing.
+void ShowHint(const std::string& textID, const HintOptions& options = {});
+/// Closes the open hint, if there is one, and never another window.
+void CloseHint();
+
+} // namespace Kestrun::Tutorial

@@ -1,0 +1,11 @@
+#include "tutorial/framework/TutorialStep.h"
+
+namespace Kestrun::Tutorial {
+
+void TutorialStep::Complete() {
+    subscriptions.Clear();
+    OnComplete();
+    OnCompleted.Raise();
+}
+
+} // namespace Kestrun::Tutorial

@@ -1,0 +1,29 @@
+#include "tutorial/sets/EasyTutorialSet.h"
+
+#include "data/campaign/BattleManager.h"
+#include "tutorial/TutorialConst.h"
+#include "tutorial/TutorialGifts.h"
+
+namespace Kestrun {
+
+std::vector<TutorialSet::Definition> EasyTutorialSet::TutorialDefinitions() {
+    std::vector<Definition> definitions;
+    return definitions;
+}
+
+void EasyTutorialSet::EnsureBackwardsCompatibility() {
+    if (IsLevelCompleted(1))
+        TutorialGifts::UnlockFirstHero();
+    if (!IsLevelCompleted(eqStaminaTutorialLevel))
+        return;
+    TutorialGifts::TryUnlockDie(TutorialConst::BitingShieldID);
+    coordinator.DisableTutorial();
+}
+
+bool EasyTutorialSet::SpellsUnlocked() const {
+    // The selected world is not asked: no other is open this early.
+    return IsCompleted(SpellsTutorialID) || IsLevelCompleted(spellsTutorialLevel) ||
+           BattleManager::Instance()->SelectedLevelID() == spellsTutorialLevel;
+}
+
+} // namespace Kestrun
