@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "core/SceneManagerHelper.h"
+#include "data/save/PlayerSettings.h"
 #include "engine/input/AddressOpener.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
@@ -48,6 +49,8 @@ Driver::~Driver() = default;
 void Driver::ReachMenu() const {
     Until("the age gate or the menu", [this] { return IsMenuLoaded() || Sees(AgeSlider); });
     if (!IsMenuLoaded()) {
+        // The news of a first install would cover the menu.
+        Kestrun::PlayerSettings::SetShowWhatsNewPopupScheduled(false);
         // The middle of the slider is well past the age of consent.
         TapWhenReady(AgeSlider);
         TapWhenReady(AgeConfirm);
