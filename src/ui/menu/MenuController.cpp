@@ -11,6 +11,7 @@
 #include "localization/LocalizationManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "screens/world/WorldScreen.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
@@ -112,11 +113,16 @@ bool MenuController::TryShowSummary() {
     if (!battles.ShowSummary())
         return false;
     OpenWorldScreen();
+    if (const auto& result = battles.LastGameResultData())
+        WorldScreen::Instance()->OpenSummary(*result);
     battles.SetShowSummary(false);
     return true;
 }
 
-void MenuController::CloseSummary() {}
+void MenuController::CloseSummary() {
+    if (const auto& worldScreen = WorldScreen::Instance())
+        worldScreen->CloseSummary();
+}
 
 void MenuController::LockAllScreenButtonsExcept(MenuScreenType type) {
     menuScreensPanel->LockAllButtonsExcept(type);

@@ -1,7 +1,7 @@
 #include "ui/menu/MenuLayout.h"
 
 #include "screens/dice/page/DicePageLayout.h"
-#include "screens/world/WorldScreen.h"
+#include "screens/world/WorldPageLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"
@@ -20,12 +20,6 @@
 
 namespace Kestrun {
 namespace {
-
-MenuScreen& BuildWorldPage(Node& pages) {
-    auto& page = BuildMenuPage<WorldScreen>(pages, "WorldPage");
-    page.canBeReopened = true;
-    return page;
-}
 
 MenuScreen& BuildShopPage(Node& pages) {
     auto& page = BuildMenuPage<ShopScreen>(pages, "ShopPage");

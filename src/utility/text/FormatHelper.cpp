@@ -15,11 +15,11 @@ constexpr std::array<std::string_view, 4> Decimals{"0", "0.#", "0.##", "0.###"};
 constexpr std::array<std::string_view, 4> Suffixes{" K", " M", " B", " T"};
 constexpr std::array<std::string_view, 10> RomanDigits{"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX", "X"};
 
+} // namespace
+
 std::string Grouped(int quantity) {
     return fmt::format("{}{}", quantity < 0 ? "-" : "", fmt::group_digits(std::abs(std::int64_t{quantity})));
 }
-
-} // namespace
 
 std::string LargeQuantity(int quantity, int decimalDigits) {
     if (quantity <= LargestInFull)

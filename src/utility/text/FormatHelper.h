@@ -8,6 +8,8 @@
 /// Numbers and durations as the player reads them.
 namespace Utility::Core::FormatHelper {
 
+/// "1,234,567"
+std::string Grouped(int quantity);
 /// "9,999", then "10 K" and "1.2 M", with at most `decimalDigits` decimals. Throws unless that is 0 to 3.
 std::string LargeQuantity(int quantity, int decimalDigits = 0);
 
