@@ -23,7 +23,7 @@ Node& BuildExpIcon(Node& parent) {
 /// The picture takes whatever height the rest leaves.
 void BuildOutcome(SummaryUI& ui, Node& column) {
     Node& stage = Kit::Box(column, "Outcome", Kit::Size(Kit::Fill, Kit::Fill));
-    ui.background = Kit::Icon(stage, "Picture", {}, Anchor::Stretch().Inset(0, -20, 0, 70));
+    ui.background = Kit::Icon(stage, "Picture", {}, Anchor::Stretch().Inset(0, 0, 0, 84));
     ui.background->GetNode().Add<PopIn>();
     ui.starsEarnedSprites = {Sprite("results/defeat"), Sprite("results/victory"), Sprite("results/triumph")};
 

@@ -178,7 +178,6 @@ void SummaryUI::OpenNextLevel() {
 
 void SummaryUI::Retry() {
     if (!BattleManager::Instance()->CanStartBattle()) {
-        WindowController::Instance()->ShowNoEnergyWindow();
         return;
     }
     AudioManager::Instance()->Pause(GameSoundsSO::Instance().menuTrack);

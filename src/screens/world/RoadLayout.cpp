@@ -8,7 +8,7 @@ namespace Kestrun {
 
 namespace {
 
-constexpr float SmallRewardSize = 150.f;
+constexpr float SmallRewardSize = 160.f;
 constexpr float LargeRewardSize = 190.f;
 
 Node& Hidden(Image& image) {
@@ -22,7 +22,8 @@ void BuildRewardTile(LevelRewardView& view, float size) {
     for (Image* image : tile.GetAllInChildren<Image>(IncludeInactive::Yes))
         image->GetNode().GetOrAdd<GrayableGraphic>();
 
-    view.border = Kit::Icon(tile, "Border", Kit::SpriteOf(Kit::Toned::Frame, Theme::Tone::Gold), Anchor::Stretch(-4)).GetNode();
+    view.border = Kit::Icon(tile, "Border", Kit::SpriteOf(Kit::Toned::Frame, Theme::Tone::Gold), Anchor::Stretch(-7)).GetNode();
+    view.border->SetAsFirstSibling();
     view.starFill = Hidden(Kit::Icon(tile, "Star", Sprite("icons/star"), Anchor::TopLeft(72, 72).At(-22, 24)));
     view.tick = Hidden(Kit::Icon(tile, "Tick", Sprite("icons/tick"), Anchor::TopRight(68, 68).At(18, 18)));
     view.unknown = Hidden(Kit::Icon(tile, "Unknown", Sprite("icons/help")));
@@ -66,7 +67,7 @@ LevelRewardView& BuildLevelReward(Node& row, std::string name, Axis axis) {
     } else {
         Kit::AsColumn(node, Theme::SmallGap);
         BuildRewardTile(view, LargeRewardSize);
-        view.descriptionText = Kit::Label(node, "Description", lettering.Aligned(TextAlign::Top), Kit::Size(Kit::Fill, 118));
+        view.descriptionText = Kit::Label(node, "Description", lettering.Aligned(TextAlign::Top), Kit::Size(Kit::Fill, 112));
     }
     return view;
 }

@@ -34,7 +34,6 @@ void WorldScreen::OpenLevelSelection(int level) {
 
 void WorldScreen::OpenHeroSelection() {
     if (!BattleManager::Instance()->CanStartBattle()) {
-        WindowController::Instance()->ShowNoEnergyWindow();
         return;
     }
 

@@ -80,8 +80,8 @@ void DefineWorldGallery(Gallery& gallery) {
     });
     gallery.Add("world-map-second", [](Driver& game) { EnterMap(game, 1, 13); });
     gallery.Add("world-map-second-details", [](Driver& game) {
-        EnterMap(game, 1, 29);
-        game.TapWhenReady("Level29");
+        EnterMap(game, 1, 19);
+        game.TapWhenReady("Level19");
     });
 
     gallery.Add("world-equipment-heroes", EnterEquipment);

@@ -13,12 +13,12 @@ namespace Kestrun {
 
 namespace {
 
-constexpr float NodeSize = 250.f;
-constexpr float LevelGap = 216.f;
+constexpr float NodeSize = 226.f;
+constexpr float LevelGap = 224.f;
 /// Under the first level, so that the details never have to cover it.
 constexpr float TrailheadHeight = 560.f;
 /// Over the last level, so that it comes clear of the header.
-constexpr float Headroom = 220.f;
+constexpr float Headroom = 240.f;
 
 LevelItemView::LevelGraphic NodePicture(std::string_view name) {
     return {Sprite(fmt::format("map/{}", name)), Sprite(fmt::format("map/{}_highlighted", name))};
