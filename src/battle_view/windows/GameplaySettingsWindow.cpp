@@ -2,6 +2,7 @@
 
 #include "core/SceneManagerHelper.h"
 #include "localization/LocalizationManager.h"
+#include "screens/summary/SummaryUI.h"
 #include "ui/windows/WindowController.h"
 
 namespace Kestrun {
@@ -27,6 +28,7 @@ void GameplaySettingsWindow::BttnGlossaryClick() {
 
 void GameplaySettingsWindow::Exit() {
     SceneManagerHelper::LoadMenu();
+    SummaryUI::ShowAd();
 }
 
 } // namespace Kestrun

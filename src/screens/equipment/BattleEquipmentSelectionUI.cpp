@@ -12,6 +12,7 @@
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/layout/Layout.h"
 #include "screens/world/WorldLabel.h"
+
 #include <algorithm>
 #include <functional>
 
@@ -26,8 +27,9 @@ constexpr float UnreadyAlpha = 0.5f;
 std::vector<Ref<Die>> OwnedWeaponDice() {
     auto dice = DieManager::Instance()->UnlockedDice();
     std::erase_if(dice, [](const auto& die) { return die->IsHeroDie() || die->DieType() == DieType::Enemy; });
-    std::ranges::stable_sort(dice, std::greater{},
-                             [](const auto& die) { return std::pair(die->NumberOfSidesUpgrades(), die->ShardsBalance()); });
+    std::ranges::stable_sort(dice, std::greater{}, [](const auto& die) {
+        return std::pair(die->NumberOfSidesUpgrades(), die->ShardsBalance());
+    });
     return dice;
 }
 
@@ -116,7 +118,8 @@ void BattleEquipmentSelectionUI::SelectEqSlot(EquipmentSlot& slot) {
 
     Layout::Flush();
     Tween::KillAll(marker);
-    Tween::Move(marker, {slot.GetNode().WorldRect().Centre().x, marker->Position().y}, MarkerSeconds).SetEase(Ease::OutCubic);
+    Tween::Move(marker, {slot.GetNode().WorldRect().Centre().x, marker->Position().y}, MarkerSeconds)
+        .SetEase(Ease::OutCubic);
     RefreshItems();
 }
 
@@ -157,7 +160,8 @@ void BattleEquipmentSelectionUI::ConfigureDiceSlots(const ContentHeroes::ParsedH
 
 void BattleEquipmentSelectionUI::SelectNextEmptySlot() {
     auto slots = AllSlots();
-    std::ranges::rotate(slots, std::ranges::find_if(slots, [&](const auto* slot) { return slot->Equals(*selectedSlot); }));
+    std::ranges::rotate(slots,
+                        std::ranges::find_if(slots, [&](const auto* slot) { return slot->Equals(*selectedSlot); }));
     if (const auto empty = std::ranges::find_if(slots, &EquipmentSlot::IsEmpty); empty != slots.end())
         SelectEqSlot(**empty);
 }

@@ -86,7 +86,8 @@ JoinedHeroDieSlots& BuildHeroSlot(BattleEquipmentSelectionUI& ui, Node& row) {
     Node& container = Kit::Box(slot.GetNode(), "Container");
     slot.movableContainer = container;
     slot.heroItemView = BuildEquipmentItem(container, "Portrait", Anchor::LeftBand(270), Sprite("icons/heroes"));
-    slot.heroDieItemView = BuildEquipmentItem(container, "OwnDie", Anchor::BottomRight(170, 170 + NameHeight), Sprite("icons/dice"));
+    slot.heroDieItemView =
+        BuildEquipmentItem(container, "OwnDie", Anchor::BottomRight(170, 170 + NameHeight), Sprite("icons/dice"));
     slot.heroName = slot.heroItemView->name;
     slot.heroName->SetColor(Theme::Gold);
     slot.heroName->SetFontSize(Theme::Strong.size);
@@ -101,7 +102,8 @@ DieEquipmentSlot& BuildDieSlot(BattleEquipmentSelectionUI& ui, Node& row, std::s
 }
 
 void BuildSlots(BattleEquipmentSelectionUI& ui, Node& area) {
-    Node& panel = Kit::Panel(area, "Slots", Anchor::TopBand(SlotsHeight).Inset(Theme::Gap, 0).At(0, -RoadHeaderHeight - 10));
+    Node& panel =
+        Kit::Panel(area, "Slots", Anchor::TopBand(SlotsHeight).Inset(Theme::Gap, 0).At(0, -RoadHeaderHeight - 10));
     Node& row = Kit::Row(panel, 36.f, Anchor::Stretch().Inset(0, 30, 0, 34));
     ui.heroSlots = BuildHeroSlot(ui, row);
     ui.die1Slot = BuildDieSlot(ui, row, "DieSlot1");
@@ -118,7 +120,8 @@ Node& BuildChoices(Node& content, std::string name, std::string_view headingId, 
 }
 
 void BuildGrids(BattleEquipmentSelectionUI& ui, Node& area) {
-    Node& well = Kit::Well(area, "Choices", Anchor::Stretch().Inset(14, RoadHeaderHeight + SlotsHeight + 44, 14, FooterHeight));
+    Node& well =
+        Kit::Well(area, "Choices", Anchor::Stretch().Inset(14, RoadHeaderHeight + SlotsHeight + 44, 14, FooterHeight));
     const auto scroll = Kit::ScrollColumn(well, "Scroll", 0.f, Anchor::Stretch(6));
     ui.heroesGrid = BuildChoices(scroll.content, "Heroes", "equipment_choose_hero", HeroCardSize, 14.f);
     ui.itemsGrid = BuildChoices(scroll.content, "Dice", "equipment_choose_die", DieCardSize, 32.f);
@@ -137,15 +140,17 @@ BattleEquipmentSelectionUI& BuildEquipmentSelection(WorldScreen& page) {
     BuildGrids(ui, area);
     BuildSlots(ui, area);
 
-    const auto battle = Kit::PrimaryButton(area, "StartBattle", "equipment_fight", [&ui] { ui.StartBattle(); },
-                                           Anchor::Bottom(560, 140).At(0, 32))
-                            .WithIcon(Sprite("icons/pvp"));
+    const auto battle =
+        Kit::PrimaryButton(
+            area, "StartBattle", "equipment_fight", [&ui] { ui.StartBattle(); }, Anchor::Bottom(560, 140).At(0, 32))
+            .WithIcon(Sprite("icons/pvp"));
     ui.battleBtn = battle.button;
     ui.battleBtnCanvasGroup = battle.node.GetOrAdd<CanvasGroup>();
 
     auto& tutorial = ui.GetNode().Add<BattleEquipmentSelectionTutorial>();
     tutorial.battleEquipmentSelectionUI = ui;
-    tutorial.battleBtnTutorialHand = BuildTutorialHand(Kit::Overlay(battle.node, "HandPlace", Anchor::Right(200, 0).At(0, 40)));
+    tutorial.battleBtnTutorialHand =
+        BuildTutorialHand(Kit::Overlay(battle.node, "HandPlace", Anchor::Right(200, 0).At(0, 40)));
     return ui;
 }
 

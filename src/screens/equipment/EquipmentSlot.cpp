@@ -4,6 +4,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/equipment/BattleEquipmentSelectionUI.h"
+
 #include <algorithm>
 
 namespace Kestrun {
@@ -107,7 +108,8 @@ Ref<Die> JoinedHeroDieSlots::Die() const {
 
 void JoinedHeroDieSlots::SetHero(const ContentHeroes::ParsedHero& hero) {
     heroItemView->SetEquipmentItem(std::make_shared<HeroEquipmentItem>(hero));
-    heroDieItemView->SetEquipmentItem(std::make_shared<DieEquipmentItem>(DieManager::Instance()->GetDie(hero.heroDieID)));
+    heroDieItemView->SetEquipmentItem(
+        std::make_shared<DieEquipmentItem>(DieManager::Instance()->GetDie(hero.heroDieID)));
     SetHeroBorders();
     heroName->SetText(heroItemView->Item()->Name());
     OnHeroChanged.Raise(&hero);

@@ -61,7 +61,8 @@ SummaryDieView& BuildWeapon(SummaryUI& ui, Node& row, int index) {
     weapon.expGroup = Kit::Icon(node, "Exp", Sprite("ui/capsule"), Anchor::Bottom(210, 62).Pivot(0.5f, 0.5f)).GetNode();
     weapon.expLabel = Kit::Label(*weapon.expGroup, "Label", Theme::Strong, Anchor::Stretch().Inset(12, 0));
     weapon.expIndicator =
-        Kit::Icon(node, "CanUpgrade", Sprite("icons/upgrade"), Anchor::TopRight(76, 76).At(4, 16).Pivot(0.5f, 0.5f)).GetNode();
+        Kit::Icon(node, "CanUpgrade", Sprite("icons/upgrade"), Anchor::TopRight(76, 76).At(4, 16).Pivot(0.5f, 0.5f))
+            .GetNode();
     return weapon;
 }
 
@@ -71,8 +72,9 @@ void BuildWeapons(SummaryUI& ui, Node& column) {
     Node& row = Kit::Row(panel, 92.f);
     for (int index = 0; index < DiceInBattle; ++index)
         ui.weapons.emplace_back(BuildWeapon(ui, row, index));
-    ui.expButton = Kit::TextButton(panel, "DoubleExp", Kit::ButtonStyle::Positive, "summary_double_exp",
-                                   [&ui] { ui.TryDoubleExp(); }, Kit::Size(640, 108))
+    ui.expButton = Kit::TextButton(
+                       panel, "DoubleExp", Kit::ButtonStyle::Positive, "summary_double_exp",
+                       [&ui] { ui.TryDoubleExp(); }, Kit::Size(640, 108))
                        .WithIcon(Sprite("icons/video"))
                        .button;
     ui.expPrefab = BuildExpIcon;
@@ -87,7 +89,8 @@ void BuildButtons(SummaryUI& ui, Node& column) {
     ui.retryButton = retry.button;
     ui.costGroup = cost.group;
     ui.costLabel = cost.label;
-    ui.nextButton = Kit::PrimaryButton(row, "NextLevel", "summary_next_level", [&ui] { ui.OpenNextLevel(); }, size).button;
+    ui.nextButton =
+        Kit::PrimaryButton(row, "NextLevel", "summary_next_level", [&ui] { ui.OpenNextLevel(); }, size).button;
 }
 
 } // namespace
@@ -103,7 +106,8 @@ SummaryUI& BuildSummary(WorldScreen& page) {
     BuildRewards(ui, column);
     BuildWeapons(ui, column);
     BuildButtons(ui, column);
-    ui.levelValueText = BuildLevelTitle(Kit::Row(area, Theme::SmallGap, Anchor::TopBand(RoadHeaderHeight)), Theme::Title.size);
+    ui.levelValueText =
+        BuildLevelTitle(Kit::Row(area, Theme::SmallGap, Anchor::TopBand(RoadHeaderHeight)), Theme::Title.size);
     ui.backButton = BuildRoadBackButton(area, page);
 
     auto& tutorial = ui.GetNode().Add<SummaryTutorial>();

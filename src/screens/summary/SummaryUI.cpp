@@ -27,6 +27,7 @@
 #include "ui/rewards/RewardView.h"
 #include "ui/windows/WindowController.h"
 #include "utility/text/FormatHelper.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -137,7 +138,8 @@ void SummaryUI::ShowOutcome(const GameResultData& result) {
     const bool won = result.GameResult() == GameResult::Win;
     yellowRibbon->SetActive(won);
     redRibbon->SetActive(!won);
-    nextButton->SetActive(won && levelContent->worldLevel < ContentWorld::Instance().GetLastWorldLevel(levelContent->worldID));
+    nextButton->SetActive(won &&
+                          levelContent->worldLevel < ContentWorld::Instance().GetLastWorldLevel(levelContent->worldID));
     expButton->SetActive(won && RemoteConfig::AdsRewardedEnabled());
 }
 
@@ -189,7 +191,8 @@ void SummaryUI::TryDoubleExp() {
         return;
 
     // The ad may outlast the summary, and has been watched all the same.
-    const auto doubleExp = [summary = Ref<SummaryUI>(*this), dice = DiceThatFought(), exp = gameResultData->GainedExp()] {
+    const auto doubleExp = [summary = Ref<SummaryUI>(*this), dice = DiceThatFought(),
+                            exp = gameResultData->GainedExp()] {
         for (const auto& die : dice)
             die->CreditExp(exp);
         GameData::Save();

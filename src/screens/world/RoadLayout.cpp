@@ -22,7 +22,8 @@ void BuildRewardTile(LevelRewardView& view, float size) {
     for (Image* image : tile.GetAllInChildren<Image>(IncludeInactive::Yes))
         image->GetNode().GetOrAdd<GrayableGraphic>();
 
-    view.border = Kit::Icon(tile, "Border", Kit::SpriteOf(Kit::Toned::Frame, Theme::Tone::Gold), Anchor::Stretch(-7)).GetNode();
+    view.border =
+        Kit::Icon(tile, "Border", Kit::SpriteOf(Kit::Toned::Frame, Theme::Tone::Gold), Anchor::Stretch(-7)).GetNode();
     view.border->SetAsFirstSibling();
     view.starFill = Hidden(Kit::Icon(tile, "Star", Sprite("icons/star"), Anchor::TopLeft(72, 72).At(-22, 24)));
     view.tick = Hidden(Kit::Icon(tile, "Tick", Sprite("icons/tick"), Anchor::TopRight(68, 68).At(18, 18)));
@@ -67,7 +68,8 @@ LevelRewardView& BuildLevelReward(Node& row, std::string name, Axis axis) {
     } else {
         Kit::AsColumn(node, Theme::SmallGap);
         BuildRewardTile(view, LargeRewardSize);
-        view.descriptionText = Kit::Label(node, "Description", lettering.Aligned(TextAlign::Top), Kit::Size(Kit::Fill, 112));
+        view.descriptionText =
+            Kit::Label(node, "Description", lettering.Aligned(TextAlign::Top), Kit::Size(Kit::Fill, 112));
     }
     return view;
 }

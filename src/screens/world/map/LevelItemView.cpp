@@ -8,6 +8,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "screens/world/map/LevelSelectionUI.h"
 #include "ui/widgets/GrayableGraphic.h"
+
 #include <algorithm>
 #include <limits>
 
@@ -34,8 +35,9 @@ bool IsBoss(const std::string& enemyID) {
 }
 
 bool HasBoss(const ContentWorld::ParsedLevel& level) {
-    return std::ranges::any_of(
-        level.encounters, [](const auto& encounter) { return std::ranges::any_of(encounter.encounterEnemies, IsBoss); });
+    return std::ranges::any_of(level.encounters, [](const auto& encounter) {
+        return std::ranges::any_of(encounter.encounterEnemies, IsBoss);
+    });
 }
 
 LevelItemView::LevelGraphic PickFor(const ContentWorld::ParsedLevel& level,

@@ -64,7 +64,8 @@ GrayableGraphic& BuildPathLine(Node& parent) {
 
 Node& BuildFog(Node& path) {
     Node& fog = Kit::Box(path, "Fog", Anchor::TopBand(0));
-    Kit::Icon(fog, "Clouds", Sprite("map/fog"), Anchor::BottomBand(1500).At(0, -NodeSize - 110)).SetMode(ImageMode::Stretch);
+    Kit::Icon(fog, "Clouds", Sprite("map/fog"), Anchor::BottomBand(1500).At(0, -NodeSize - 110))
+        .SetMode(ImageMode::Stretch);
     return fog;
 }
 
@@ -119,8 +120,8 @@ LevelDetailsPopup& BuildDetails(LevelSelectionUI& ui, WorldScreen& page, Node& a
     popup.descriptionLabelText = Kit::Label(panel, "Story", Theme::Caption.Sized(34).Left());
     BuildDetailsRewards(popup);
 
-    const auto battle = Kit::PrimaryButton(panel, "Battle", "map_battle", [&page] { page.OpenHeroSelection(); },
-                                           Kit::Size(520, Theme::ButtonHeight));
+    const auto battle = Kit::PrimaryButton(
+        panel, "Battle", "map_battle", [&page] { page.OpenHeroSelection(); }, Kit::Size(520, Theme::ButtonHeight));
     Kit::Silent(battle.button);
     const auto cost = BuildEnergyCost(battle);
     popup.costGroup = cost.group;

@@ -12,6 +12,7 @@
 #include "screens/world/map/LevelItemView.h"
 #include "screens/world/map/LevelsLayoutBuilder.h"
 #include "ui/widgets/ScrollRectExtensions.h"
+
 #include <algorithm>
 
 namespace Kestrun {

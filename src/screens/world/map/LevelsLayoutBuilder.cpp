@@ -6,7 +6,9 @@
 #include "engine/widgets/layout/LayoutElement.h"
 #include "screens/world/map/LevelItemView.h"
 #include "ui/widgets/GrayableGraphic.h"
+
 #include <glm/trigonometric.hpp>
+
 #include <algorithm>
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/layout/LinearLayoutGroup.h"
+
 #include <cmath>
 
 namespace Kestrun {
@@ -118,7 +119,9 @@ void WorldScrollRect::Snap() {
     scrollRect->StopMovement();
     lerping = true;
     if (!activePageList.empty())
-        Tween::MoveAnchoredX(scrollRect->content, PositionOf(currentPage), SnapSeconds).SetEase(Ease::OutBack).SetUnscaled();
+        Tween::MoveAnchoredX(scrollRect->content, PositionOf(currentPage), SnapSeconds)
+            .SetEase(Ease::OutBack)
+            .SetUnscaled();
 }
 
 } // namespace Kestrun

@@ -57,7 +57,8 @@ Node& BuildComingSoonCard(Node& pages) {
 }
 
 void BuildPager(WorldSelectionUI& ui, Node& area) {
-    const auto scroll = Kit::ScrollRow(area, "Worlds", CardGap, Anchor::Stretch().Inset(0, RoadHeaderHeight + 10, 0, FooterHeight));
+    const auto scroll =
+        Kit::ScrollRow(area, "Worlds", CardGap, Anchor::Stretch().Inset(0, RoadHeaderHeight + 10, 0, FooterHeight));
     scroll.view.wheelStep = 0.f;
     ui.scrollRect = scroll.view;
     ui.worldItemTemplate = BuildWorldCard;
@@ -73,7 +74,8 @@ void BuildFooter(WorldSelectionUI& ui, Node& area) {
     Node& row = Kit::Row(area, 40.f, Anchor::BottomBand(FooterHeight).At(0, 6));
     const Anchor arrow = Kit::Size(Theme::ButtonHeight, Theme::ButtonHeight);
     Kit::IconButton(row, "PreviousWorld", Sprite("icons/back"), [&ui] { ui.BttnWorldPreviousClick(); }, arrow);
-    const auto select = Kit::PrimaryButton(row, "SelectWorld", {}, [&ui] { ui.BttnSelectClick(); }, Kit::Size(472, 144));
+    const auto select =
+        Kit::PrimaryButton(row, "SelectWorld", {}, [&ui] { ui.BttnSelectClick(); }, Kit::Size(472, 144));
     Kit::IconButton(row, "NextWorld", Sprite("icons/next"), [&ui] { ui.BttnWorldNextClick(); }, arrow);
 
     ui.selectBtn = Kit::Silent(select.button);
