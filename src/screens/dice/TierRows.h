@@ -2,16 +2,16 @@
 
 #include "utility/Prelude.h"
 
-#include <utility>
 #include <vector>
 
 namespace Kestrun {
 
-/// Makes rows in a column until there are so many. The list runs from the bottom of the column to its top.
+/// Adds rows to a column that grows upward until each tier has one, named like "Tier3".
 template <class Row>
-void GrowTierRows(std::vector<Ref<Row>>& rows, int count, const Template<Row>& rowTemplate, Node& column) {
-    while (std::ssize(rows) < count)
-        rows.emplace(rows.begin(), rowTemplate.Instantiate(column));
+void GrowTierRows(std::vector<Ref<Row>>& rows, int lowestTier, int highestTier, const Template<Row>& rowTemplate,
+                  Node& column) {
+    for (int tier = lowestTier + static_cast<int>(rows.size()); tier <= highestTier; ++tier)
+        rows.emplace_back(rowTemplate.Instantiate(column))->GetNode().SetName(fmt::format("Tier{}", tier));
 }
 
 } // namespace Kestrun

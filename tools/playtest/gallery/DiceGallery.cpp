@@ -2,6 +2,7 @@
 #include "playtest/gallery/Gallery.h"
 #include "screens/dice/info/DieInfoLayout.h"
 #include "screens/dice/legacy/LegacyUpgradeLayouts.h"
+#include "screens/dice/page/DiceScreenUI.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/windows/WindowManager.h"
@@ -41,7 +42,7 @@ void ReachMenuWithProgress(const Driver& game) {
 
 void OpenCollection(const Driver& game) {
     ReachMenuWithProgress(game);
-    MenuController::Instance()->ChangeScreen(MenuScreenType::DICE);
+    MenuController::Instance()->OpenDiceScreen();
 }
 
 void OpenDie(const Driver& game, int dieID) {
@@ -64,10 +65,19 @@ void DefineDiceGallery(Gallery& gallery) {
         OpenCollection(game);
         game.TapWhenReady("Filters/Hero");
     });
+    gallery.Add("dice-page-guided", [](Driver& game) {
+        OpenCollection(game);
+        DiceScreenUI::Instance()->LockAllDiceViewsExcept(103);
+        DiceScreenUI::Instance()->ShowTutorialHandOn(103);
+    });
     gallery.Add("dice-window-unowned", [](Driver& game) { OpenDie(game, 502); });
     gallery.Add("dice-window-comparing", [](Driver& game) {
         OpenDie(game, 202);
-        game.TapWhenReady("Tier#4/Side2/Face");
+        game.TapWhenReady("Tier3/Side5/Face");
+    });
+    gallery.Add("dice-window-long-text", [](Driver& game) {
+        OpenDie(game, TwoSidedDie);
+        game.TapWhenReady("Tier2/Side2/Face");
     });
     gallery.Add("dice-window-help", [](Driver& game) {
         OpenDie(game, 302);
@@ -80,7 +90,7 @@ void DefineDiceGallery(Gallery& gallery) {
     });
     gallery.AddMoment("dice-window-buying", [](Driver& game) {
         OpenDie(game, 202);
-        game.TapWhenReady("Side4/Buy");
+        game.TapWhenReady("Tier2/Side4/Buy");
         game.Wait(0.5);
     });
     gallery.Add("dice-sides-list", [](Driver& game) {

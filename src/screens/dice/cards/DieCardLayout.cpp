@@ -17,12 +17,14 @@ struct CardLook {
     Theme::Lettering name;
     float badgeSize;
     float padlockSize;
+    /// Keeps the picture clear of the level.
+    float pictureBottom;
 
     constexpr float NameBottom() const { return rim + Theme::BarHeight + 8.f; }
 };
 
-constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f};
-constexpr CardLook Small{10.f, 80.f, Theme::Small.Wrapped(), 60.f, 46.f};
+constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f, 26.f};
+constexpr CardLook Small{10.f, 80.f, Theme::Small.Wrapped(), 60.f, 46.f, 46.f};
 
 Node& Hidden(Image& image) {
     image.SetActive(false);
@@ -44,7 +46,7 @@ void BuildPicture(Node& node, DieView& card, const CardLook& look) {
         node, "Item", {}, Anchor::Stretch().Inset(look.rim, look.rim, look.rim, look.NameBottom() + look.nameHeight));
     Node& item = card.itemBackground->GetNode();
     card.itemBackgroundGrayable = item.Add<GrayableGraphic>();
-    card.itemIcon = Kit::Icon(item, "Icon", {}, Anchor::Between({0.1f, 0.1f}, {0.9f, 0.92f}));
+    card.itemIcon = Kit::Icon(item, "Icon", {}, Anchor::Between({0.08f, 0.f}, {0.92f, 0.95f}).Inset(0, 0, 0, look.pictureBottom));
     card.itemIconGrayable = card.itemIcon->GetNode().Add<GrayableGraphic>();
     card.lockGroup = Hidden(Kit::Icon(item, "Padlock", Sprite("icons/lock"),
                                       Anchor::BottomRight(look.padlockSize, look.padlockSize).At(-4, 6)));
@@ -65,15 +67,15 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
 
     BuildPicture(node, card, look);
     card.itemName = Kit::Label(node, "Name", look.name,
-                               Anchor::BottomBand(look.nameHeight).Inset(look.rim, 0).At(0, look.NameBottom()));
+                               Anchor::BottomBand(look.nameHeight).Inset(look.rim + 4, 0).At(0, look.NameBottom()));
     card.shardsBar = BuildShardsBar(
         node, Anchor::BottomBand(Theme::BarHeight).Inset(look.rim + 10, 0, look.rim, 0).At(0, look.rim + 8));
 
     card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
-    card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Centre(130, 130).At(0, 50)));
+    card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Between({0.28f, 0.45f}, {0.72f, 0.9f})));
     card.tutorialHand =
-        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Centre(170, 170).At(60, -30)));
+        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Between({0.3f, 0.25f}, {1.f, 0.7f})));
     return card;
 }
 
@@ -88,7 +90,8 @@ ShardsBar& BuildShardsBar(Node& parent, const Kit::Place& place) {
     bar.progressValue = parts.label;
     Image& end = Kit::Glow(fill, "End", Theme::Ivory, Anchor::LeftBand(36).Pivot(0.7f, 0.5f));
     bar.progressBarEnd = Hidden(end);
-    Kit::Icon(parts.node, "Icon", Sprite("currency/shards"), Anchor::Left(60, 60).At(-14, 0));
+    Kit::Icon(parts.node, "Icon", Sprite("currency/shards"), Anchor::Left(50, 50).At(-18, 0));
+    parts.label.GetNode().SetAnchor(Anchor::Stretch().Inset(28, 0, 4, 0));
     return bar;
 }
 

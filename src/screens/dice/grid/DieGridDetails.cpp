@@ -1,6 +1,7 @@
 #include "screens/dice/grid/DieGridDetails.h"
 
 #include "battle_view/tooltips/DieSideDescription.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/dice/grid/DieGridSide.h"
 #include "screens/dice/sides/DieSideView.h"
@@ -36,6 +37,7 @@ void DieGridDetails::SetDieSide(const Ref<DieGridSide>& cell) {
     // A side's level counts from 1, though the rows count from 0.
     tierLabel->SetText(fmt::format("LV. {}", cell->DieTier() + 1));
     numberLabel->SetText(fmt::format("NO. {}", side.dieSideID));
+    descriptionScroll->SetNormalizedPosition(1.f);
 }
 
 } // namespace Kestrun

@@ -3,8 +3,9 @@
 #include "utility/Prelude.h"
 
 namespace Engine {
+class ScrollView;
 class Text;
-}
+} // namespace Engine
 
 namespace Kestrun {
 
@@ -26,6 +27,8 @@ public:
     Ref<Node> content;
     Ref<Node> placeholder;
     Ref<DieSideDescription> dieSideDescription;
+    /// Around the description, which may be long.
+    Ref<ScrollView> descriptionScroll;
     Ref<DieSideView> dieSideView;
     Ref<Text> tierLabel;
     Ref<Text> numberLabel;

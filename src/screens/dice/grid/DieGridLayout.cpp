@@ -115,6 +115,8 @@ Node& BuildDetailsPlaceholder(Node& panel) {
 } // namespace
 
 WindowDieUpgradeGrid& BuildDieUpgradeGrid(Node& column) {
+    // Higher rows come later, so their lines are drawn over the bands below.
+    column.Get<LinearLayoutGroup>()->reversed = true;
     auto& grid = column.Add<WindowDieUpgradeGrid>();
     grid.dieTierParent = column;
     grid.dieTierPrefab = BuildTierRow;
@@ -142,6 +144,7 @@ DieGridDetails& BuildDieGridDetails(Node& parent, const Anchor& place) {
 
     const auto text =
         Kit::ScrollColumn(content, "Text", 0, Anchor::Stretch().Inset(TextLeft, HeadHeight + 22, Theme::Inset, 22));
+    details.descriptionScroll = text.view;
     details.dieSideDescription = BuildDieSideDescription(text.content, "Description");
     details.dieSideDescription->costText = Kit::Label(head, "Stamina", Theme::Strong.Right(), Anchor::RightBand(300));
     return details;

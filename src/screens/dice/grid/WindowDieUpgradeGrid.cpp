@@ -16,7 +16,7 @@ void WindowDieUpgradeGrid::SetDie(int dieID) {
 }
 
 void WindowDieUpgradeGrid::PrepareDieTiers() {
-    GrowTierRows(dieTierList, die->NumberOfTiers(), dieTierPrefab, *dieTierParent);
+    GrowTierRows(dieTierList, 0, die->MaxTier(), dieTierPrefab, *dieTierParent);
     for (const auto& row : dieTierList)
         row->Clear();
 

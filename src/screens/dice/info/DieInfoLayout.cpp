@@ -26,7 +26,9 @@ constexpr float FootHeight = 156.f;
 constexpr float PictureSize = 236.f;
 
 Image& BuildSpark(Node& parent) {
-    return Kit::Icon(parent, "Spark", Sprite("dice/spark"), Anchor::Centre(64, 64));
+    Image& spark = Kit::Icon(parent, "Spark", Sprite("dice/spark"), Anchor::Centre(56, 56));
+    spark.SetAdditive(true);
+    return spark;
 }
 
 void BuildLevelAndExperience(Node& column, DieInfoUI& window, DieOverviewPanel& overview) {

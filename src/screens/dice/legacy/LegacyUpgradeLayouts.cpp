@@ -16,10 +16,12 @@ constexpr float CellWidth = 200.f;
 constexpr float FaceSize = 140.f;
 constexpr float BranchWidth = 12.f;
 
-/// Returns the scrolling column inside it.
+/// Hides the root, and fills it with a scrolling column that grows upward.
 Kit::ScrollParts BuildList(Node& root, float gap) {
     root.SetActive(false);
-    return Kit::ScrollColumn(root, "Tiers", gap, Anchor::Stretch(Theme::Gap));
+    const auto list = Kit::ScrollColumn(root, "Tiers", gap, Anchor::Stretch(Theme::Gap));
+    list.content.Get<LinearLayoutGroup>()->reversed = true;
+    return list;
 }
 
 TreeDieSide& BuildTreeCell(Node& row) {

@@ -14,7 +14,7 @@ void WindowDieUpgradeTable::SetDie(int dieID) {
 }
 
 void WindowDieUpgradeTable::PrepareDieTiers(Die& die) {
-    GrowTierRows(upgradeRows, die.NumberOfTiers() - 1, dieUpgradeRowTemplate, *scrollRect->content);
+    GrowTierRows(upgradeRows, 1, die.MaxTier(), dieUpgradeRowTemplate, *scrollRect->content);
     for (int tier = 0; const auto& row : upgradeRows) {
         const auto sides = die.GetDieSides(++tier);
         row->SetActive(!sides.empty());

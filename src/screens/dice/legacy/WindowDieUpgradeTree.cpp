@@ -16,7 +16,7 @@ void WindowDieUpgradeTree::SetDie(int dieID) {
 }
 
 void WindowDieUpgradeTree::PrepareDieTiers(Die& die) {
-    GrowTierRows(dieTreeTierList, die.NumberOfTiers() - 1, dieTreeTierTemplate, *scrollRect->content);
+    GrowTierRows(dieTreeTierList, 1, die.MaxTier(), dieTreeTierTemplate, *scrollRect->content);
     for (int tier = 1; const auto& row : dieTreeTierList) {
         row->SetActive(tier < die.NumberOfTiers());
         row->Init(die, tier++);
