@@ -1,6 +1,6 @@
-#include "support/game/DiceTest.h"
 #include "screens/dice/cards/DieView.h"
 #include "screens/dice/page/DiceScreenUI.h"
+#include "support/game/DiceTest.h"
 #include "ui/widgets/TileLayoutGroup.h"
 
 namespace Kestrun {

@@ -1,4 +1,3 @@
-#include "support/game/DiceTest.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Image.h"
@@ -6,6 +5,7 @@
 #include "screens/dice/grid/WindowDieUpgradeGrid.h"
 #include "screens/dice/info/DieInfoUI.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "support/game/DiceTest.h"
 #include "ui/windows/WindowController.h"
 
 namespace Kestrun {

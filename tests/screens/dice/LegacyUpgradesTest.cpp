@@ -1,6 +1,6 @@
-#include "support/game/DiceTest.h"
 #include "screens/dice/legacy/LegacyUpgradeLayouts.h"
 #include "shop/ShopManager.h"
+#include "support/game/DiceTest.h"
 
 namespace Kestrun {
 namespace {

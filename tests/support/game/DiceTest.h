@@ -21,7 +21,8 @@ protected:
 
     /// Replaces the faces that a die's tiers offer, from tier 1 up.
     static void Reshape(int dieID, const std::vector<std::vector<int>>& facesByTier) {
-        auto row = std::ranges::find(Content::Table<ContentDice>::Edit().heroesDice, dieID, &ContentDice::ParsedDie::dieID);
+        auto row =
+            std::ranges::find(Content::Table<ContentDice>::Edit().heroesDice, dieID, &ContentDice::ParsedDie::dieID);
         auto& tiers = row->heroDieTiers;
         tiers.resize(facesByTier.size() + 1);
         for (int tier = 1; const auto& faces : facesByTier) {

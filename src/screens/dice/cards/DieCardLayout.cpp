@@ -46,7 +46,8 @@ void BuildPicture(Node& node, DieView& card, const CardLook& look) {
         node, "Item", {}, Anchor::Stretch().Inset(look.rim, look.rim, look.rim, look.NameBottom() + look.nameHeight));
     Node& item = card.itemBackground->GetNode();
     card.itemBackgroundGrayable = item.Add<GrayableGraphic>();
-    card.itemIcon = Kit::Icon(item, "Icon", {}, Anchor::Between({0.08f, 0.f}, {0.92f, 0.95f}).Inset(0, 0, 0, look.pictureBottom));
+    card.itemIcon =
+        Kit::Icon(item, "Icon", {}, Anchor::Between({0.08f, 0.f}, {0.92f, 0.95f}).Inset(0, 0, 0, look.pictureBottom));
     card.itemIconGrayable = card.itemIcon->GetNode().Add<GrayableGraphic>();
     card.lockGroup = Hidden(Kit::Icon(item, "Padlock", Sprite("icons/lock"),
                                       Anchor::BottomRight(look.padlockSize, look.padlockSize).At(-4, 6)));
@@ -73,7 +74,8 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
 
     card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
-    card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Between({0.28f, 0.45f}, {0.72f, 0.9f})));
+    card.lockImage =
+        Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Between({0.28f, 0.45f}, {0.72f, 0.9f})));
     card.tutorialHand =
         Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Between({0.3f, 0.25f}, {1.f, 0.7f})));
     return card;
