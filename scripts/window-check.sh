@@ -20,7 +20,7 @@ click() {
 accepted() { grep -qsE 'acceptedPrivacyPolicy\\?":true' "$data/preferences.txt"; }
 
 for _ in $(seq 30); do
-    click 600 500 # the age slider
+    click 600 450 # the age slider
     click 500 700 # the confirm button
     ! accepted || break
 done
