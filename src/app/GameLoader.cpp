@@ -28,6 +28,7 @@
 #include "shop/ads/AdManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/store/StoreManager.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Kestrun {
 namespace {
@@ -133,6 +134,7 @@ void GameLoader::InitManagers() {
     SpellManager::Instance()->Init();
     EnergyManager::Instance()->Init();
     AudioManager::Instance()->Init();
+    TutorialManager::Instance()->Init();
     CloudMessagingManager::Instance()->Init();
 }
 

@@ -32,6 +32,7 @@
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/store/StoreManager.h"
 #include "shop/view/simulated/SimulatedLayouts.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/windows/WindowControllerLayout.h"
 #include "ui/windows/WindowManagerLayout.h"
@@ -72,6 +73,7 @@ void BuildManagers(Node& scene) {
     AddManager<EnergyManager>(managers);
     AddManager<HeroManager>(managers);
     AddManager<SpellManager>(managers);
+    AddManager<TutorialManager>(managers);
 
     AddManager<ShopManager>(managers);
     AddManager<SpecialOffersManager>(managers);

@@ -8,13 +8,14 @@
 #include "battle_view/dice/BattleArena.h"
 #include "battle_view/hud/HudLayout.h"
 #include "engine/widgets/graphics/Canvas.h"
+#include "tutorial/battle/BattleTutorialLayout.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/WindowControllerLayout.h"
 
 namespace Kestrun::Gameplay {
 
 void BuildBattleScene(Node& scene) {
-    BuildWindowController(scene);
+    WindowController& windows = BuildWindowController(scene);
     Node& screen = Widgets::BuildSafeArea(scene, "BattleScreen");
     BattleArena& arena = BuildBattleArena(screen, BattleMetrics::TablePlace());
 
@@ -28,8 +29,9 @@ void BuildBattleScene(Node& scene) {
     Node& fxLayer = screen.AddChild("Fx");
     fxLayer.Add<Canvas>(FxSortingOrder);
     BuildEnemiesUI(screen, fxLayer);
-    BuildHeroUI(screen, fxLayer);
-    BuildGameplayUI(screen, arena);
+    const GameplayHeroUI& heroUI = BuildHeroUI(screen, fxLayer);
+    const GameplayUI& ui = BuildGameplayUI(screen, arena);
+    Tutorial::BuildBattleTutorial(screen, ui, heroUI, windows);
 }
 
 } // namespace Kestrun::Gameplay

@@ -177,4 +177,8 @@ Move SensiblePlayer::ChooseMove() {
     return ChooseDieMove();
 }
 
+Move SensiblePlayer::ChooseMoveWithoutSpells() {
+    return ChooseDieMove();
+}
+
 } // namespace Playtest

@@ -10,6 +10,8 @@ class SensiblePlayer {
 public:
     /// Ask only when `IsPlayersMove`, and make the move before asking again.
     Move ChooseMove();
+    /// For a battle in which a tutorial keeps the spell book locked.
+    static Move ChooseMoveWithoutSpells();
 
 private:
     int movesThisTurn = 0;

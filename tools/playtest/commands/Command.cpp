@@ -25,6 +25,13 @@ Pixels ParseSize(const std::string& text) {
     return size;
 }
 
+Content::TutorialVariant ParseVariant(const std::string& name) {
+    const auto variant = Utility::ParseEnum<Content::TutorialVariant>(name);
+    if (!variant)
+        throw CLI::ValidationError("--tutorials", "expected EasyLong, EasyShort or Monolith");
+    return *variant;
+}
+
 } // namespace
 
 void Command::Introduce(const std::string& name, const std::string& purpose) {
@@ -33,6 +40,9 @@ void Command::Introduce(const std::string& name, const std::string& purpose) {
     subcommand->add_option("--data-dir", settings.dataFolder, "The data folder, instead of a fresh temporary one");
     subcommand->add_option_function<std::string>(
         "--size", [this](const std::string& text) { settings.size = ParseSize(text); }, "The screen in pixels: WxH");
+    subcommand->add_option_function<std::string>(
+        "--tutorials", [this](const std::string& name) { settings.tutorials = ParseVariant(name); },
+        "Play with the tutorials of a variant: EasyLong, EasyShort or Monolith");
 }
 
 const std::string& Command::Argument(const std::string& name, const std::string& help) {

@@ -30,7 +30,7 @@ public:
     const std::string& Option(const std::string& name, std::string otherwise, const std::string& help);
     const int& Option(const std::string& name, int otherwise, const std::string& help);
     const bool& Flag(const std::string& name, const std::string& help);
-    /// From --seed, --size and --data-dir, which every subcommand takes.
+    /// From --seed, --size, --data-dir and --tutorials, which every subcommand takes.
     const Driver::Settings& GameSettings() const { return settings; }
 
     /// The action fails by throwing, or by logging an error.

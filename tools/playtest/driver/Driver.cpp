@@ -6,7 +6,10 @@
 #include "engine/input/AddressOpener.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Preferences.h"
 #include "playtest/hands/TempFolder.h"
+#include "tutorial/TutorialGifts.h"
+#include "tutorial/TutorialManager.h"
 
 namespace Playtest {
 
@@ -27,11 +30,6 @@ private:
     std::vector<std::string>& opened;
 };
 
-bool IsMenuLoaded() {
-    using Kestrun::SceneManagerHelper;
-    return Scenes::Find(SceneManagerHelper::MenuScene) && !Scenes::Find(SceneManagerHelper::LoadingScreenScene);
-}
-
 } // namespace
 
 Driver::Driver() : Driver(Settings{}) {}
@@ -46,15 +44,20 @@ Driver::Driver(Settings given) : settings(std::move(given)) {
 
 Driver::~Driver() = default;
 
+bool Driver::IsInMenu() {
+    using Kestrun::SceneManagerHelper;
+    return Scenes::Find(SceneManagerHelper::MenuScene) && !Scenes::Find(SceneManagerHelper::LoadingScreenScene);
+}
+
 void Driver::ReachMenu() const {
-    Until("the age gate or the menu", [this] { return IsMenuLoaded() || Sees(AgeSlider); });
-    if (!IsMenuLoaded()) {
+    Until("the age gate or the menu", [this] { return IsInMenu() || Sees(AgeSlider); });
+    if (!IsInMenu()) {
         // The news of a first install would cover the menu.
         Kestrun::PlayerSettings::SetShowWhatsNewPopupScheduled(false);
         // The middle of the slider is well past the age of consent.
         TapWhenReady(AgeSlider);
         TapWhenReady(AgeConfirm);
-        Until("the menu", IsMenuLoaded);
+        Until("the menu", IsInMenu);
     }
 }
 
@@ -79,7 +82,27 @@ void Driver::Start() {
     if (settings.prepare)
         settings.prepare(*app);
     Kestrun::App::Launch(*app);
+    ChooseTutorials();
     app->Step();
+}
+
+void Driver::ChooseTutorials() {
+    using namespace Kestrun;
+    constexpr auto SkipKey = Tutorial::TutorialsCoordinator::SkipTutorialKey;
+    *TutorialManager::VariantOverride = settings.tutorials;
+    if (settings.tutorials) {
+        Service<Preferences>().DeleteKey(SkipKey);
+        return;
+    }
+
+    Service<Preferences>().SetInt(SkipKey, 1);
+    // The managers are ready a frame before the menu is built.
+    app->On(FramePhase::LateUpdate).AddListener([given = false]() mutable {
+        if (!given && TutorialManager::HasInstance() && TutorialManager::Instance()->IsInitialized()) {
+            given = true;
+            TutorialGifts::UnlockFirstHero();
+        }
+    });
 }
 
 } // namespace Playtest

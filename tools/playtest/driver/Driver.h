@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/enums/CharacterEnums.h"
+#include "content/enums/RemoteEnums.h"
 #include "content/enums/SpellID.h"
 #include "engine/render/Bitmap.h"
 #include "playtest/hands/Hands.h"
@@ -26,6 +27,8 @@ public:
         Engine::Pixels size{540, 960};
         /// A fresh temporary folder when empty.
         std::filesystem::path dataFolder;
+        /// Without a variant the tutorials are skipped, and the first hero is unlocked in their place.
+        std::optional<Content::TutorialVariant> tutorials;
         /// Called at every start before the game is put together, to hand in services.
         std::function<void(Engine::Application&)> prepare;
     };
@@ -36,6 +39,23 @@ public:
         Content::HeroID hero = Content::HeroID::sir_ralf;
         /// The ids of the dice beside the hero's own.
         std::vector<int> dice{101, 201};
+    };
+
+    /// What a player who follows the tutorials is asked to do.
+    enum class Cue {
+        /// In the menu, with no tutorial running.
+        None,
+        Dialogue,
+        /// A hint with a button.
+        Confirm,
+        /// A hand points at a control.
+        Tap,
+        /// A hand slides from one thing to another.
+        Drag,
+        /// A chest waits to be opened, or to hand out its next card.
+        Chest,
+        /// A move of the player's own choice in a battle.
+        FreeMove
     };
 
     Driver();
@@ -60,6 +80,15 @@ public:
     /// Lets the sensible player make so many moves by touch, or fewer if the battle is left before.
     void PlayMoves(int count) const;
 
+    /// From the menu on, waits until the screen has shown a cue for a moment. Throws if the player is left stuck.
+    Cue AwaitCue() const;
+    /// Touches what the hint or the hand points at, or makes the sensible player's move, though never with a spell.
+    void Follow(Cue cue) const;
+    /// Follows cues until `done` holds at one, which is left unanswered. Without `done`, until there is none.
+    void FollowTutorials(const std::function<bool()>& done = {}) const;
+    /// For a game that has only just started, as in the gallery.
+    void RestartWithTutorials(Content::TutorialVariant variant);
+
     /// Quits, and starts again on the same data folder after so much time has passed.
     void Restart(double secondsAway = 0.0);
 
@@ -71,7 +100,9 @@ public:
     const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
 
 private:
+    static bool IsInMenu();
     void Start();
+    void ChooseTutorials();
 
     Settings settings;
     std::unique_ptr<TempFolder> temporaryFolder;

@@ -92,6 +92,13 @@ void StartBattle(Line& line) {
     line.game.StartBattle(battle);
 }
 
+void Follow(Line& line) {
+    if (line.words.AtEnd())
+        line.game.FollowTutorials();
+    else
+        line.game.FollowTutorials([left = static_cast<int>(line.words.Number())]() mutable { return left-- <= 0; });
+}
+
 void PrintFaults(Line& line) {
     for (const std::string& fault : line.game.VisibleFaults())
         line.output << fault << '\n';
@@ -113,6 +120,7 @@ const std::map<std::string, void (*)(Line&)> Commands{
     {"menu", [](Line& line) { line.game.ReachMenu(); }},
     {"battle", StartBattle},
     {"play", [](Line& line) { line.game.PlayMoves(static_cast<int>(line.words.Number())); }},
+    {"follow", Follow},
     {"shot", [](Line& line) { line.game.Shot(line.words.Word()); }},
     {"tree", [](Line& line) { line.output << line.game.Tree(); }},
     {"faults", PrintFaults},

@@ -27,6 +27,8 @@ public:
     /// The same among all active nodes, also those that are scrolled out of view.
     static Engine::Node* FindActive(std::string_view name);
 
+    /// In tree order.
+    const std::vector<Engine::Node*>& VisibleNodes() const { return nodes; }
     bool IsVisible(const Engine::Node& node) const { return shown.contains(&node); }
     /// The rest is for visible nodes. This is the part of one that shows, in world space.
     Engine::Rect VisibleRect(const Engine::Node& node) const;

@@ -1,0 +1,89 @@
+#include "tutorial/battle/BattleTutorialLayout.h"
+
+#include "battle_view/BattleMetrics.h"
+#include "battle_view/cards/GameplayHeroView.h"
+#include "battle_view/hud/HudLayout.h"
+#include "battle_view/spells/SpellsPanel.h"
+#include "battle_view/status/Ball.h"
+#include "engine/widgets/graphics/Canvas.h"
+#include "tutorial/battle/BattleTutorialController.h"
+#include "ui/kit/Kit.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/popups/PopupLayouts.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
+
+namespace Kestrun::Tutorial {
+namespace {
+
+/// Above the dice and their tooltip, and below the windows.
+constexpr int HandsSortingOrder = 40;
+constexpr float HandSize = 170.f;
+
+/// The picture's origin is the tip of its finger, which points up.
+Node& BuildHandPicture(Node& hand) {
+    const Anchor place = Anchor::Centre(HandSize, HandSize).Pivot(0.42f, 0.97f);
+    return Kit::Icon(hand, "Hand", Sprite("tutorial/hand"), place).GetNode();
+}
+
+Node& BuildSlidingHand(Node& layer) {
+    Node& hand = layer.AddChild("SlidingHand", Anchor::Centre(0, 0));
+    Kit::Glow(hand, "Touch", Theme::Gold, Anchor::Centre(150, 150));
+    BuildHandPicture(hand).SetRotation(25.f);
+    return hand;
+}
+
+/// All that it points at is near the bottom of the screen, so it comes from above, and stops short of the numbers.
+Node& BuildPointingHand(Node& layer) {
+    constexpr float Nearest = 36.f;
+    constexpr float Farthest = 76.f;
+    constexpr float BobSeconds = 0.45f;
+    Node& hand = layer.AddChild("PointingHand", Anchor::Centre(0, 0));
+    Node& picture = BuildHandPicture(hand);
+    picture.SetRotation(180.f);
+    picture.SetAnchoredPosition({0.f, Farthest});
+    Tween::MoveAnchoredY(picture, Nearest, BobSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Forever, LoopType::Yoyo);
+    return hand;
+}
+
+/// The table is empty whenever a hint shows, and the one place where it hides nothing.
+TutorialHintWindow& BuildHintOnTable(Node& parent) {
+    constexpr float Margin = 48.f;
+    TutorialHintWindow& hint = BuildTutorialHintWindow(parent);
+    hint.placeOnTop.position.y = -(BattleMetrics::EnemiesHeight + Margin);
+    hint.placeAtBottom.position.y = BattleMetrics::HeroHeight + 2 * Margin;
+    return hint;
+}
+
+} // namespace
+
+BattleTutorialController& BuildBattleTutorial(Node& screen, const Gameplay::GameplayUI& ui,
+                                              const Gameplay::GameplayHeroUI& heroUI, WindowController& windows) {
+    windows.tutorialHintWindow = BuildHintOnTable;
+
+    Node& layer = screen.AddChild("BattleTutorial");
+    layer.Add<Canvas>(HandsSortingOrder);
+    auto& controller = layer.Add<BattleTutorialController>();
+    controller.slidingHand = BuildSlidingHand(layer);
+    controller.pointingHand = BuildPointingHand(layer);
+
+    controller.bottomPanelLock = heroUI.bottomPanelLock;
+    controller.spellLock = heroUI.spellLock;
+    controller.nextTurnLock = heroUI.nextTurnLock;
+    controller.settingsBtnLock = ui.settingsBtnLock;
+    controller.nextTurnBtn = heroUI.bttnFinishPlayerTurn;
+    controller.spellsBtn = heroUI.bttnShowSpells;
+    controller.settingsBtn = ui.bttnExit;
+    controller.spellsPanel = heroUI.spellsPanel;
+
+    controller.staminaBall = heroUI.heroView->staminaBall->GetNode();
+    controller.incomingDamage = heroUI.heroView->incomingDamageIcon;
+    controller.rerollArea = heroUI.rerollArea;
+    controller.sacrificeArea = heroUI.heroView->sacrificeArea;
+    controller.nextPhaseBtn = heroUI.bttnFinishPlayerTurn->GetNode();
+    controller.manaPanel = heroUI.manaLabel;
+    return controller;
+}
+
+} // namespace Kestrun::Tutorial

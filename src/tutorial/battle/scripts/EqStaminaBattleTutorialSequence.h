@@ -1,0 +1,13 @@
+#pragma once
+
+#include "tutorial/battle/BattleTutorialSequence.h"
+
+namespace Kestrun {
+
+/// Two dice that work together, the stamina that they cost, and a sacrifice to win it back.
+class EqStaminaBattleTutorialSequence final : public Tutorial::BattleTutorialSequence {
+    void OnStart() override;
+    Tutorial::StepList CreateSteps() override;
+};
+
+} // namespace Kestrun
