@@ -57,6 +57,12 @@ Image& Divider(Node& parent, const Place& place) {
     return Icon(parent, "Divider", Sprite("ui/divider"), place.value_or(Size(Fill, 24)));
 }
 
+Node& LockMark(Node& parent) {
+    Node& mark = Icon(parent, "Lock", Sprite("icons/lock")).GetNode();
+    mark.SetActive(false);
+    return mark;
+}
+
 Node& Well(Node& parent, std::string name, const Place& place) {
     return Icon(parent, std::move(name), Sprite("ui/well"), place.value_or(Anchor::Stretch())).GetNode();
 }

@@ -23,6 +23,8 @@ Image& Backdrop(Node& parent, Sprite sprite = Sprite("backdrops/menu"));
 /// A soft light to put behind a prize.
 Image& Glow(Node& parent, std::string name, Color color, const Place& place = {});
 Image& Divider(Node& parent, const Place& place = {});
+/// A padlock over the middle of a control that a tutorial can lock. Inactive at first.
+Node& LockMark(Node& parent);
 /// A dark hollow, for a list or a slot.
 Node& Well(Node& parent, std::string name, const Place& place = {});
 /// A dark box with a gold edge.

@@ -2,6 +2,8 @@
 
 #include "screens/dice/page/DicePageLayout.h"
 #include "screens/world/WorldPageLayout.h"
+#include "screens/world/WorldScreen.h"
+#include "screens/heroes/page/HeroPageLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"
@@ -28,6 +30,7 @@ MenuScreen& BuildShopPage(Node& pages) {
 
 MenuScreen& BuildHeroPage(Node& pages) {
     auto& page = BuildMenuPage<HeroScreen>(pages, "HeroPage");
+    page.heroScreenUI = BuildHeroScreenUI(page.GetNode());
     return page;
 }
 

@@ -12,6 +12,9 @@ public:
     HeroScreen() : MenuScreenOf(MenuScreenType::HERO, &GameSoundsSO::menuHeroes) {}
 
     void OpenScreen() override;
+    void CloseScreen() override;
+    void OpenTavern() const;
+    void CloseTavern() const;
 
     Ref<HeroScreenUI> heroScreenUI;
 };

@@ -1,0 +1,79 @@
+#include "screens/heroes/info/HeroUpgradeRow.h"
+
+#include "content/assets/AssetsHeroes.h"
+#include "core/audio/AudioManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/records/HeroData.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopManager.h"
+#include "ui/widgets/GrayableGraphic.h"
+#include "utility/text/CompositeFormat.h"
+
+namespace Kestrun {
+namespace {
+
+/// It comes with the hero's first copy, and is never for sale.
+constexpr int FirstTier = 1;
+
+} // namespace
+
+void HeroUpgradeRow::OnStart() {
+    buyBtn->OnClick().AddListener([] { AudioManager::PlaySound(&GameSoundsSO::menuUpgrade); });
+}
+
+void HeroUpgradeRow::SetHero(HeroData& data, const ContentHeroes::ParsedHeroTier& tier) {
+    heroContent = ContentHeroes::Instance().GetHero(data.HeroID());
+    heroTierContent = &tier;
+    heroData = &data;
+    tierText->SetText(std::to_string(HeroTier()));
+    tierLabels.Show(*heroContent, tier);
+    Refresh();
+}
+
+void HeroUpgradeRow::Refresh() {
+    const bool bought = heroData->UnlockedTier() >= HeroTier();
+    buyBtn->SetActive(!bought && HeroTier() != FirstTier);
+    boughtSection->SetActive(bought);
+    starFill->SetActive(bought);
+    if (bought)
+        ShowBought();
+    else
+        ShowForSale();
+}
+
+void HeroUpgradeRow::ShowBought() const {
+    const auto* art = AssetsHeroes::Instance().GetHeroTierAsset(DuplicateTier());
+    if (!art) {
+        Log::Error("Duplicate tier {} has no pictures", DuplicateTier());
+        return;
+    }
+    starFill->SetSprite(art->upgradeStar);
+    background->SetSprite(art->upgradeBackground);
+    border->SetSprite(art->upgradeBorder);
+}
+
+void HeroUpgradeRow::ShowForSale() const {
+    background->SetSprite(AssetsHeroes::Instance().uiUpgradeBackground);
+    border->SetSprite(AssetsHeroes::Instance().uiUpgradeBorder);
+    costText->SetText(
+        fmt::format("<sprite name=tier_{}> {}", DuplicateTier(), GroupThousands(heroTierContent->duplicateCost)));
+    costSoftText->SetText(fmt::format("<sprite name=soft> {}", GroupThousands(heroTierContent->softCost)));
+    SetButtonInteractable(*buyBtn, HeroManager::Instance()->CanUnlockTier(heroData->HeroID(), HeroTier()));
+}
+
+void HeroUpgradeRow::BuyBtnClick() {
+    if (!HeroManager::Instance()->CanAffordTier(heroData->HeroID(), HeroTier()))
+        return;
+    heroData->RemoveHero(DuplicateTier(), heroTierContent->duplicateCost);
+    ShopManager::Instance()->DebitBalance(CurrencyType::Soft, heroTierContent->softCost);
+    heroData->UnlockTier(HeroTier());
+    AnalyticsManager::SendHeroUpgradeEvent(*heroData);
+    Refresh();
+    OnUpgrade.Raise();
+    OnClick.Raise();
+}
+
+} // namespace Kestrun

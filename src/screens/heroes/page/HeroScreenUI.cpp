@@ -1,0 +1,119 @@
+#include "screens/heroes/page/HeroScreenUI.h"
+
+#include "core/MenuEvents.h"
+#include "core/audio/AudioManager.h"
+#include "data/heroes/HeroManager.h"
+#include "engine/widgets/controls/ScrollView.h"
+#include "screens/heroes/cards/HeroScreenHeroItemView.h"
+#include "screens/heroes/info/HeroInfoUI.h"
+#include "screens/heroes/merge/MergeDuplicatesPopup.h"
+#include "ui/menu/MenuController.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace Kestrun {
+namespace {
+
+int IdOf(const Ref<HeroScreenHeroItemView>& card) {
+    return static_cast<int>(card->HeroContent()->heroID);
+}
+
+/// Switching it off is left to the changes of a hero's copies.
+void RefreshHeroUpgradeIndicator() {
+    const HeroManager& heroes = *HeroManager::Instance();
+    if (heroes.CanMergeOnAnyHero() || heroes.CanBuyAnyUpgradeOnAnyHero())
+        MenuEvents::TriggerOnMenuSetScreenButtonIndicator(MenuScreenType::HERO);
+}
+
+} // namespace
+
+void HeroScreenUI::OnStart() {
+    PrepareHeroList();
+    lifetimeSubscriptions += heroInfoUI->OnBackClose.Subscribe([this] { OnHeroInfoUIClose(); });
+}
+
+void HeroScreenUI::PrepareHeroList() {
+    if (!heroViewList.empty())
+        return;
+    for (const auto& hero : ContentHeroes::Instance().heroes) {
+        auto& card = heroViewTemplate.Instantiate(*heroScrollRect->content);
+        card.Init(hero);
+        card.OnClick.AddListener([this, &hero] { OpenInfoUI(hero); });
+        heroViewList.emplace_back(card);
+    }
+    RefreshHeroUpgradeIndicator();
+}
+
+void HeroScreenUI::Open() {
+    SetActive(true);
+    if (const auto* hero = std::exchange(*StartingHeroTsv, nullptr))
+        OpenInfoUI(*hero);
+}
+
+void HeroScreenUI::Close() {
+    // Left open, it would come back over the next hero and merge this one's copies.
+    if (heroInfoUI->mergeDuplicatesPopup->IsOpen())
+        heroInfoUI->mergeDuplicatesPopup->Close();
+    if (heroInfoUI->GetNode().IsActiveSelf()) {
+        heroInfoUI->SetActive(false);
+        ShowList();
+    }
+    SetActive(false);
+}
+
+void HeroScreenUI::OpenInfoUI(const ContentHeroes::ParsedHero& hero) {
+    heroInfoUI->Show(hero);
+    MenuController::Instance()->HideScreensPanel();
+    heroListGo->SetActive(false);
+    AudioManager::PlaySound(&GameSoundsSO::basicMenu);
+}
+
+void HeroScreenUI::CloseInfoUI() {
+    heroInfoUI->SetActive(false);
+    OnHeroInfoUIClose();
+}
+
+void HeroScreenUI::OnHeroInfoUIClose() {
+    ShowList();
+    AudioManager::PlaySound(&GameSoundsSO::basicMenu);
+}
+
+void HeroScreenUI::ShowList() {
+    MenuController::Instance()->ShowScreensPanel();
+    heroListGo->SetActive(true);
+}
+
+void HeroScreenUI::Refresh() {
+    for (const auto& card : heroViewList)
+        card->Refresh();
+}
+
+void HeroScreenUI::LockAllExcept(int heroID) {
+    PrepareHeroList();
+    for (const auto& card : heroViewList) {
+        if (IdOf(card) != heroID)
+            card->ShouldLock(true);
+    }
+}
+
+void HeroScreenUI::UnLockAll() {
+    PrepareHeroList();
+    for (const auto& card : heroViewList)
+        card->ShouldLock(false);
+}
+
+void HeroScreenUI::ShouldShowTutorialHand(int heroID, bool show) {
+    if (const auto card = GetHeroView(heroID))
+        card->ShouldShowTutorialHand(show);
+}
+
+Ref<HeroScreenHeroItemView> HeroScreenUI::GetHeroView(int heroID) {
+    PrepareHeroList();
+    if (const auto card = std::ranges::find(heroViewList, heroID, IdOf); card != heroViewList.end())
+        return *card;
+    Log::Error("The hero page has no card for hero {}", heroID);
+    return {};
+}
+
+} // namespace Kestrun
