@@ -71,14 +71,15 @@ void BuildHead(Node& area, DicePassPanel& panel) {
 
 void BuildFoot(Node& area, DicePassPanel& panel) {
     Node& foot = Kit::BottomBar(area, "Foot", FootHeight);
-    Kit::SecondaryButton(foot, "Close", "dice_back", [&panel] { panel.Close(); },
-                         Anchor::Left(320, Theme::ButtonHeight).At(Theme::Margin, -4))
+    Kit::SecondaryButton(
+        foot, "Close", "dice_back", [&panel] { panel.Close(); },
+        Anchor::Left(320, Theme::ButtonHeight).At(Theme::Margin, -4))
         .WithIcon(Sprite("icons/back"));
-    panel.unlockPremiumBtn =
-        Kit::PrimaryButton(foot, "UnlockPremium", "dice_pass_unlock", [&panel] { panel.UnlockBtnClick(); },
-                           Anchor::Right(580, Theme::ButtonHeight).At(-Theme::Margin, -4))
-            .WithIcon(Sprite("icons/crown"))
-            .node;
+    panel.unlockPremiumBtn = Kit::PrimaryButton(
+                                 foot, "UnlockPremium", "dice_pass_unlock", [&panel] { panel.UnlockBtnClick(); },
+                                 Anchor::Right(580, Theme::ButtonHeight).At(-Theme::Margin, -4))
+                                 .WithIcon(Sprite("icons/crown"))
+                                 .node;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "ui/menu/MenuLayout.h"
 
 #include "screens/dice/page/DicePageLayout.h"
+#include "screens/heroes/page/HeroPageLayout.h"
 #include "screens/world/WorldPageLayout.h"
 #include "screens/world/WorldScreen.h"
-#include "screens/heroes/page/HeroPageLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"

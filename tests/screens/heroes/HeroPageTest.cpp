@@ -3,7 +3,6 @@
 #include "data/save/GameData.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/Slider.h"
-
 #include "screens/dice/cards/DieView.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/info/HeroInfoUI.h"
@@ -70,6 +69,7 @@ TEST_F(HeroPageTest, TiersAreBoughtInOrderAtTheirPriceAndKept) {
     EXPECT_TRUE(game.Sees("Tier2/Bought"));
     game.Tap("Tier3/Buy");
     EXPECT_EQ(announced, (std::vector{2, 3}));
+    game.ScrollTo("Tier4/Buy");
     EXPECT_FALSE(CanTap("Tier4/Buy"));
     EXPECT_EQ(game.TextOf("Overview/Health"), std::to_string(third.heroHealth));
     EXPECT_EQ(game.TextOf("Overview/Rarity1"), "20");

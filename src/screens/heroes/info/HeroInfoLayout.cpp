@@ -97,8 +97,9 @@ void BuildPages(Node& area, HeroInfoUI& info) {
 }
 
 void BuildMergeButton(Node& foot, HeroInfoUI& info) {
-    const auto merge = Kit::PrimaryButton(foot, "OpenMerge", "hero_merge_cards", [&info] { info.OpenMergeDuplicatesPopup(); },
-                                          Anchor::Right(520, Theme::ButtonHeight).At(-Theme::Margin, -4))
+    const auto merge = Kit::PrimaryButton(
+                           foot, "OpenMerge", "hero_merge_cards", [&info] { info.OpenMergeDuplicatesPopup(); },
+                           Anchor::Right(520, Theme::ButtonHeight).At(-Theme::Margin, -4))
                            .WithIcon(Sprite("icons/merge"));
     info.mergeBtn = merge.button;
     info.pulsatingUIElement = Widgets::BuildPulsingBadge(merge.node);
@@ -107,8 +108,9 @@ void BuildMergeButton(Node& foot, HeroInfoUI& info) {
 
 void BuildBackButton(Node& area, HeroInfoUI& info) {
     Node& foot = Kit::Box(area, "BackFoot", Anchor::BottomBand(FootHeight));
-    const auto back = Kit::SecondaryButton(foot, "Back", "dice_back", [&info] { info.Back(); },
-                                           Anchor::Left(320, Theme::ButtonHeight).At(Theme::Margin, -4))
+    const auto back = Kit::SecondaryButton(
+                          foot, "Back", "dice_back", [&info] { info.Back(); },
+                          Anchor::Left(320, Theme::ButtonHeight).At(Theme::Margin, -4))
                           .WithIcon(Sprite("icons/back"));
     info.backBtn = back.button;
     info.backBtnLock = Kit::LockMark(back.node);
@@ -122,8 +124,9 @@ HeroInfoUI& BuildHeroInfo(Node& page) {
     Node& area = BuildTallPageArea(root);
     info.heroOverview =
         BuildHeroOverview(area, Anchor::TopBand(HeroOverviewHeight).Inset(Theme::Gap, 0).At(0, -Theme::Gap));
-    Kit::IconButton(info.heroOverview->GetNode(), "Help", Sprite("icons/help"), [&info] { info.ShowTutorialPopup(); },
-                    Anchor::TopRight(96, 96).At(-26, -26));
+    Kit::IconButton(
+        info.heroOverview->GetNode(), "Help", Sprite("icons/help"), [&info] { info.ShowTutorialPopup(); },
+        Anchor::TopRight(96, 96).At(-26, -26));
     BuildTabs(area, info);
     BuildPages(area, info);
     BuildMergeButton(Kit::BottomBar(area, "Foot", FootHeight), info);

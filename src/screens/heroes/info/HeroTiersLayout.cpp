@@ -49,7 +49,8 @@ void BuildPortrait(Node& side, HeroOverview& overview) {
 void BuildPassive(Node& parent, HeroTierLabels& labels, const Anchor& anchor) {
     Node& well = Kit::Well(parent, "Passive", anchor);
     labels.skillIcon = Kit::Icon(well, "Icon", {}, Anchor::TopLeft(96, 96).At(20, -16));
-    labels.skillTitleText = Kit::Label(well, "Title", Theme::Subtitle.Left(), Anchor::TopBand(96).Inset(134, 0, 20, 0).At(0, -16));
+    labels.skillTitleText =
+        Kit::Label(well, "Title", Theme::Subtitle.Left(), Anchor::TopBand(96).Inset(134, 0, 20, 0).At(0, -16));
     labels.skillDescriptionText =
         Kit::Label(well, "Description", Theme::Body.Sized(36).Left(), Anchor::Stretch().Inset(26, 116, 20, 16));
 }
