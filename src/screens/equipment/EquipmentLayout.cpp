@@ -23,7 +23,9 @@ void BuildCardControls(EquipmentView& view, Node& picture) {
     view.canvasGroup = view.GetNode().GetOrAdd<CanvasGroup>();
     Node& info = Kit::Box(picture, "Info", Anchor::TopRight(Theme::MinTouchSize, Theme::MinTouchSize).At(16, 16));
     info.Add<Image>(Color::Clear());
-    Kit::Icon(info, "Icon", Sprite("map/info"), Anchor::Stretch(12));
+    Text& letter = Kit::Badge(info, "Icon", Theme::Tone::Blue, Anchor::Stretch(12)).label;
+    letter.SetText("i");
+    letter.SetFontSize(Theme::Number.size);
     Kit::Tappable(info, [&view] { view.ShowInfo(); });
     view.infoBtn = info;
     view.lockImage = BuildTutorialLock(picture, Anchor::Centre(130, 130));
@@ -122,6 +124,8 @@ Node& BuildChoices(Node& content, std::string name, std::string_view headingId, 
 void BuildGrids(BattleEquipmentSelectionUI& ui, Node& area) {
     Node& well =
         Kit::Well(area, "Choices", Anchor::Stretch().Inset(14, RoadHeaderHeight + SlotsHeight + 44, 14, FooterHeight));
+    Kit::Glow(well, "Glow", Theme::Arcane).SetAlpha(0.22f);
+    Kit::Icon(well, "Emblem", Sprite("icons/pvp"), Anchor::Centre(520, 520).At(0, -40)).SetAlpha(0.06f);
     const auto scroll = Kit::ScrollColumn(well, "Scroll", 0.f, Anchor::Stretch(6));
     ui.heroesGrid = BuildChoices(scroll.content, "Heroes", "equipment_choose_hero", HeroCardSize, 14.f);
     ui.itemsGrid = BuildChoices(scroll.content, "Dice", "equipment_choose_die", DieCardSize, 32.f);

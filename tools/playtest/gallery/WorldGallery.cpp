@@ -2,6 +2,7 @@
 #include "data/campaign/BattleManager.h"
 #include "data/dice/Die.h"
 #include "data/dice/DieManager.h"
+#include "data/energy/EnergyManager.h"
 #include "data/heroes/Hero.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/LevelData.h"
@@ -36,6 +37,7 @@ void EnterMap(Driver& game, int world, int levelsWon) {
 
 void EnterEquipment(Driver& game) {
     EnterMap(game, 0, 7);
+    EnergyManager::DebugMaxEnergy();
     for (const auto& hero : HeroManager::Instance()->HeroList())
         HeroManager::Instance()->UnlockHero(hero->HeroID());
     for (const auto& die : DieManager::Instance()->DieList())

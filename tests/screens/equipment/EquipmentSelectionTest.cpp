@@ -1,0 +1,94 @@
+#include "engine/widgets/controls/Button.h"
+#include "screens/equipment/BattleEquipmentSelectionTutorial.h"
+#include "support/game/RoadTest.h"
+
+using namespace Kestrun;
+using testing::ElementsAre;
+
+namespace {
+
+class EquipmentSelectionTest : public RoadTest {
+protected:
+    EquipmentSelectionTest() {
+        HeroManager::Instance()->UnlockHero(HeroID::jarvo);
+        for (const int dieID : {101, 102, 103, 201, 301})
+            DieManager::Instance()->UnlockDie(dieID);
+    }
+
+    static BattleEquipmentSelectionUI& Equipment() { return *Page().battleEquipmentSelection; }
+
+    void Open() const { TapInTurn({"SelectWorld", "Level1", "LevelDetails/Battle"}); }
+
+    static std::vector<int> OfferedDice() {
+        std::vector<int> dice;
+        for (const auto& card : Equipment().ItemViews()) {
+            if (card->GetNode().IsActiveInHierarchy())
+                dice.push_back(card->ItemAs<DieEquipmentItem>()->Die()->DieID());
+        }
+        return dice;
+    }
+};
+
+TEST_F(EquipmentSelectionTest, EachSlotOffersWhatFitsItWithTheMostAdvancedFirst) {
+    DieOf(102).CreditShards(50);
+    DieOf(103).UnlockSide(1, static_cast<int>(DieOf(103).GetDieSides(1).front().dieSideID));
+    Open();
+    game.TapWhenReady("DieSlot1");
+    EXPECT_THAT(OfferedDice(), ElementsAre());
+
+    game.TapWhenReady("Heroes/Hero1");
+    EXPECT_THAT(OfferedDice(), ElementsAre(103, 102, 101));
+    game.TapWhenReady("Dice/Die102");
+    EXPECT_THAT(OfferedDice(), ElementsAre(201, 301));
+    EXPECT_FALSE(Equipment().battleBtn->Interactable());
+    game.TapWhenReady("Dice/Die301");
+    EXPECT_TRUE(Equipment().battleBtn->Interactable());
+
+    TapInTurn({"DieSlot1", "Dice/Die101"});
+    EXPECT_THAT(OfferedDice(), ElementsAre(103, 102));
+}
+
+TEST_F(EquipmentSelectionTest, AnotherHeroOrAnotherVisitEmptiesTheSlots) {
+    Open();
+    TapInTurn({"Heroes/Hero1", "Dice/Die103", "Dice/Die301", "HeroSlot", "Heroes/Hero2"});
+    EXPECT_EQ(Equipment().heroSlots->Hero()->heroID, HeroID::jarvo);
+    EXPECT_TRUE(Equipment().die1Slot->IsEmpty() && Equipment().die2Slot->IsEmpty());
+    EXPECT_FALSE(Equipment().battleBtn->Interactable());
+    EXPECT_THAT(OfferedDice(), testing::Contains(103));
+
+    TapInTurn({"Equipment/Back", "Level1", "LevelDetails/Battle"});
+    EXPECT_TRUE(Equipment().heroSlots->IsEmpty());
+    game.Until("Heroes/Hero2");
+}
+
+TEST_F(EquipmentSelectionTest, InfoButtonsOpenAWindowWithoutChoosing) {
+    Open();
+    game.TapWhenReady("Hero1/Info");
+    game.Until("EntityInfoWindow");
+    EXPECT_TRUE(Equipment().heroSlots->IsEmpty());
+    game.Back();
+
+    TapInTurn({"Heroes/Hero1", "Die103/Info"});
+    game.Until("DieWallsPopup");
+    EXPECT_TRUE(Equipment().die1Slot->IsEmpty());
+}
+
+TEST_F(EquipmentSelectionTest, ATutorialLeavesOnlyItsOwnChoicesOpen) {
+    Open();
+    const auto& tutorial = *Equipment().GetNode().Get<BattleEquipmentSelectionTutorial>();
+    tutorial.LockBackBtn();
+    tutorial.DisableSlotsInteraction();
+    tutorial.LockHeroesExcept({HeroEquipmentItem(*ContentHeroes::Instance().GetHero(HeroID::sir_ralf))});
+    tutorial.LockItemsExcept({});
+    tutorial.LockItemsExcept({DieEquipmentItem(DieOf(102)), DieEquipmentItem(DieOf(301))});
+    tutorial.CreateWeaponTutHand(DieEquipmentItem(DieOf(102)));
+
+    for (const char* name : {"Equipment/Back", "Heroes/Hero2", "Heroes/Hero1", "HeroSlot", "Dice/Die101"})
+        game.Tap(name);
+    EXPECT_TRUE(game.Sees("Die102/TutorialHand"));
+    TapInTurn({"Dice/Die102", "Dice/Die301"});
+    EXPECT_TRUE(tutorial.AllSlotsFilled());
+    EXPECT_EQ(Equipment().die1Slot->Die()->DieID(), 102);
+}
+
+} // namespace

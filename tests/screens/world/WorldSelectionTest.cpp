@@ -1,0 +1,59 @@
+#include "screens/world/selection/WorldScrollRect.h"
+#include "screens/world/selection/WorldSelectionUI.h"
+#include "support/game/RoadTest.h"
+
+#include "engine/widgets/controls/Button.h"
+
+#include <fmt/format.h>
+
+using namespace Kestrun;
+
+namespace {
+
+class WorldSelectionTest : public RoadTest {
+protected:
+    static const WorldScrollRect& Pager() { return *Page().worldSelection->worldScrollRect; }
+
+    void ExpectToRestOn(int page) const {
+        game.Wait(3);
+        EXPECT_EQ(Pager().GetCurrentPage(), page);
+        EXPECT_NEAR(Pager().CurrentPageObject()->WorldRect().Centre().x, 540.f, 1.f);
+    }
+};
+
+TEST_F(WorldSelectionTest, ArrowsPassALockedWorldAndStopAtTheComingSoonCard) {
+    WinLevels(3);
+    // The snap of the first opening is still under way, and must not undo the arrow.
+    game.Tap("NextWorld");
+    ExpectToRestOn(1);
+    const int required = ContentWorld::Instance().GetWorld(WorldID::VuvoradozGardens)->requiredStars;
+    EXPECT_EQ(game.TextOf("StarsToUnlock"), fmt::format("3 / {}", required));
+    EXPECT_FALSE(Page().worldSelection->selectBtn->Interactable());
+
+    TapInTurn({"NextWorld", "NextWorld"});
+    ExpectToRestOn(2);
+    EXPECT_EQ(game.TextOf("WorldLabel"), "Coming soon | ?");
+
+    TapInTurn({"PreviousWorld", "PreviousWorld", "PreviousWorld"});
+    ExpectToRestOn(0);
+    EXPECT_TRUE(Page().worldSelection->selectBtn->Interactable());
+}
+
+TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
+    Battles().UnlockWorld(1);
+    game.Drag(Vec2(700, 1000), Vec2(500, 1000));
+    ExpectToRestOn(0);
+    game.Drag(Vec2(900, 1000), Vec2(200, 1000));
+    ExpectToRestOn(1);
+    EXPECT_EQ(Battles().SelectedWorldID(), 0);
+
+    TapInTurn({"SelectWorld", "LevelMap/Back", "PreviousWorld", "WorldTab"});
+    EXPECT_EQ(Battles().SelectedWorldID(), 1);
+    ExpectToRestOn(1);
+
+    Page().worldSelection->DisableScrolling();
+    game.Drag(Vec2(200, 1000), Vec2(900, 1000));
+    ExpectToRestOn(1);
+}
+
+} // namespace
