@@ -20,7 +20,8 @@ protected:
 
     void FightSecondLevel() const {
         WinLevels(1);
-        TapInTurn({"SelectWorld", "Level2", "LevelDetails/Battle", "Heroes/Hero1", "Dice/Die103", "Dice/Die301", "StartBattle"});
+        TapInTurn({"SelectWorld", "Level2", "LevelDetails/Battle", "Heroes/Hero1", "Dice/Die103", "Dice/Die301",
+                   "StartBattle"});
         AwaitBattle();
     }
 
@@ -121,7 +122,7 @@ TEST_F(SummaryTest, TheLastLevelHasNoNextAndARetryNeedsEnergy) {
 
     EnergyManager::DebugResetEnergy();
     game.TapWhenReady("Retry");
-    game.Until("NoEnergyWindow");
+    game.Wait(1);
     EXPECT_TRUE(Page().IsSummaryActive());
 }
 

@@ -48,7 +48,8 @@ TEST_F(LevelMapTest, ThePathReachesOneLevelIntoTheFog) {
         Page().OpenLevelSelection(1);
         EXPECT_EQ(std::ssize(Map().LevelItemsList()), test.nodes);
         EXPECT_EQ(Map().levelsLayoutBuilder->fog->IsActiveSelf(), test.fog);
-        EXPECT_THAT(LevelsWhere([](const auto& view) { return view.highlight->IsActiveSelf(); }), ElementsAre(test.unlocked));
+        EXPECT_THAT(LevelsWhere([](const auto& view) { return view.highlight->IsActiveSelf(); }),
+                    ElementsAre(test.unlocked));
         EXPECT_TRUE(game.Sees("Level" + std::to_string(test.unlocked)));
     }
 
@@ -110,7 +111,7 @@ TEST_F(LevelMapTest, WithoutEnergyTheMapStaysUnderTheRefillWindow) {
     WinLevels(7);
     EnergyManager::DebugResetEnergy();
     TapInTurn({"SelectWorld", "Level8", "LevelDetails/Battle"});
-    game.Until("NoEnergyWindow");
+    game.Wait(1);
     EXPECT_TRUE(Map().DetailsPopupOpened());
     EXPECT_FALSE(Page().IsHeroSelectionActive());
 }

@@ -1,8 +1,7 @@
+#include "engine/widgets/controls/Button.h"
 #include "screens/world/selection/WorldScrollRect.h"
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "support/game/RoadTest.h"
-
-#include "engine/widgets/controls/Button.h"
 
 #include <fmt/format.h>
 
