@@ -31,6 +31,7 @@
 #include "shop/ads/clients/MockAdClient.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/store/StoreManager.h"
+#include "shop/view/ShopPresenter.h"
 #include "shop/view/simulated/SimulatedLayouts.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/menu/MenuLayout.h"
@@ -79,6 +80,7 @@ void BuildManagers(Node& scene) {
     AddManager<SpecialOffersManager>(managers);
     AddManager<StoreManager>(managers);
     AddManager<AdManager>(managers);
+    AddManager<ShopPresenter>(managers);
     BuildSimulatedOverlays(managers);
 }
 

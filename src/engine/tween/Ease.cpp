@@ -60,6 +60,7 @@ float Evaluate(Ease ease, float progress) {
     case Ease::InCubic: return Cubic(progress);
     case Ease::OutCubic: return Out(Cubic, progress);
     case Ease::InOutCubic: return InOut(Cubic, progress);
+    case Ease::InQuint: return Quint(progress);
     case Ease::OutQuint: return Out(Quint, progress);
     case Ease::InBack: return Back(progress);
     case Ease::OutBack: return Out(Back, progress);

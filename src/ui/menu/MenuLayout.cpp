@@ -4,6 +4,7 @@
 #include "screens/heroes/page/HeroPageLayout.h"
 #include "screens/world/WorldPageLayout.h"
 #include "screens/world/WorldScreen.h"
+#include "shop/view/ShopLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"
@@ -25,6 +26,7 @@ namespace {
 
 MenuScreen& BuildShopPage(Node& pages) {
     auto& page = BuildMenuPage<ShopScreen>(pages, "ShopPage");
+    BuildShopUI(page.GetNode());
     return page;
 }
 

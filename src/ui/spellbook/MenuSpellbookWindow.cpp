@@ -9,6 +9,7 @@
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/windows/WindowController.h"
 #include "utility/collections/RandomPicks.h"
+#include "utility/text/FormatHelper.h"
 
 #include <fmt/format.h>
 
@@ -83,7 +84,7 @@ void MenuSpellbookWindow::RefreshTimer() {
         return;
     }
     const TimeSpan left = std::max(ShopManager::Instance()->TimeLeftToAdReset(), TimeSpan());
-    commonSpellTimer->SetText(fmt::format("Free in: {:02}:{:02}:{:02}", left.Hours(), left.Minutes(), left.Seconds()));
+    commonSpellTimer->SetText("Free in: " + FormatHelper::ClockTime(left));
 }
 
 void MenuSpellbookWindow::BttnBuyCommonSpell() {

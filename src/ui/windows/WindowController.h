@@ -50,6 +50,16 @@ class ChestReward;
 class PromoChestWindow;
 
 // Shop
+class ConfirmCloseStarterPackPopupWindow;
+class NoAdsWindow;
+class NoEnergyWindow;
+class OffersScheduleWindow;
+class SpecialOfferPopupWindow;
+class SpecialOfferRewardPopupWindow;
+class StarterPackPopupWindow;
+namespace Shop::SpecialOffers {
+class SpecialOffer;
+}
 
 /// The one place where popups are made: `WindowController::Instance()->Show_InfoPopup(text)`. The menu and the battle
 /// each have one. It holds a template for every kind of window, which WindowControllerLayout.cpp sets; a feature
@@ -145,6 +155,28 @@ public:
 
     // Shop
 
+    void ShowNoEnergyWindow();
+    /// Closes the open offer popups first.
+    void ShowNoAdsWindow();
+    /// Does nothing for an offer that is not on show, or while the no-ads window is.
+    void Show_SpecialOfferWindow(Shop::SpecialOffers::SpecialOffer& offer);
+    /// The offer has been granted already.
+    void Show_SpecialOfferRewardWindow(Shop::SpecialOffers::SpecialOffer& offer);
+    /// Either action may be empty.
+    void Show_ConfirmationStarterPackWindow(Action confirmAction, Action cancelAction = {});
+    void ShowOffersScheduleWindow();
+
+    Template<NoEnergyWindow> noEnergyWindow;
+    Template<NoAdsWindow> noAdsWindow;
+    Template<SpecialOfferPopupWindow> specialOfferWindow;
+    Template<SpecialOfferPopupWindow> specialOfferPerDayWindow;
+    Template<StarterPackPopupWindow> starterPackWindow;
+    Template<ConfirmCloseStarterPackPopupWindow> confirmationStarterPackWindow;
+    Template<SpecialOfferRewardPopupWindow> specialOfferRewardWindow;
+    Template<SpecialOfferRewardPopupWindow> specialOfferPerDayRewardWindow;
+    Template<SpecialOfferRewardPopupWindow> starterPackRewardWindow;
+    Template<OffersScheduleWindow> offersScheduleWindow;
+
 private:
     void OnAwake() override;
     void OnStart() override;
@@ -158,6 +190,7 @@ private:
     static Node& Layer();
 
     Ref<DieInfoUI> currentDieInfoUI;
+    Ref<NoAdsWindow> shownNoAdsWindow;
     bool sceneIsEnding = false;
 };
 

@@ -22,6 +22,8 @@
 #include "screens/chests/promo/PromoChestLayout.h"
 
 // Shop
+#include "shop/view/energy/EnergyLayout.h"
+#include "shop/view/windows/ShopWindowLayouts.h"
 
 namespace Kestrun {
 
@@ -58,6 +60,16 @@ WindowController& BuildWindowController(Node& scene) {
     windows.promoChestWindow = BuildPromoChestWindow;
 
     // Shop
+    windows.noEnergyWindow = BuildNoEnergyWindow;
+    windows.noAdsWindow = BuildNoAdsWindow;
+    windows.specialOfferWindow = BuildSpecialOfferWindow;
+    windows.specialOfferPerDayWindow = BuildPerDayOfferWindow;
+    windows.starterPackWindow = BuildStarterPackWindow;
+    windows.confirmationStarterPackWindow = BuildConfirmCloseStarterPackWindow;
+    windows.specialOfferRewardWindow = BuildSpecialOfferRewardWindow;
+    windows.specialOfferPerDayRewardWindow = BuildPerDayOfferRewardWindow;
+    windows.starterPackRewardWindow = BuildStarterPackRewardWindow;
+    windows.offersScheduleWindow = BuildOffersScheduleWindow;
 
     return windows;
 }

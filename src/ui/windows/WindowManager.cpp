@@ -71,8 +71,10 @@ void WindowManager::CloseAllWindows() {
     // Otherwise the last close would open a waiting window.
     windowQueue.clear();
     const auto open = ActiveWindows();
+    closingAll = true;
     for (Window* window : open | std::views::reverse)
         window->CloseWindow();
+    closingAll = false;
     DiscardAllWindows();
 }
 

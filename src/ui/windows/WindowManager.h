@@ -30,6 +30,8 @@ public:
 
     /// Closes the open windows, newest first, and destroys whatever is then left: waiting, fading and refusing ones.
     void CloseAllWindows();
+    /// True within `CloseAllWindows`, when there is no point in a window asking whether to close.
+    bool IsClosingAll() const { return closingAll; }
     /// Destroys every window without closing it.
     void DiscardAllWindows();
 
@@ -89,6 +91,7 @@ private:
     std::vector<Ref<Window>> windowQueue;
     std::vector<Ref<Window>> activeWindows;
     std::vector<BackSubscriber> uiBackEventList;
+    bool closingAll = false;
 };
 
 } // namespace Kestrun

@@ -67,6 +67,10 @@ std::string TimeCompact(Engine::TimeSpan time) {
     return time.Hours() > 0 ? fmt::format("{:02}:{}", time.Hours(), clock) : clock;
 }
 
+std::string ClockTime(TimeSpan time) {
+    return fmt::format("{:02}:{:02}:{:02}", std::abs(time.Hours()), std::abs(time.Minutes()), std::abs(time.Seconds()));
+}
+
 std::string ToRomanDigit(int number) {
     if (number < 1 || number > std::ssize(RomanDigits))
         return "<notdefined>";

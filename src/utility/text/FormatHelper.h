@@ -26,6 +26,9 @@ std::string TimerToString(Engine::TimeSpan time, bool showHours = true, bool sho
 /// "1D 02:03:04", "02:03:04" or "03:04".
 std::string TimeCompact(Engine::TimeSpan time);
 
+/// "02:03:04", without days or a sign.
+std::string ClockTime(Engine::TimeSpan time);
+
 /// For 1 to 10.
 std::string ToRomanDigit(int number);
 

@@ -1,0 +1,214 @@
+#include "shop/view/ShopUI.h"
+
+#include "content/remote/RemoteConfig.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/layout/Layout.h"
+#include "localization/LocalizationManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "shop/ShopManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "shop/store/StoreManager.h"
+#include "shop/view/ad_rewards/AdRewardPanel.h"
+#include "shop/view/chests/ShopChestsPanel.h"
+#include "shop/view/energy/EnergyPanel.h"
+#include "shop/view/tiles/ShopItemView.h"
+#include "shop/view/tiles/XpBoostShopItemContent.h"
+#include "ui/rewards/ObjectReceiveAnimation.h"
+#include "ui/rewards/ShopClick.h"
+#include "ui/widgets/ScrollRectExtensions.h"
+#include "ui/windows/WindowController.h"
+
+namespace Kestrun {
+namespace {
+
+using Offer = ShopUI::Offer;
+
+enum class PriceVariant { Current, Any };
+
+std::vector<const Offer*> RowsWith(std::string_view word, PriceVariant variant) {
+    const int current = static_cast<int>(RemoteConfig::BundlePrices());
+    std::vector<const Offer*> rows;
+    for (const Offer& row : ContentShop::Instance().offers) {
+        if (row.shop_id.find(word) != std::string::npos && (variant == PriceVariant::Any || row.ab_test == current))
+            rows.push_back(&row);
+    }
+    return rows;
+}
+
+/// Rows beyond the tiles are not sold, and tiles beyond the rows are hidden.
+void Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
+           const std::function<std::shared_ptr<ShopItemContent>(const Offer&)>& contentOf) {
+    if (rows.size() < tiles.size())
+        Log::Warning("The catalogue has no row for {}", tiles[rows.size()]->GetNode().Path());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        tiles[i]->SetActive(i < rows.size());
+        if (i < rows.size())
+            tiles[i]->Init(contentOf(*rows[i]));
+    }
+}
+
+void Ask(std::string question, ShopUI::Action onConfirm) {
+    WindowController::Instance()->Show_ConfirmationWindow(std::move(question), std::move(onConfirm));
+}
+
+int HardCost(const Offer& row) {
+    return static_cast<int>(row.cost_money);
+}
+
+} // namespace
+
+void ShopUI::OnEnable() {
+    StockHardPacks();
+    StockSoftPacks();
+    StockXpBoost();
+    Refresh();
+    subscriptions += ShopManager::OnCurrencyBalanceChanged.Subscribe([this](CurrencyType, int) { Refresh(); });
+    subscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { RefreshSpecials(); });
+}
+
+// The store has its own confirmation.
+void ShopUI::StockHardPacks() {
+    Stock(hardItems, RowsWith("hard", PriceVariant::Current), [](const Offer& row) {
+        return std::make_shared<ShopTsvShopItemContent>(row, [&row] { BuyHard(row); }, Action());
+    });
+}
+
+void ShopUI::StockSoftPacks() {
+    Stock(softItems, RowsWith("soft", PriceVariant::Any), [this](const Offer& row) {
+        return std::make_shared<ShopTsvShopItemContent>(
+            row, [&row] { SoftConfirmationPopup(row); }, [this] { NotEnoughCurrencyPopup(); });
+    });
+}
+
+void ShopUI::StockXpBoost() {
+    Stock({xpBoostItem}, RowsWith("xp_boost", PriceVariant::Current), [this](const Offer& row) {
+        return std::make_shared<XpBoostShopItemContent>(
+            row, [&row] { XpBoostConfirmationPopup(row); }, [this] { NotEnoughCurrencyPopup(); }, ActivateXpBoost);
+    });
+}
+
+void ShopUI::Refresh() const {
+    for (const auto& tile : PackTiles())
+        tile->RefreshButton();
+    xpBoostItem->RefreshButton();
+    chestsPanel->RefreshItemsButtons();
+    energyPanel->Refresh();
+    RefreshSpecials();
+}
+
+void ShopUI::RefreshSpecials() const {
+    const SpecialOffersManager& offers = *SpecialOffersManager::Instance();
+    specialOffersGrid->SetActive(!offers.DisplayedSpecialOffers().empty());
+    specialOffersPermaGrid->SetActive(!offers.PermanentSpecialOffers().empty());
+    specialOffersPerDayGrid->SetActive(!offers.SpecialOffersPerDay().empty());
+    starterPackGrid->SetActive(offers.IsStarterPackActive());
+}
+
+void ShopUI::ChestPopup(const ContentShop::ParsedChest& chest, Action onConfirm) {
+    const ShopManager& shop = *ShopManager::Instance();
+    if (shop.PurchasePossible(CurrencyType::Key, chest.chest_key_cost) || chest.chest_hard_cost == 0)
+        onConfirm();
+    else if (shop.PurchasePossible(CurrencyType::Hard, chest.chest_hard_cost))
+        ChestConfirmationPopup(chest, std::move(onConfirm));
+    else
+        NotEnoughCurrencyPopup();
+}
+
+void ShopUI::ChestConfirmationPopup(const ContentShop::ParsedChest& chest, Action onConfirm) {
+    Ask(Translate("purchase_chest_confirm", chest.chest_hard_cost), std::move(onConfirm));
+}
+
+void ShopUI::NotEnoughCurrencyPopup(Action confirmAction) {
+    Ask(Translate("shop_not_enough"), [self = Ref<ShopUI>(*this), confirmAction = std::move(confirmAction)] {
+        if (confirmAction)
+            confirmAction();
+        if (self)
+            self->ScrollToHard();
+    });
+}
+
+void ShopUI::SoftConfirmationPopup(const Offer& row) {
+    Ask(Translate("purchase_soft_confirm", row.soft_amount, row.cost_money), [&row] { BuySoft(row); });
+}
+
+void ShopUI::XpBoostConfirmationPopup(const Offer& row) {
+    Ask(Translate("purchase_boost_confirm", row.cost_money), [&row] { BuyXpBoost(row); });
+}
+
+void ShopUI::HardConfirmationPopup(const Offer& row) {
+    Ask(Translate("purchase_hard_confirm", row.hard_amount, StoreManager::Instance()->GetPriceText(row.bundle_id)),
+        [&row] { BuyHard(row); });
+}
+
+void ShopUI::BuySoft(const Offer& row) {
+    ShopManager& shop = *ShopManager::Instance();
+    if (!shop.PurchasePossible(CurrencyType::Hard, HardCost(row)))
+        return;
+    shop.CreditBalance(CurrencyType::Soft, row.soft_amount, CurrencySource::Bought);
+    shop.DebitBalance(CurrencyType::Hard, HardCost(row));
+    if (const auto& flyIn = ObjectReceiveAnimation::Instance())
+        flyIn->PlayFromScreenCamera(ShopClick::Position(), AnimTarget::SOFT);
+}
+
+void ShopUI::BuyXpBoost(const Offer& row) {
+    ShopManager& shop = *ShopManager::Instance();
+    if (!shop.PurchasePossible(CurrencyType::Hard, HardCost(row)))
+        return;
+    GameData::AccountData().ConsumablesData().AddConsumable(row.XpBoostsIds().at(0), 1);
+    shop.DebitBalance(CurrencyType::Hard, HardCost(row));
+}
+
+void ShopUI::BuyHard(const Offer& row) {
+    ShopManager::Instance()->MakePurchase(row.shop_id);
+}
+
+void ShopUI::ActivateXpBoost() {
+    GameData::AccountData().BoostsData().ActivateBoost(XpBoostShopItemContent::BoostID);
+    GameData::AccountData().ConsumablesData().RemoveConsumable(XpBoostShopItemContent::BoostID);
+    GameData::Save();
+    AnalyticsManager::SendEvent("consumable_0_used");
+}
+
+void ShopUI::ScrollToHard() const {
+    constexpr std::size_t FirstOfSecondRow = 3;
+    SettleLayout();
+    scrollViewHelper->ScrollTo(
+        (hardItems.front()->GetNode().Position() + hardItems.at(FirstOfSecondRow)->GetNode().Position()) / 2.f, true);
+}
+
+void ShopUI::ScrollToChest() const {
+    SettleLayout();
+    const Node& panel = chestsPanel->GetNode();
+    scrollViewHelper->ScrollTo(panel.Position() - panel.WorldRect().Size(), true);
+}
+
+void ShopUI::ScrollActive(bool active) const {
+    scrollViewHelper->scrollRect->SetEnabled(active);
+}
+
+ShopItemView& ShopUI::GetChest(int index) const {
+    return chestsPanel->GetChest(index);
+}
+
+void ShopUI::ToggleAllButtonLockExpect(bool shouldLock, const ShopItemView* except) const {
+    for (const auto& tile : PackTiles()) {
+        if (tile.Get() != except)
+            tile->ToggleButtonLock(shouldLock);
+    }
+    chestsPanel->ToggleAllButtonLockExpect(shouldLock, except);
+    adRewardPanel->ToggleAllButtonLock(shouldLock);
+    xpBoostItem->ToggleButtonLock(shouldLock);
+}
+
+std::vector<Ref<ShopItemView>> ShopUI::PackTiles() const {
+    auto tiles = hardItems;
+    tiles.insert(tiles.end(), softItems.begin(), softItems.end());
+    return tiles;
+}
+
+// In the frame in which the page opens, nothing on it has a place yet.
+void ShopUI::SettleLayout() const {
+    Layout::RebuildNow(*scrollViewHelper->scrollRect->content);
+}
+
+} // namespace Kestrun

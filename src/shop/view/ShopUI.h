@@ -1,0 +1,80 @@
+#pragma once
+
+#include "content/ContentShop.h"
+#include "core/Controller.h"
+
+#include <functional>
+#include <vector>
+
+namespace Kestrun {
+
+class EnergyPanel;
+class ScrollViewHelper;
+class ShopChestsPanel;
+class ShopItemView;
+namespace UI::MainMenu::AdRewards {
+class AdRewardPanel;
+}
+
+/// The contents of the shop page. It puts the catalogue on the tiles, asks before currency is spent, and lets the
+/// tutorials steer the page. `Instance()` is none until the page has first been opened.
+class ShopUI final : public Core::Controller<ShopUI> {
+public:
+    using Action = std::function<void()>;
+    using Offer = ContentShop::ParsedOffer;
+
+    void Refresh() const;
+    /// Shows those areas of special offers that have something to show.
+    void RefreshSpecials() const;
+
+    /// Runs `onConfirm` at once unless hard currency has to stand in for keys.
+    void ChestPopup(const ContentShop::ParsedChest& chest, Action onConfirm);
+    static void ChestConfirmationPopup(const ContentShop::ParsedChest& chest, Action onConfirm);
+    /// Confirming runs the action, if there is one, and leads to the hard-currency packs.
+    void NotEnoughCurrencyPopup(Action confirmAction = {});
+
+    // These take rows of the content.
+    static void SoftConfirmationPopup(const Offer& row);
+    static void XpBoostConfirmationPopup(const Offer& row);
+    static void HardConfirmationPopup(const Offer& row);
+    /// These two are paid in hard currency, and do nothing if that is short.
+    static void BuySoft(const Offer& row);
+    static void BuyXpBoost(const Offer& row);
+    static void BuyHard(const Offer& row);
+
+    /// Uses up one of the player's boosts.
+    static void ActivateXpBoost();
+
+    void ScrollToHard() const;
+    /// Brings the chests into the upper half of the page.
+    void ScrollToChest() const;
+    /// Whether the page can be dragged.
+    void ScrollActive(bool active) const;
+    ShopItemView& GetChest(int index) const;
+    /// The energy refills and the special offers are never locked.
+    void ToggleAllButtonLockExpect(bool shouldLock, const ShopItemView* except) const;
+
+    /// In two rows of three.
+    std::vector<Ref<ShopItemView>> hardItems;
+    std::vector<Ref<ShopItemView>> softItems;
+    Ref<ShopItemView> xpBoostItem;
+    Ref<Node> starterPackGrid;
+    Ref<Node> specialOffersGrid;
+    Ref<Node> specialOffersPermaGrid;
+    Ref<Node> specialOffersPerDayGrid;
+    Ref<ShopChestsPanel> chestsPanel;
+    Ref<EnergyPanel> energyPanel;
+    Ref<ScrollViewHelper> scrollViewHelper;
+    Ref<UI::MainMenu::AdRewards::AdRewardPanel> adRewardPanel;
+
+private:
+    void OnEnable() override;
+
+    void StockHardPacks();
+    void StockSoftPacks();
+    void StockXpBoost();
+    std::vector<Ref<ShopItemView>> PackTiles() const;
+    void SettleLayout() const;
+};
+
+} // namespace Kestrun

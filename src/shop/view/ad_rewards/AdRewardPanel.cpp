@@ -1,0 +1,94 @@
+#include "shop/view/ad_rewards/AdRewardPanel.h"
+
+#include "content/remote/RemoteConfig.h"
+#include "data/rewards/Rewards.h"
+#include "data/save/PlayerSettings.h"
+#include "engine/widgets/graphics/Text.h"
+#include "shop/ShopManager.h"
+#include "shop/view/ad_rewards/AdRewardTab.h"
+#include "shop/view/ad_rewards/SpecialOfferItemView.h"
+#include "utility/text/FormatHelper.h"
+
+#include <algorithm>
+
+namespace Kestrun::UI::MainMenu::AdRewards {
+
+int AdRewardPanel::ClaimedAds() {
+    return PlayerSettings::ShopAdRewardCount();
+}
+
+void AdRewardPanel::OnEnable() {
+    subscriptions += ShopManager::OnAdStateChanged.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void AdRewardPanel::Refresh() {
+    if (!RemoteConfig::AdsRewardedEnabled()) {
+        SetActive(false);
+        return;
+    }
+    const int rows = static_cast<int>(RemoteConfig::AdRewards().size());
+    const int claimed = ClaimedAds();
+    selectedAd = std::max(claimed, selectedAd);
+    if (selectedAd >= rows)
+        selectedAd = 0;
+
+    if (rows != std::ssize(tabs))
+        RebuildTabs(rows);
+    for (const auto& tab : tabs)
+        tab->Refresh(claimed, selectedAd);
+
+    const bool finished = claimed >= rows;
+    claimButton->SetActive(!finished && selectedAd == claimed);
+    timer->SetActive(finished);
+    RefreshTimer();
+    for (const auto& tile : rewardParent->Children())
+        tile->Destroy();
+    if (!finished)
+        ShowSelectedRow();
+}
+
+void AdRewardPanel::ActionSelect(int index) {
+    selectedAd = index;
+    ShopManager::Instance()->RecalculateAdTime();
+    Refresh();
+}
+
+void AdRewardPanel::ActionTryClaim() {
+    ShopManager::Instance()->TryClaimAdReward();
+    Refresh();
+}
+
+void AdRewardPanel::ToggleAllButtonLock(bool shouldLock) const {
+    for (const auto& tab : tabs)
+        tab->ToggleButtonLock(shouldLock);
+    claimButton->SetActive(!shouldLock);
+}
+
+void AdRewardPanel::RefreshTimer() const {
+    timer->SetText(FormatHelper::ClockTime(ShopManager::Instance()->TimeLeftToAdReset()));
+}
+
+void AdRewardPanel::RebuildTabs(int count) {
+    for (const auto& tab : std::exchange(tabs, {}))
+        tab->GetNode().Destroy();
+    for (int index = 0; index < count; ++index)
+        tabs.emplace_back(tabPrefab.Instantiate(*tabParent))->Init(*this, index);
+}
+
+void AdRewardPanel::ShowSelectedRow() const {
+    const auto& row = RemoteConfig::AdRewards().at(static_cast<std::size_t>(selectedAd));
+    if (row.softAmount > 0)
+        AddTile(CurrencyReward(CurrencyType::Soft, row.softAmount, CurrencySource::AdReward));
+    if (row.hardAmount > 0)
+        AddTile(CurrencyReward(CurrencyType::Hard, row.hardAmount, CurrencySource::AdReward));
+    if (row.spellAmount > 0)
+        AddTile(SpellReward(ShopManager::Instance()->GetAdRewardSpellId(selectedAd), row.spellAmount));
+}
+
+void AdRewardPanel::AddTile(const Reward& reward) const {
+    SpecialOfferItemView& tile = rewardPrefab.Instantiate(*rewardParent);
+    tile.SetActive(tile.SetReward(&reward));
+}
+
+} // namespace Kestrun::UI::MainMenu::AdRewards

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "utility/Prelude.h"
+
+#include <vector>
+
+namespace Engine {
+class Text;
+} // namespace Engine
+
+namespace Kestrun {
+class Reward;
+class SpecialOfferItemView;
+} // namespace Kestrun
+
+namespace Kestrun::UI::MainMenu::AdRewards {
+
+class AdRewardTab;
+
+/// The daily ladder of rewards for watching ads. Any step that is still to come can be looked at, but only the next
+/// one claimed. It hides itself while rewarded ads are switched off.
+class AdRewardPanel final : public Component {
+public:
+    static int ClaimedAds();
+
+    void Refresh();
+    void ActionSelect(int index);
+    void ActionTryClaim();
+    void ToggleAllButtonLock(bool shouldLock) const;
+
+    Ref<Node> tabParent;
+    Template<AdRewardTab> tabPrefab;
+    Ref<Node> rewardParent;
+    Template<SpecialOfferItemView> rewardPrefab;
+    Ref<Node> claimButton;
+    Ref<Text> timer;
+
+private:
+    void OnEnable() override;
+    void OnUpdate() override { RefreshTimer(); }
+
+    void RefreshTimer() const;
+    void RebuildTabs(int count);
+    void ShowSelectedRow() const;
+    void AddTile(const Reward& reward) const;
+
+    std::vector<Ref<AdRewardTab>> tabs;
+    int selectedAd = 0;
+};
+
+} // namespace Kestrun::UI::MainMenu::AdRewards

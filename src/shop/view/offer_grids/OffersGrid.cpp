@@ -1,0 +1,35 @@
+#include "shop/view/offer_grids/OffersGrid.h"
+
+#include "engine/widgets/layout/Layout.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
+
+namespace Kestrun::UI::MainMenu::SpecialOffers {
+
+void OffersGrid::OnEnable() {
+    subscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { Refresh(); });
+    refreshed = false;
+    Refresh();
+}
+
+void OffersGrid::OnLateUpdate() {
+    if (!std::exchange(refreshed, true))
+        Refresh();
+}
+
+// Filling a card may announce a change of the offers, and so run this again from within.
+void OffersListGrid::Refresh() {
+    const auto offers = OrderedOffers();
+    while (displays.size() < offers.size())
+        displays.emplace_back(displayPrefab.Instantiate(*displayParent));
+
+    for (std::size_t i = 0; i < displays.size(); ++i) {
+        if (i < offers.size())
+            displays[i]->Init(*offers[i]);
+        displays[i]->SetActive(i < offers.size());
+    }
+    Layout::Flush();
+    ArrangeCards();
+}
+
+} // namespace Kestrun::UI::MainMenu::SpecialOffers

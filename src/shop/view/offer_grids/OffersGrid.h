@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shop/offers/SpecialOffer.h"
+#include "utility/Prelude.h"
+
+#include <vector>
+
+namespace Kestrun::UI::MainMenu::SpecialOffers {
+
+class BaseSpecialOfferDisplay;
+
+/// An area of the shop page that follows the special offers while it is shown.
+class OffersGrid : public Component {
+public:
+    virtual void Refresh() = 0;
+
+    Ref<Node> displayParent;
+
+private:
+    void OnEnable() final;
+    void OnLateUpdate() final;
+
+    /// It refreshes once more at the end of its first frame, when the page has been laid out.
+    bool refreshed = false;
+};
+
+/// An area with a card for each of a list of offers. Cards are made as they are needed, and then used again.
+class OffersListGrid : public OffersGrid {
+public:
+    void Refresh() final;
+
+    Template<BaseSpecialOfferDisplay> displayPrefab;
+
+private:
+    virtual std::vector<Ref<SpecialOffer>> OrderedOffers() const = 0;
+    virtual void ArrangeCards() const = 0;
+
+    std::vector<Ref<BaseSpecialOfferDisplay>> displays;
+};
+
+} // namespace Kestrun::UI::MainMenu::SpecialOffers
