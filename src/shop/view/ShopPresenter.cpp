@@ -11,7 +11,8 @@ namespace {
 
 auto Showing(void (WindowController::*show)(SpecialOffer&)) {
     return [show](SpecialOffer& offer) {
-        WindowController::WhenAvailable([show, held = Ref<SpecialOffer>(offer)](WindowController& windows) { (windows.*show)(*held); });
+        WindowController::WhenAvailable(
+            [show, held = Ref<SpecialOffer>(offer)](WindowController& windows) { (windows.*show)(*held); });
     };
 }
 
@@ -31,9 +32,12 @@ void FlyToCounter(CurrencyType currency) {
 } // namespace
 
 void ShopPresenter::OnCreate() {
-    lifetimeSubscriptions += ShopEvents::OnSpecialOfferWindowRequested.Subscribe(Showing(&WindowController::Show_SpecialOfferWindow));
-    lifetimeSubscriptions += ShopEvents::OnSpecialOfferRewardWindowRequested.Subscribe(Showing(&WindowController::Show_SpecialOfferRewardWindow));
-    lifetimeSubscriptions += ShopEvents::OnNoAdsWindowRequested.Subscribe([] { WindowController::WhenAvailable(&WindowController::ShowNoAdsWindow); });
+    lifetimeSubscriptions +=
+        ShopEvents::OnSpecialOfferWindowRequested.Subscribe(Showing(&WindowController::Show_SpecialOfferWindow));
+    lifetimeSubscriptions += ShopEvents::OnSpecialOfferRewardWindowRequested.Subscribe(
+        Showing(&WindowController::Show_SpecialOfferRewardWindow));
+    lifetimeSubscriptions += ShopEvents::OnNoAdsWindowRequested.Subscribe(
+        [] { WindowController::WhenAvailable(&WindowController::ShowNoAdsWindow); });
     lifetimeSubscriptions += ShopEvents::OnCurrencyBought.Subscribe(FlyToCounter);
 }
 

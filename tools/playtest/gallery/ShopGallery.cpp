@@ -1,8 +1,8 @@
 #include "data/save/GameData.h"
 #include "platform/local/LocalRemoteConfigService.h"
-#include "shop/offers/SpecialOffersManager.h"
 #include "playtest/gallery/Gallery.h"
 #include "shop/ShopManager.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "ui/menu/MenuController.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
@@ -58,7 +58,8 @@ void ShowLastChance(Driver& game) {
 }
 
 void DefineOffers(Gallery& gallery) {
-    for (const char* id : {"rally_jarvo", "armoury_magic", "matched_pair", "hot_anvil", "r_dice_pack_hero_mega", "starter_pack_0"})
+    for (const char* id :
+         {"rally_jarvo", "armoury_magic", "matched_pair", "hot_anvil", "r_dice_pack_hero_mega", "starter_pack_0"})
         gallery.Add(fmt::format("offer-popup-{}", id), [id](Driver& game) { ShowOffer(game, id); });
     gallery.Add("offer-reward", [](Driver& game) {
         ShowOffer(game, "armoury_strength");

@@ -74,7 +74,9 @@ T& AddCard(Node& parent) {
 
 StarterPackDisplay& BuildBanner(Node& parent, Sprite back, Sprite front, std::string_view pitchId) {
     constexpr auto Tone = Theme::Tone::Red;
-    Node& node = Kit::Icon(parent, "StarterPackBanner", Kit::SpriteOf(Kit::Toned::Ground, Tone), Anchor::MiddleBand(320)).GetNode();
+    Node& node =
+        Kit::Icon(parent, "StarterPackBanner", Kit::SpriteOf(Kit::Toned::Ground, Tone), Anchor::MiddleBand(320))
+            .GetNode();
     auto& banner = node.Add<StarterPackDisplay>();
     Widgets::BuildShine(Kit::Box(node, "Gloss", Anchor::Stretch(14)), 1000);
     Kit::Icon(node, "Border", AssetsShop::Instance().baitSpecialOffer.border, Anchor::Stretch());
@@ -88,7 +90,8 @@ StarterPackDisplay& BuildBanner(Node& parent, Sprite back, Sprite front, std::st
     Kit::Label(words, "Title", "store_starter_pack", Theme::Title.Tinted(Theme::Gold).Left(), Anchor::TopBand(72));
     Kit::Label(words, "Pitch", pitchId, Theme::Body.Sized(32).Left(), Anchor::TopBand(84).At(0, -68));
     banner.countdown = BuildCountdown(words, Anchor::BottomLeft(250, 60).At(14, 20));
-    Kit::PrimaryButton(words, "View", "starter_pack_view", [&banner] { banner.PressCheck(); }, Anchor::BottomRight(300, 104));
+    Kit::PrimaryButton(
+        words, "View", "starter_pack_view", [&banner] { banner.PressCheck(); }, Anchor::BottomRight(300, 104));
     return banner;
 }
 
@@ -106,8 +109,8 @@ SpecialOfferPerDayDisplay& BuildPerDayOfferCard(Node& parent, CardUse use) {
     auto& card = AddCard<SpecialOfferPerDayDisplay>(parent);
     const auto parts = BuildCard(card, use);
     card.rewardVariant = BuildHeroesAndDieTypeVariant(parts.rewards);
-    Kit::IconButton(parts.bar, "Schedule", Sprite("icons/calendar"), SpecialOfferPerDayDisplay::ShowOffersScheduleWindow,
-                    Anchor::Right(120, 110).At(-20, 0));
+    Kit::IconButton(parts.bar, "Schedule", Sprite("icons/calendar"),
+                    SpecialOfferPerDayDisplay::ShowOffersScheduleWindow, Anchor::Right(120, 110).At(-20, 0));
     return card;
 }
 
@@ -117,7 +120,8 @@ StarterPackWindowDisplay& BuildStarterPackCard(Node& parent, CardUse use) {
     card.unlimitedVariant = BuildUnlimitedVariant(parts.rewards);
     card.heroVariant = BuildHeroVariant(parts.rewards);
     card.lastChanceGroup = Kit::Ribbon(parts.pitch, "LastChance", "starter_pack_last_chance", Theme::Tone::Red,
-                                       Anchor::Bottom(620, 120).At(0, -124)).node;
+                                       Anchor::Bottom(620, 120).At(0, -124))
+                               .node;
     return card;
 }
 

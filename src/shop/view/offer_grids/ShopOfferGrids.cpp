@@ -49,7 +49,8 @@ void ShopStarterPackGrid::Refresh() {
 
 void ShopStarterPackGrid::MakeBanner(StarterPackType type) {
     constexpr float Leeway = 50.f;
-    display = (type == StarterPackType::UnlimitedEnergyAndNoAds ? displayPrefab : displayHeroPrefab).Instantiate(*displayParent);
+    display = (type == StarterPackType::UnlimitedEnergyAndNoAds ? displayPrefab : displayHeroPrefab)
+                  .Instantiate(*displayParent);
     displayParent->GetOrAdd<LayoutElement>().SetMinHeight(display->DisplayNode().Size().y + Leeway);
 }
 

@@ -34,7 +34,8 @@ VariantParts<T> BuildVariant(const VariantPlace& place, std::string name) {
     node.SetActive(false);
     T& variant = node.Add<T>();
     Node& body = Kit::Box(node, "Body", Anchor::Stretch().Inset(0, 0, 0, CurrencyLineHeight));
-    variant.currencyLabel = Kit::Label(node, "Currencies", Theme::Number.Sized(50), Anchor::BottomBand(CurrencyLineHeight));
+    variant.currencyLabel =
+        Kit::Label(node, "Currencies", Theme::Number.Sized(50), Anchor::BottomBand(CurrencyLineHeight));
     variant.animBox = Kit::Box(node, "Sparkles", Anchor::Stretch(30));
     return {variant, body};
 }
@@ -52,7 +53,8 @@ ItemView& BuildDieTile(Node& parent, const VariantPlace& place, int detailsIndex
     ItemView& view = BuildItemPicture(parent, "Die", anchor);
     view.inShop = true;
     if (place.use != CardUse::Reward)
-        view.button = Kit::Tappable(view.GetNode(), [&card = place.card, detailsIndex] { card.ActionCheckDetails(detailsIndex); });
+        view.button = Kit::Tappable(view.GetNode(),
+                                    [&card = place.card, detailsIndex] { card.ActionCheckDetails(detailsIndex); });
     return view;
 }
 
@@ -89,11 +91,14 @@ std::vector<SpecialOfferDuplicateReward> BuildCopies(Node& row, SpecialOfferDupl
     return slots;
 }
 
-HeroDisplay BuildWideHero(Node& node, const VariantPlace& place, Kit::OnClick showDetails, float portraitSize, float titleHeight) {
+HeroDisplay BuildWideHero(Node& node, const VariantPlace& place, Kit::OnClick showDetails, float portraitSize,
+                          float titleHeight) {
     const Anchor portrait = Anchor::Left(portraitSize, portraitSize).At(170 - portraitSize / 2, 0);
     return {.heroImage = BuildPortrait(node, place, std::move(showDetails), portrait),
-            .heroTitle = Kit::Label(node, "Name", Theme::Subtitle.Sized(40), Anchor::TopBand(titleHeight).Inset(320, 0, 20, 0)),
-            .heroRewards = BuildCopies(Kit::Row(node, 0, Anchor::BottomBand(176).Inset(320, 0, 20, 0)), BuildNamedCopies)};
+            .heroTitle =
+                Kit::Label(node, "Name", Theme::Subtitle.Sized(40), Anchor::TopBand(titleHeight).Inset(320, 0, 20, 0)),
+            .heroRewards =
+                BuildCopies(Kit::Row(node, 0, Anchor::BottomBand(176).Inset(320, 0, 20, 0)), BuildNamedCopies)};
 }
 
 HeroDisplay BuildNarrowHero(Node& node, const VariantPlace& place, Kit::OnClick showDetails) {
@@ -102,13 +107,15 @@ HeroDisplay BuildNarrowHero(Node& node, const VariantPlace& place, Kit::OnClick 
             .heroRewards = BuildCopies(Kit::Row(node, 0, Anchor::BottomBand(56)), BuildSmallCopies)};
 }
 
-HeroesVariantDisplay& BuildHeroes(Node& body, const VariantPlace& place, SpecialOfferVariantHeroAndWeapon& variant, int count) {
+HeroesVariantDisplay& BuildHeroes(Node& body, const VariantPlace& place, SpecialOfferVariantHeroAndWeapon& variant,
+                                  int count) {
     Node& row = Kit::Row(body, 0, Anchor::TopBand(232).Inset(16, 0).At(0, -14));
     auto& heroes = row.Add<HeroesVariantDisplay>();
     for (int i = 0; i < count; ++i) {
         Node& node = Kit::Box(row, "HeroShare");
         const auto showDetails = [&variant, i] { variant.CheckDetailsForHero(i); };
-        heroes.heroDisplays.push_back(count == 1 ? BuildWideHero(node, place, showDetails, 220, 56) : BuildNarrowHero(node, place, showDetails));
+        heroes.heroDisplays.push_back(count == 1 ? BuildWideHero(node, place, showDetails, 220, 56)
+                                                 : BuildNarrowHero(node, place, showDetails));
     }
     return heroes;
 }
@@ -133,13 +140,15 @@ SpecialOfferWeaponSection BuildHalfOfDie(Node& half, const VariantPlace& place, 
             .reward = Kit::Label(group, "Reward", Theme::Number.Sized(50), Anchor::BottomBand(130).At(0, 20))};
 }
 
-void BuildPerk(Node& body, int side, Theme::Tone tone, Sprite picture, std::string_view titleId, std::string_view descriptionId) {
+void BuildPerk(Node& body, int side, Theme::Tone tone, Sprite picture, std::string_view titleId,
+               std::string_view descriptionId) {
     Node& half = Kit::Icon(body, "Perk", Kit::SpriteOf(Kit::Toned::Ground, tone), Half(side)).GetNode();
     Node& spot = Kit::Box(half, "Spot", Anchor::Top(230, 230).At(0, -44));
     BuildRays(spot, 320);
     Kit::Icon(spot, "Picture", std::move(picture), Anchor::Stretch());
     Kit::Label(half, "Title", titleId, Theme::Subtitle, Anchor::BottomBand(64).Inset(16, 0).At(0, 128));
-    Kit::Label(half, "Description", descriptionId, Theme::Body.Sized(32), Anchor::BottomBand(96).Inset(30, 0).At(0, 30));
+    Kit::Label(half, "Description", descriptionId, Theme::Body.Sized(32),
+               Anchor::BottomBand(96).Inset(30, 0).At(0, 30));
 }
 
 } // namespace
@@ -153,10 +162,11 @@ SpecialOfferVariant& BuildHeroVariant(const VariantPlace& place) {
     variant.heroDisplay = BuildWideHero(hero, place, [&card = place.card] { card.ActionCheckDetails(0); }, 280, 120);
 
     Node& bonus = Kit::Well(body, "Bonus", Anchor::BottomBand(158).Inset(18, 0).At(0, 16));
-    variant.weapon = {.group = bonus,
-                      .view = BuildDieTile(bonus, place, 1, Anchor::Left(136, 136).At(84, 0)),
-                      .title = Kit::Label(bonus, "Title", Theme::Strong.Sized(40).Left(), Anchor::Stretch().Inset(250, 6, 230, 6)),
-                      .reward = Kit::Label(bonus, "Reward", Theme::Number.Right(), Anchor::RightBand(200).At(-36, 0))};
+    variant.weapon = {
+        .group = bonus,
+        .view = BuildDieTile(bonus, place, 1, Anchor::Left(136, 136).At(84, 0)),
+        .title = Kit::Label(bonus, "Title", Theme::Strong.Sized(40).Left(), Anchor::Stretch().Inset(250, 6, 230, 6)),
+        .reward = Kit::Label(bonus, "Reward", Theme::Number.Right(), Anchor::RightBand(200).At(-36, 0))};
     return variant;
 }
 
@@ -189,10 +199,11 @@ SpecialOfferVariant& BuildOneDieVariant(const VariantPlace& place) {
     Node& group = Kit::Box(body, "DieShare");
     const Anchor tile = Anchor::Bottom(260, 260).At(-160, 44);
     BuildRays(Kit::Box(group, "Spot", tile), 400);
-    variant.weapon = {.group = group,
-                      .view = BuildDieTile(group, place, 0, tile),
-                      .title = Kit::Label(group, "Title", Theme::Subtitle.Sized(58), Anchor::TopBand(140).Inset(20, 0).At(0, -20)),
-                      .reward = Kit::Label(group, "Reward", Theme::BigNumber.Left(), Anchor::Bottom(340, 260).At(210, 44))};
+    variant.weapon = {
+        .group = group,
+        .view = BuildDieTile(group, place, 0, tile),
+        .title = Kit::Label(group, "Title", Theme::Subtitle.Sized(58), Anchor::TopBand(140).Inset(20, 0).At(0, -20)),
+        .reward = Kit::Label(group, "Reward", Theme::BigNumber.Left(), Anchor::Bottom(340, 260).At(210, 44))};
     return variant;
 }
 
@@ -212,7 +223,8 @@ SpecialOfferVariant& BuildHeroesAndDieTypeVariant(const VariantPlace& place) {
 
 SpecialOfferVariant& BuildUnlimitedVariant(const VariantPlace& place) {
     const auto [variant, body] = BuildVariant<UnlimitedEnergyAndNoAds>(place, "UnlimitedVariant");
-    BuildPerk(body, 0, Theme::Tone::Green, Sprite("shop/unlimited_energy"), "offer_unlimited_energy_title", "offer_unlimited_energy_desc");
+    BuildPerk(body, 0, Theme::Tone::Green, Sprite("shop/unlimited_energy"), "offer_unlimited_energy_title",
+              "offer_unlimited_energy_desc");
     BuildPerk(body, 1, Theme::Tone::Blue, Sprite("icons/no_ads"), "offer_no_ads_0_title", "offer_no_ads_0_desc");
     return variant;
 }

@@ -27,7 +27,8 @@ public:
     SpecialOfferWeaponSection weaponB;
 
 private:
-    static void SetSection(const SpecialOfferWeaponSection& section, Image& background, const SpecialOffer& offer, std::size_t index);
+    static void SetSection(const SpecialOfferWeaponSection& section, Image& background, const SpecialOffer& offer,
+                           std::size_t index);
 };
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers

@@ -37,7 +37,9 @@ void NoAdsWindow::ShowBundle(bool bundled) const {
     if (!bundled || !row)
         return;
 
-    const auto bought = [](CurrencyType type, int amount) { return std::make_shared<CurrencyReward>(type, amount, CurrencySource::Bought); };
+    const auto bought = [](CurrencyType type, int amount) {
+        return std::make_shared<CurrencyReward>(type, amount, CurrencySource::Bought);
+    };
     rewardViews[0]->SetReward(bought(CurrencyType::Hard, row->hard_amount));
     rewardViews[1]->SetReward(bought(CurrencyType::Key, row->key_amount));
     rewardViews[2]->SetReward(bought(CurrencyType::Soft, row->soft_amount));

@@ -12,8 +12,9 @@ namespace Kestrun {
 namespace {
 
 constexpr std::array Weekdays{
-    std::pair{Weekday::Monday, "Monday"},     std::pair{Weekday::Tuesday, "Tuesday"}, std::pair{Weekday::Wednesday, "Wednesday"},
-    std::pair{Weekday::Thursday, "Thursday"}, std::pair{Weekday::Friday, "Friday"},   std::pair{Weekday::Saturday, "Saturday"},
+    std::pair{Weekday::Monday, "Monday"},       std::pair{Weekday::Tuesday, "Tuesday"},
+    std::pair{Weekday::Wednesday, "Wednesday"}, std::pair{Weekday::Thursday, "Thursday"},
+    std::pair{Weekday::Friday, "Friday"},       std::pair{Weekday::Saturday, "Saturday"},
 };
 
 /// `None` for a day without an offer.

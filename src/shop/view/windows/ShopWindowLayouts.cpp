@@ -27,7 +27,8 @@ using Kit::Fit;
 
 /// The card is the window's frame: it stands in a halo, under a ribbon.
 template <class CardBuilder>
-BaseSpecialOfferDisplay& BuildShowpiece(Window& window, CardBuilder buildCard, CardUse use, std::string_view titleId, Theme::Tone tone) {
+BaseSpecialOfferDisplay& BuildShowpiece(Window& window, CardBuilder buildCard, CardUse use, std::string_view titleId,
+                                        Theme::Tone tone) {
     Node& frame = Kit::Box(window.GetNode(), "Frame", Anchor::Centre(OfferCardSize.x, OfferCardSize.y));
     frame.Add<PopIn>();
     BuildRays(frame, 1700);
@@ -41,7 +42,8 @@ template <class T, class CardBuilder>
 T& BuildOfferPopup(Node& parent, std::string name, CardBuilder buildCard, std::string_view titleId) {
     T& window = BuildWindow<T>(parent, std::move(name), {.mode = WindowMode::Single});
     window.display = BuildShowpiece(window, buildCard, CardUse::Popup, titleId, Theme::Tone::Purple);
-    Kit::CloseButton(window.display->GetNode(), [&window] { window.CloseWindow(); }, Anchor::TopRight(100, 100).At(24, 76));
+    Kit::CloseButton(
+        window.display->GetNode(), [&window] { window.CloseWindow(); }, Anchor::TopRight(100, 100).At(24, 76));
     return window;
 }
 
@@ -49,8 +51,9 @@ template <class CardBuilder>
 SpecialOfferRewardPopupWindow& BuildRewardPopup(Node& parent, CardBuilder buildCard) {
     auto& window = BuildWindow<SpecialOfferRewardPopupWindow>(parent, "OfferRewardWindow");
     window.display = BuildShowpiece(window, buildCard, CardUse::Reward, "offer_reward_title", Theme::Tone::Green);
-    Kit::PrimaryButton(window.display->GetNode(), "Collect", "chest_collect", [&window] { window.CloseWindow(); },
-                       Anchor::Bottom(400, 116).At(0, 38));
+    Kit::PrimaryButton(
+        window.display->GetNode(), "Collect", "chest_collect", [&window] { window.CloseWindow(); },
+        Anchor::Bottom(400, 116).At(0, 38));
     return window;
 }
 
@@ -76,11 +79,13 @@ SpecialOfferPopupWindow& BuildSpecialOfferWindow(Node& parent) {
 }
 
 SpecialOfferPopupWindow& BuildPerDayOfferWindow(Node& parent) {
-    return BuildOfferPopup<SpecialOfferPopupWindow>(parent, "DailyOfferWindow", BuildPerDayOfferCard, "store_special_offer");
+    return BuildOfferPopup<SpecialOfferPopupWindow>(parent, "DailyOfferWindow", BuildPerDayOfferCard,
+                                                    "store_special_offer");
 }
 
 StarterPackPopupWindow& BuildStarterPackWindow(Node& parent) {
-    return BuildOfferPopup<StarterPackPopupWindow>(parent, "StarterPackWindow", BuildStarterPackCard, "store_starter_pack");
+    return BuildOfferPopup<StarterPackPopupWindow>(parent, "StarterPackWindow", BuildStarterPackCard,
+                                                   "store_starter_pack");
 }
 
 ConfirmCloseStarterPackPopupWindow& BuildConfirmCloseStarterPackWindow(Node& parent) {
@@ -120,7 +125,8 @@ NoAdsWindow& BuildNoAdsWindow(Node& parent) {
     Node& bundle = Kit::Row(frame.body);
     for (auto& view : window.rewardViews)
         view = BuildRewardView(bundle, "Reward", Kit::Size(210, 210));
-    window.labelPrice = Kit::PriceButton(frame.body, "Buy", [&window] { window.ActionTryBuy(); }, Kit::Size(460, 136)).label;
+    window.labelPrice =
+        Kit::PriceButton(frame.body, "Buy", [&window] { window.ActionTryBuy(); }, Kit::Size(460, 136)).label;
     return window;
 }
 
@@ -134,7 +140,8 @@ OffersScheduleWindow& BuildOffersScheduleWindow(Node& parent) {
     const auto frame = BuildWindowFrame(window, "offers_schedule_title");
     Kit::AsColumn(frame.body);
     Kit::Label(frame.body, "Story", "offers_schedule_story", Theme::Caption);
-    window.offerScheduleLayoutGroup = Widgets::BuildTileGrid(frame.body, "Weekdays", 1, {864.f, 116.f}, Theme::SmallGap);
+    window.offerScheduleLayoutGroup =
+        Widgets::BuildTileGrid(frame.body, "Weekdays", 1, {864.f, 116.f}, Theme::SmallGap);
     Kit::SectionHeading(frame.body, "SundayHeading", "offers_schedule_sunday");
     const int types = static_cast<int>(DieTypeSigils.size());
     window.sundayCategoryLayoutGroup = Widgets::BuildTileGrid(frame.body, "Sunday", types, Vec2(1.f), Theme::SmallGap);

@@ -13,7 +13,8 @@ class BaseSpecialOfferDisplay;
 /// waits for a reward popup to close.
 class SpecialOfferPopupWindow : public Window {
 public:
-    explicit SpecialOfferPopupWindow(WindowPriority priority = WindowPriority::SpecialOffer) : Window(priority, PopupSounds) {}
+    explicit SpecialOfferPopupWindow(WindowPriority priority = WindowPriority::SpecialOffer)
+        : Window(priority, PopupSounds) {}
 
     static bool Opened() { return *opened && !(*opened)->IsClosing(); }
 

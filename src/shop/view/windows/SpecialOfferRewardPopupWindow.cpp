@@ -13,7 +13,8 @@ void SpecialOfferRewardPopupWindow::Init(SpecialOffer& offer) {
     if (!flyIn)
         return;
     const auto& row = offer.Content();
-    for (const auto& [amount, counter] : {std::pair{row.hard, AnimTarget::HARD}, {row.soft, AnimTarget::SOFT}, {row.key, AnimTarget::KEYS}}) {
+    for (const auto& [amount, counter] :
+         {std::pair{row.hard, AnimTarget::HARD}, {row.soft, AnimTarget::SOFT}, {row.key, AnimTarget::KEYS}}) {
         if (amount > 0)
             flyIn->PlayFromOverlayCamera(GetNode().Position(), counter);
     }
