@@ -180,6 +180,7 @@ void SummaryUI::OpenNextLevel() {
 
 void SummaryUI::Retry() {
     if (!BattleManager::Instance()->CanStartBattle()) {
+        WindowController::Instance()->ShowNoEnergyWindow();
         return;
     }
     AudioManager::Instance()->Pause(GameSoundsSO::Instance().menuTrack);

@@ -34,6 +34,7 @@ void WorldScreen::OpenLevelSelection(int level) {
 
 void WorldScreen::OpenHeroSelection() {
     if (!BattleManager::Instance()->CanStartBattle()) {
+        WindowController::Instance()->ShowNoEnergyWindow();
         return;
     }
 

@@ -122,7 +122,7 @@ TEST_F(SummaryTest, TheLastLevelHasNoNextAndARetryNeedsEnergy) {
 
     EnergyManager::DebugResetEnergy();
     game.TapWhenReady("Retry");
-    game.Wait(1);
+    game.Until("NoEnergyWindow");
     EXPECT_TRUE(Page().IsSummaryActive());
 }
 

@@ -111,7 +111,7 @@ TEST_F(LevelMapTest, WithoutEnergyTheMapStaysUnderTheRefillWindow) {
     WinLevels(7);
     EnergyManager::DebugResetEnergy();
     TapInTurn({"SelectWorld", "Level8", "LevelDetails/Battle"});
-    game.Wait(1);
+    game.Until("NoEnergyWindow");
     EXPECT_TRUE(Map().DetailsPopupOpened());
     EXPECT_FALSE(Page().IsHeroSelectionActive());
 }
