@@ -18,7 +18,6 @@
 #include "data/save/GameData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace Kestrun::Gameplay {
@@ -159,7 +158,7 @@ void GameplayController::CompleteEncounter() {
     BattleManager::Instance()->CompleteEncounter(*currentEncounter);
 
     const float multiplier = GameData::AccountData().BoostsData().GetXpMultiplier();
-    const auto experience = static_cast<int>(std::ceil(multiplier * static_cast<float>(currentEncounter->diceXp)));
+    const int experience = CeilToInt(multiplier * static_cast<float>(currentEncounter->diceXp));
     statistics->encounterExpGained += experience;
     for (const Ref<Die>& die : Hero().Hero().GetSelectedDice())
         die->CreditExp(experience);

@@ -26,7 +26,8 @@ bool AreDiceAutoRolling() {
 } // namespace
 
 bool GameplayController::CanDragDie(const GameplayDie& die) const {
-    if (!IsPlayerPhase() || AreDiceAutoRolling() || BattlePresentation::Host().IsPaused())
+    // A turn that the player has finished may still be waiting for its last blow.
+    if (!GameplayCore::Instance()->CanRollDice() || AreDiceAutoRolling() || BattlePresentation::Host().IsPaused())
         return false;
     if (!die.IsInteractable() || die.IsGrayedOut() || die.Moving())
         return false;

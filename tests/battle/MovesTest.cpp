@@ -81,6 +81,48 @@ TEST_F(MovesTest, ARerollThrowsOnlyThatDieAndCorneredMakesItHurt) {
     EXPECT_TRUE(Lost());
 }
 
+TEST_F(MovesTest, FromItsDropARerolledDieIsOutOfReachAndNoSecondRerollStarts) {
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2)});
+    HeroDice({Side(Damage, 1)});
+    Begin();
+    throwSeconds = 1;
+    heroFaces = {2};
+    Drop(0, {.rerollArea = true});
+
+    for (const bool thrown : {false, true}) {
+        PlayUntil([&] { return Battle().heroDiceController->AreDiceRolling() == thrown; });
+        Drop(0, DropHits::On(Enemy()));
+        Drop(1, {.rerollArea = true});
+    }
+    Settle();
+
+    EXPECT_EQ(std::tuple(Enemy().Health(), HeroDie(0).RolledSideID()), std::tuple(100, 1));
+    EXPECT_EQ(std::tuple(RollsLeft(0), RollsLeft(1)), std::tuple(1, 2));
+}
+
+TEST_F(MovesTest, ANewTurnThrowsOnlyOnceTheRerollOfTheLastHasLanded) {
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2), Side(Damage, 3)});
+    Begin();
+    throwSeconds = 1;
+    heroFaces = {2, 3};
+    Drop(0, {.rerollArea = true});
+
+    Cast(SpellID::Clockwork, Hero());
+
+    EXPECT_EQ(std::tuple(HeroDie(0).RolledSideID(), RollsLeft(0)), std::tuple(2, 2));
+}
+
+TEST_F(MovesTest, NoDieMovesOnceTheTurnIsFinishedThoughItsLastBlowIsStillOnItsWay) {
+    HeroDice({Side(Damage), Side(Damage)});
+    Begin();
+    Drop(0, DropHits::On(Enemy()));
+    Phases().FinishPlayerPhase();
+
+    Sacrifice(1);
+
+    EXPECT_EQ(Hero().Stamina(), 5);
+}
+
 TEST_F(MovesTest, ADieDroppedWhileACommandRunsComesBackUnspent) {
     HeroDice({Side(Damage, 4), Side(Damage, 1)});
     Begin();

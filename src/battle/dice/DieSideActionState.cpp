@@ -2,8 +2,6 @@
 
 #include "utility/collections/Collections.h"
 
-#include <cmath>
-
 namespace Kestrun::Gameplay {
 
 DieSideActionState::DieSideActionState(DieActionNumber actionNumber, const ContentDice::ParsedDieSide& content)
@@ -22,7 +20,7 @@ bool DieSideActionState::HasKeyword(DieActionKeyword keyword) const {
 }
 
 void DieSideActionState::MultiplyValue(float factor) {
-    value = static_cast<int>(std::floor(static_cast<float>(value) * factor));
+    value = FloorToInt(static_cast<float>(value) * factor);
 }
 
 } // namespace Kestrun::Gameplay

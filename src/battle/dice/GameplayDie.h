@@ -90,6 +90,9 @@ public:
     bool CorrectEntityType(const GameplayEntity& targetEntity) const;
     /// Where a drag may end: the hero and its dice, then each enemy and its dice.
     std::vector<Gameplay::Target> GetPossibleTargets() const;
+    /// The same among these combatants and their dice.
+    std::vector<Gameplay::Target> GetPossibleTargets(const EntityTarget& hero,
+                                                     const std::vector<EntityTarget>& enemies) const;
     /// What a use hits when the die is dropped on this target.
     std::vector<Gameplay::Target> GetTargets(const Gameplay::Target& selectedTarget) const;
     static std::vector<Gameplay::Target> GetMultiTargets(const Gameplay::Target& selectedTarget, TargetType shape);

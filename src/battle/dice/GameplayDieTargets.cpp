@@ -13,6 +13,14 @@ bool GameplayDie::CorrectEntityType(const GameplayEntity& targetEntity) const {
 }
 
 std::vector<Target> GameplayDie::GetPossibleTargets() const {
+    std::vector<EntityTarget> enemies;
+    for (const auto& enemy : GameplayEnemiesController::Instance()->EnemyList())
+        enemies.push_back({enemy});
+    return GetPossibleTargets({GameplayHeroController::Instance()->Hero()}, enemies);
+}
+
+std::vector<Target> GameplayDie::GetPossibleTargets(const EntityTarget& hero,
+                                                    const std::vector<EntityTarget>& enemies) const {
     std::vector<Gameplay::Target> targets;
     if (!dieOwner || !dieOwner->CanExecuteAction())
         return targets;
@@ -26,9 +34,10 @@ std::vector<Target> GameplayDie::GetPossibleTargets() const {
         for (const auto& die : entity.AssignedDice())
             offer(*die);
     };
-    offerWithDice(*GameplayHeroController::Instance()->Hero());
-    for (const auto& enemy : GameplayEnemiesController::Instance()->EnemyList())
-        offerWithDice(*enemy);
+    if (hero.entity)
+        offerWithDice(*hero.entity);
+    for (const EntityTarget& enemy : enemies)
+        offerWithDice(*enemy.entity);
     return targets;
 }
 

@@ -79,7 +79,7 @@ void EntityEffect::Stack(const EntityEffect& other) {
     switch (card.stacking) {
     case Stacking::KeepFirst: break;
     case Stacking::AddDurations: card.duration += other.Duration(); break;
-    case Stacking::AddValues: card.value += other.Value(); break;
+    case Stacking::AddValues: SetValue(Value() + other.Value()); break;
     case Stacking::ReplaceDuration: card.duration = other.Duration(); break;
     case Stacking::KeepLarger:
         card.value = std::max(Value(), other.Value());

@@ -5,6 +5,7 @@
 #include "content/ContentEnemies.h"
 #include "content/enums/EffectEnums.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -18,6 +19,8 @@ class EntityEffect : public std::enable_shared_from_this<EntityEffect> {
 public:
     /// The duration of an effect that shows none.
     static constexpr int Endless = std::numeric_limits<int>::max();
+    /// Where a growing value stops. It is far beyond anyone's health, and small enough to be multiplied safely.
+    static constexpr int ValueLimit = 99'999;
 
     /// When `TriggerEffect` runs. Debuffs end with their bearer's turn and guards with the opponents', so that a
     /// duration of 1 covers the next turn of the side to which it matters.
@@ -54,6 +57,7 @@ public:
     /// Throws a `ContentError` if its type has no row.
     const ContentDice::ParsedEntityEffect& Content() const;
     virtual std::string Name() const;
+    /// Meant: Stun, Critical, Momentum and Armored have none. The die sides and the glossary explain them.
     virtual std::string Description() const;
     virtual EntityEffectPurpose EffectPurpose() const { return Content().effectPurpose; }
 
@@ -66,7 +70,7 @@ public:
     virtual void TriggerEffect() { DecrementDuration(); }
     virtual void DecrementDuration();
     /// Adds to the value.
-    virtual void ModifyValue(int change) { card.value += change; }
+    virtual void ModifyValue(int change) { SetValue(Value() + change); }
     /// Has the bearer remove it, which may destroy it.
     void RemoveEffect();
     /// Leaves its bearer and is offered, as it is, to another combatant.
@@ -77,7 +81,7 @@ protected:
 
     /// None while it is not bound.
     const Ref<GameplayEntity>& Bearer() const { return bearer; }
-    void SetValue(int value) { card.value = value; }
+    void SetValue(int value) { card.value = std::min(value, ValueLimit); }
     void SetDuration(int duration) { card.duration = duration; }
     void NotifyChanged() const;
     std::string GetDescriptionTranslation(std::initializer_list<int> parameters) const;

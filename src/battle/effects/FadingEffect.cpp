@@ -16,12 +16,7 @@ void FadingEffect::DecrementDuration() {
 
 void FadingEffect::SetStrength(int value) {
     SetValue(value);
-    SetDuration(valuePerTurn != 0 ? value / valuePerTurn : 0);
-}
-
-void FadingEffect::SetTurnsLeft(int turns) {
-    SetDuration(turns);
-    SetValue(valuePerTurn * turns);
+    SetDuration(valuePerTurn != 0 ? Value() / valuePerTurn : 0);
 }
 
 } // namespace Kestrun::Gameplay

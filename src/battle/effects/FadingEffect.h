@@ -8,7 +8,7 @@ namespace Kestrun::Gameplay {
 /// value may lie between two such steps.
 class FadingEffect : public EntityEffect {
 public:
-    void Stack(const EntityEffect& other) override { SetTurnsLeft(Duration() + other.Duration()); }
+    void Stack(const EntityEffect& other) override { SetStrength(valuePerTurn * (Duration() + other.Duration())); }
     void DecrementDuration() override;
 
 protected:
@@ -18,8 +18,6 @@ protected:
     void SetStrength(int value);
 
 private:
-    void SetTurnsLeft(int turns);
-
     int valuePerTurn;
 };
 

@@ -12,7 +12,6 @@
 #include "content/ContentConstants.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Kestrun::Gameplay {
 
@@ -99,7 +98,7 @@ int GameplayEntity::ExpectedStaminaGainValue(int gainValue, bool ignoreMax) cons
     gainValue += EffectValue(EntityEffectType::DeepBreath);
     if (HasEffect(EntityEffectType::Exhausted)) {
         const float kept = 1.f - ContentConstants::Instance().ExhaustedValuePercent();
-        gainValue = static_cast<int>(std::floor(kept * static_cast<float>(gainValue)));
+        gainValue = FloorToInt(kept * static_cast<float>(gainValue));
     }
     return entityStamina.ExpectedStaminaGainValue(gainValue, ignoreMax);
 }

@@ -22,6 +22,9 @@ Routine PlayerActionsPhase::PhaseRoutine() {
 
     const auto dice = GameplayController::Instance()->heroDiceController;
     diceAutoRolling = true;
+    // A reroll outlives the turn in which it began, and must not share the table with this turn's throw.
+    while (GameplayController::Instance()->ArePlayerDiceRerolling())
+        co_await NextFrame();
     co_await dice->ResetDice();
     co_await dice->RollDice(false);
     dice->EnableDicesInteraction();

@@ -1,6 +1,9 @@
 #include "battle_view/dice/BattleArena.h"
 
+#include "battle/GameplayController.h"
+#include "battle/dice/EnemyDiceController.h"
 #include "battle/dice/GameplayDie.h"
+#include "battle/dice/HeroDiceController.h"
 #include "battle_view/dice/DiceTable.h"
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
@@ -49,8 +52,9 @@ void BattleArena::SkipOnTap(const PointerEvent& press) {
     });
     if (press.hit && !onMovingDie)
         return;
-    heroTable->Skip();
-    enemyTable->Skip();
+    const GameplayController& battle = *GameplayController::Instance();
+    battle.heroDiceController->SkipDiceRolling();
+    battle.enemyDiceController->SkipDiceRolling();
     OnAreaClicked.Raise();
 }
 

@@ -225,6 +225,25 @@ TEST_F(DieActionsTest, DoublingNeedsSomethingToDouble) {
     EXPECT_FALSE(Enemy(1).HasEffect(Effect::Venom) || Enemy(1).HasEffect(Effect::Stressed));
 }
 
+TEST_F(DieActionsTest, StacksThatKeepGrowingStopAtTheLimit) {
+    const auto repeatable = [](const Side& side) { return side.With(Keyword::Flurry).Costs(0); };
+    HeroDice({repeatable(Side(DoubleVenom).Then(DoubleStress)), repeatable(Side(Bully, 9)), repeatable(Side(Stress))});
+    Begin();
+    GiveAll(Enemy(), {New<VenomEffect>(2), New<StressedEffect>(1)});
+
+    for (int round = 0; round < 35; ++round)
+        Use(0, Enemy());
+    for (int round = 0; round < 6; ++round) {
+        Use(1, Enemy());
+        Use(2, Enemy());
+    }
+    Cast(SpellID::Dissolve, Enemy());
+
+    constexpr int Limit = EntityEffect::ValueLimit;
+    EXPECT_EQ(Carried(Enemy(), Effect::Venom), (Numbers{Limit, Limit / 2}));
+    EXPECT_EQ(Enemy().EffectValue(Effect::Stressed), Limit);
+}
+
 TEST_F(DieActionsTest, BullyAndTormentSpendTheStress) {
     HeroDice({Side(Bully, 2), Side(Bully, 2), Side(Torment, 2)});
     Begin();

@@ -15,8 +15,30 @@ constexpr int FirstFoeDieID = 2000;
 constexpr int FrameLimit = 2000;
 constexpr double FrameSeconds = 0.1;
 
-Ref<IDiceTable> AddTable(Node& node, std::deque<int>& faces) {
-    auto& table = node.Add<PlainDiceTable>();
+/// Takes its time to pick dice up, and again to throw them.
+class SlowDiceTable final : public PlainDiceTable {
+public:
+    explicit SlowDiceTable(const float& seconds) : seconds(seconds) {}
+
+    Routine PrepareThrow(GameplayDice, bool) override { return Pause(); }
+
+    Routine Throw(GameplayDice dice, bool isReroll, std::vector<int> forcedSides) override {
+        co_await Pause();
+        std::erase_if(dice, [](const Ref<GameplayDie>& die) { return !die || die->GetNode().IsDoomed(); });
+        co_await PlainDiceTable::Throw(std::move(dice), isReroll, std::move(forcedSides));
+    }
+
+private:
+    Routine Pause() const {
+        if (seconds > 0)
+            co_await WaitForSeconds(seconds);
+    }
+
+    const float& seconds;
+};
+
+Ref<IDiceTable> AddTable(Node& node, std::deque<int>& faces, const float& throwSeconds) {
+    auto& table = node.Add<SlowDiceTable>(throwSeconds);
     table.pickFace = [&faces](const GameplayDie&) {
         if (faces.empty())
             return 1;
@@ -86,8 +108,8 @@ void BattleTest::BuildBattle() {
     scene = World::Current().Lasting().AddChild("Battle");
     const BattleInterfaces interfaces{.view = {recorded, recorded},
                                       .host = {recorded, recorded},
-                                      .heroTable = AddTable(*scene, heroFaces),
-                                      .enemyTable = AddTable(*scene, enemyFaces)};
+                                      .heroTable = AddTable(*scene, heroFaces, throwSeconds),
+                                      .enemyTable = AddTable(*scene, enemyFaces, throwSeconds)};
     Instantiate(BuildBattleRules, *scene, interfaces);
 }
 

@@ -99,6 +99,8 @@ protected:
     /// The faces of the next dice thrown, from 1, die by die.
     std::deque<int> heroFaces;
     std::deque<int> enemyFaces;
+    /// How long the dice take to be picked up, and then again to come to rest.
+    float throwSeconds = 0;
     /// Queue the draws for dodges and the like in `random.values`.
     ScriptedRandom& random = ScriptedRandom::Install();
     /// What the battle has asked of its view and its host.

@@ -2,6 +2,8 @@
 
 #include "battle/effects/EntityEffect.h"
 
+#include <algorithm>
+
 namespace Kestrun::Gameplay {
 
 /// Stacks that do nothing until Torment or Bully spends them.
@@ -9,7 +11,7 @@ class StressedEffect final : public EntityEffect {
 public:
     explicit StressedEffect(int stacks)
         : EntityEffect({.type = EntityEffectType::Stressed,
-                        .value = stacks,
+                        .value = std::min(stacks, ValueLimit),
                         .stacking = Stacking::AddValues,
                         .infinite = true}) {}
 
