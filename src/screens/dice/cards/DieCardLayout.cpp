@@ -2,6 +2,7 @@
 
 #include "engine/widgets/graphics/RectMask.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
@@ -76,8 +77,7 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
     card.lockImage =
         Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Between({0.28f, 0.45f}, {0.72f, 0.9f})));
-    card.tutorialHand =
-        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Between({0.3f, 0.25f}, {1.f, 0.7f})));
+    card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
     return card;
 }
 

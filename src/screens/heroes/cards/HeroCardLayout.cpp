@@ -2,6 +2,7 @@
 
 #include "content/assets/AssetsHeroes.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/rewards/RewardArt.h"
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/widgets/WidgetLayouts.h"
@@ -81,8 +82,7 @@ HeroScreenHeroItemView& BuildHeroCard(Node& parent, std::string name, const Kit:
     card.indicator = Kit::Box(node, "Indicator");
     card.pulsatingUIElement = Widgets::BuildPulsingBadge(*card.indicator);
     card.lockImage = Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Centre(130, 130).At(0, 50)));
-    card.tutorialHand =
-        Hidden(Kit::Icon(node, "TutorialHand", Sprite("tutorial/hand"), Anchor::Centre(170, 170).At(60, -30)));
+    card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
     return card;
 }
 

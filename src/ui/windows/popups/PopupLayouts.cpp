@@ -2,6 +2,7 @@
 
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/WindowLayout.h"
 
@@ -33,10 +34,7 @@ ConfirmationPrompt BuildPrompt(Node& body, Kit::OnClick onConfirm, Kit::OnClick 
     prompt.cancelBtn = Kit::SecondaryButton(buttons, "Cancel", "popup_cancel", std::move(onCancel)).button;
     const auto confirm = Kit::PrimaryButton(buttons, "Confirm", "popup_confirm", std::move(onConfirm));
     prompt.confirmBtn = confirm.button;
-
-    const Anchor fingertipOnButton = Anchor::BottomRight(150, 150).At(20, -90);
-    prompt.confirmTutorialHand = Kit::Icon(confirm.node, "Hand", Sprite("tutorial/hand"), fingertipOnButton).GetNode();
-    prompt.confirmTutorialHand->SetActive(false);
+    prompt.confirmTutorialHand = BuildTutorialHand(confirm.node, "Hand", {100, -20});
     return prompt;
 }
 

@@ -1,0 +1,54 @@
+#include "tutorial/menu/scene/LevelSelectionTutorial.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "screens/world/map/LevelItemView.h"
+#include "screens/world/map/LevelSelectionUI.h"
+#include "tutorial/TutorialManager.h"
+
+#include <iterator>
+
+namespace Kestrun::Tutorial {
+
+void LevelSelectionTutorial::OnCreate() {
+    TutorialManager::Instance()->levelSelectionTutorial = *this;
+}
+
+Ref<LevelItemView> LevelSelectionTutorial::GetLevelItem(int level) const {
+    const auto& items = levelSelectionUI->LevelItemsList();
+    if (level >= 1 && level <= std::ssize(items))
+        return items[static_cast<std::size_t>(level - 1)];
+    Log::Error("A tutorial needs level {}, which the map does not show.", level);
+    return nullptr;
+}
+
+Ref<Node> LevelSelectionTutorial::CreateTutorialHandForLevel(int level) const {
+    const Ref<LevelItemView> item = GetLevelItem(level);
+    if (!item)
+        return nullptr;
+    Node& hand = levelTutorialHandPrefab.Instantiate(item->GetNode());
+    hand.SetActive(true);
+    return hand;
+}
+
+std::shared_ptr<Event<>> LevelSelectionTutorial::ButtonAction() const {
+    return battleButton->ClickEvent();
+}
+
+void LevelSelectionTutorial::OverrideBattleButtonAction(std::function<void()> callback) const {
+    battleButton->SetClickEvent(std::make_shared<Event<>>());
+    battleButton->OnClick().AddListener(std::move(callback));
+}
+
+void LevelSelectionTutorial::DisableScrolling() const {
+    levelSelectionUI->DisableScrolling();
+}
+
+void LevelSelectionTutorial::ToggleBackBtnLock(bool shouldLock) const {
+    backButton->SetInteractable(!shouldLock);
+}
+
+void LevelSelectionTutorial::ToggleBattleBtnLock(bool shouldLock) const {
+    battleButton->SetInteractable(!shouldLock);
+}
+
+} // namespace Kestrun::Tutorial

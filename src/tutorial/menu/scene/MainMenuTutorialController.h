@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/Controller.h"
+
+#include <functional>
+
+namespace Engine {
+class Canvas;
+}
+
+namespace Kestrun {
+class HeroInfoUI;
+class HeroScreenHeroItemView;
+class HeroScreenUI;
+class HeroUpgradesPanel;
+class SummaryUI;
+} // namespace Kestrun
+
+namespace Kestrun::Tutorial {
+
+/// The corner from which the hand points at its target. Each is a quarter turn counter-clockwise from the one before.
+enum class DirectionPointing { LeftUp, LeftDown, RightDown, RightUp };
+
+/// What the tutorials have in the menu: the one pointing hand, a blocker over the page, and the panels they teach.
+class MainMenuTutorialController final : public Core::Controller<MainMenuTutorialController> {
+public:
+    // An offset is that of the fingertip from the target's middle.
+
+    /// The hand stays on the tutorials' own layer, and follows the target from there.
+    void ShowPointingHand(const Node& target, Vec2 offset = {}, DirectionPointing direction = DirectionPointing::LeftUp);
+    /// The hand becomes the target's child, and so is hidden whenever the target is.
+    void ShowPointingHandOnParent(Node& parentTarget, Vec2 offset = {},
+                                  DirectionPointing direction = DirectionPointing::LeftUp);
+    void HideHand();
+
+    /// Keeps touches from the page, but not from the two bars.
+    void ToggleMainScreenLock(bool shouldLock) const { lockMainScreenContent->SetActive(shouldLock); }
+
+    /// Calls `then` once `isReady` holds, which is tested after every interval for as long as the menu lasts.
+    RoutineHandle WhenReady(std::function<bool()> isReady, int intervalMilliseconds, std::function<void()> then);
+
+    /// The first hero's card.
+    Ref<HeroScreenHeroItemView> SirRalf() const;
+
+    Ref<SummaryUI> summaryUI;
+    Ref<HeroScreenUI> heroScreenUI;
+    Ref<HeroInfoUI> heroInfoUI;
+    Ref<HeroUpgradesPanel> heroUpgradesPanel;
+    Ref<Node> lockMainScreenContent;
+    /// The layer on which the hands rest.
+    Ref<Canvas> tutorialCanvas;
+    Ref<Node> pointingHand;
+    /// Replaces a hand that was destroyed with the control it stood on.
+    Template<Node> pointingHandPrefab;
+    /// No menu lesson asks for a drag, so it is only ever hidden.
+    Ref<Node> slidingHand;
+
+private:
+    void OnAwake() override;
+    void OnLateUpdate() override { FollowTarget(); }
+
+    void ResetPointingHand();
+    void SetPointingHandRotation(DirectionPointing direction) const;
+    void FollowTarget() const;
+
+    Ref<const Node> followed;
+    Vec2 followOffset{0.f};
+};
+
+} // namespace Kestrun::Tutorial

@@ -1,0 +1,169 @@
+#include "tutorial/menu/steps/MenuTutorialSequence.h"
+
+#include "core/audio/AudioManager.h"
+#include "data/campaign/BattleManager.h"
+#include "data/heroes/HeroManager.h"
+#include "engine/widgets/controls/Button.h"
+#include "screens/summary/SummaryUI.h"
+#include "screens/world/map/LevelItemView.h"
+#include "tutorial/TutorialConst.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/framework/Hints.h"
+#include "tutorial/menu/scene/LevelSelectionTutorial.h"
+#include "tutorial/menu/scene/WorldSelectionTutorial.h"
+#include "ui/menu/MenuController.h"
+#include "ui/menu/bottom_bar/MenuScreenBtn.h"
+
+namespace Kestrun::Tutorial {
+namespace {
+
+LevelSelectionTutorial& LevelMap() {
+    return *TutorialManager::Instance()->levelSelectionTutorial;
+}
+
+} // namespace
+
+void MenuTutorialSequence::LockBarsExcept(MenuScreenType page) {
+    MenuController::Instance()->LockTopBar();
+    MenuController::Instance()->LockAllScreenButtonsExcept(page);
+}
+
+void MenuTutorialSequence::ReleaseMenu() {
+    MenuController::Instance()->UnlockTopBar();
+    MenuController::Instance()->UnlockallScreenBtns();
+    Guide().HideHand();
+}
+
+void MenuTutorialSequence::WhenPageOpens(std::function<bool()> isOpen, int poll, std::function<void()> setUp) {
+    Guide().HideHand();
+    Guide().ToggleMainScreenLock(true);
+    Guide().WhenReady(std::move(isOpen), poll, [setUp = std::move(setUp)] {
+        Guide().ToggleMainScreenLock(false);
+        setUp();
+    });
+}
+
+void MenuTutorialSequence::StartBattleWithFirstEquipment() {
+    Hero& hero = *HeroManager::Instance()->GetHero(HeroID::sir_ralf);
+    BattleManager::Instance()->SelectHero(hero);
+    hero.SelectDice({TutorialConst::PurpleDieID, TutorialConst::YellowDieID});
+    AudioManager::Instance()->Pause(GameSoundsSO::Instance().menuTrack);
+    BattleManager::Instance()->StartBattle();
+}
+
+void MenuTutorialSequence::GoToLevelSelectionTutorialStep::Start() {
+    MenuController::Instance()->OpenWorldScreen();
+    LockBarsExcept(MenuScreenType::WORLD);
+    Guide().HideHand();
+
+    WorldSelectionTutorial& worlds = *TutorialManager::Instance()->worldSelectionTutorial;
+    worlds.DisableWorldScrolling();
+    worlds.ShowPlayBtnTutorialHand();
+    ShowHint(hintTextID);
+    CompleteOn(worlds.OnLevelSelectionOpened);
+}
+
+void MenuTutorialSequence::SelectLevelStep::Start() {
+    const Ref<LevelItemView> item = LevelMap().GetLevelItem(level);
+    if (!item)
+        return Complete();
+
+    // The hint of the step before is about a button that is no longer there.
+    CloseHint();
+    ShowHint(hintTextID);
+    hand = LevelMap().CreateTutorialHandForLevel(level);
+    LevelMap().DisableScrolling();
+    // Reopening the map would replace the node that is listened to, and a battle would leave the step behind.
+    LevelMap().ToggleBackBtnLock(true);
+    LevelMap().ToggleBattleBtnLock(true);
+    CompleteOn(item->onClick);
+}
+
+void MenuTutorialSequence::SelectLevelStep::OnComplete() {
+    CloseHint();
+    if (hand)
+        hand->SetActive(false);
+    LevelMap().ToggleBackBtnLock(false);
+    LevelMap().ToggleBattleBtnLock(false);
+}
+
+void MenuTutorialSequence::BattleButtonStep::Start() {
+    ShowHint(hintTextID, {.place = HintPlace::Bottom, .shadowLock = false});
+    LevelMap().ShowBattleTutorialHand();
+    LevelMap().ToggleBackBtnLock(true);
+    LevelMap().OverrideBattleButtonAction([this, previousAction = LevelMap().ButtonAction()] {
+        Complete();
+        if (action)
+            action();
+        else
+            previousAction->Raise();
+    });
+}
+
+void MenuTutorialSequence::BattleButtonStep::OnComplete() {
+    // Not after the button's work, which may open the equipment and with it the next hint.
+    CloseHint();
+    LevelMap().ToggleBackBtnLock(false);
+}
+
+void MenuTutorialSequence::StartBattleStep::Start() {
+    Complete();
+    StartBattleWithFirstEquipment();
+}
+
+void MenuTutorialSequence::BackSummaryStep::Start() {
+    SummaryUI& summary = *Guide().summaryUI;
+    if (!summary.IsActive())
+        return Complete();
+
+    ShowHint(hintTextID);
+    summary.ToggleButtonsLock(true);
+    Guide().ShowPointingHand(summary.backButton->GetNode(), {}, DirectionPointing::RightUp);
+    CompleteOn(summary.backButton->OnClick());
+    // Leaving the page takes the summary away too.
+    CompleteOn(MenuController::OnScreenClosed);
+}
+
+void MenuTutorialSequence::BackSummaryStep::OnComplete() {
+    CloseHint();
+    Guide().summaryUI->ToggleButtonsLock(false);
+}
+
+void MenuTutorialSequence::MenuButtonStep::Start() {
+    const MenuScreenBtn* pageButton = MenuController::Instance()->GetButton(menuScreenType);
+    if (!pageButton) {
+        Log::Error("A tutorial points at a page that has no button.");
+        return Complete();
+    }
+
+    ShowHint(hintTextID);
+    Node& target = pageButton->GetNode();
+    Guide().ShowPointingHandOnParent(target, {0.f, target.Size().y / 4.f}, directionPointing);
+    Guide().ToggleMainScreenLock(true);
+    CompleteOn(pageButton->button->OnClick());
+}
+
+void MenuTutorialSequence::MenuButtonStep::OnComplete() {
+    CloseHint();
+    Guide().ToggleMainScreenLock(false);
+}
+
+void MenuTutorialSequence::LockAllScreenButtonsExceptStep::Start() {
+    MenuController::Instance()->LockAllScreenButtonsExcept(menuScreenType);
+    Complete();
+}
+
+void MenuTutorialSequence::MessageStep::Start() {
+    Guide().HideHand();
+    // The dimming takes no touches, and the message must not be carried along into a battle.
+    Guide().ToggleMainScreenLock(true);
+    ShowHint(hintTextID, {.fade = true, .confirms = this});
+}
+
+void MenuTutorialSequence::MessageStep::OnComplete() {
+    Guide().ToggleMainScreenLock(false);
+    if (onConfirmed)
+        onConfirmed();
+}
+
+} // namespace Kestrun::Tutorial
