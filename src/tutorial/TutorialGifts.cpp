@@ -2,6 +2,7 @@
 
 #include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
+#include "shop/ShopManager.h"
 
 namespace Kestrun::TutorialGifts {
 
@@ -23,6 +24,12 @@ bool TryUnlockDie(int dieID) {
     dice.UnlockDie(dieID);
     dice.AddDieShards(dieID, die->TierRequiredShards(1));
     return true;
+}
+
+void TopUp(CurrencyType currency, int amount) {
+    ShopManager& shop = *ShopManager::Instance();
+    if (const int missing = amount - shop.GetBalance(currency); missing > 0)
+        shop.CreditBalance(currency, missing, CurrencySource::Generated);
 }
 
 } // namespace Kestrun::TutorialGifts

@@ -1,5 +1,7 @@
 #include "screens/equipment/BattleEquipmentSelectionTutorial.h"
 
+#include "tutorial/TutorialManager.h"
+
 #include <algorithm>
 
 namespace Kestrun {
@@ -16,6 +18,10 @@ void PointAt(const std::vector<Ref<View>>& cards, const EquipmentItem& item) {
 }
 
 } // namespace
+
+void BattleEquipmentSelectionTutorial::OnCreate() {
+    TutorialManager::Instance()->eqSelectionTutorial = *this;
+}
 
 void BattleEquipmentSelectionTutorial::CreateHeroTutHand(const EquipmentItem& item) const {
     PointAt(battleEquipmentSelectionUI->HeroViews(), item);

@@ -26,6 +26,9 @@ public:
 
     Ref<BattleEquipmentSelectionUI> battleEquipmentSelectionUI;
     Ref<Node> battleBtnTutorialHand;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Kestrun

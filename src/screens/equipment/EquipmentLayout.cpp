@@ -6,6 +6,7 @@
 #include "screens/heroes/cards/HeroCardLayout.h"
 #include "screens/world/RoadLayout.h"
 #include "ui/menu/MenuPageLayout.h"
+#include "ui/widgets/TutorialHand.h"
 
 namespace Kestrun {
 
@@ -154,7 +155,7 @@ BattleEquipmentSelectionUI& BuildEquipmentSelection(WorldScreen& page) {
     auto& tutorial = ui.GetNode().Add<BattleEquipmentSelectionTutorial>();
     tutorial.battleEquipmentSelectionUI = ui;
     tutorial.battleBtnTutorialHand =
-        BuildTutorialHand(Kit::Overlay(battle.node, "HandPlace", Anchor::Right(200, 0).At(0, 40)));
+        BuildTutorialHand(battle.node, "TutorialHand", {150, 20}, 135.f);
     return ui;
 }
 

@@ -9,6 +9,7 @@
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
 #include "ui/widgets/effects/PopIn.h"
+#include "ui/widgets/TutorialHand.h"
 
 namespace Kestrun {
 

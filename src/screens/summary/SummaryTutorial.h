@@ -13,6 +13,9 @@ public:
 
     Ref<SummaryUI> summaryUI;
     Ref<Node> firstRewardTutHand;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace Kestrun

@@ -74,10 +74,6 @@ LevelRewardView& BuildLevelReward(Node& row, std::string name, Axis axis) {
     return view;
 }
 
-Node& BuildTutorialHand(Node& parent) {
-    return Hidden(Kit::Icon(parent, "TutorialHand", Sprite("tutorial/hand"), Anchor::Centre(170, 170).At(60, -70)));
-}
-
 Node& BuildTutorialLock(Node& parent, const Anchor& anchor) {
     return Hidden(Kit::Icon(parent, "TutorialLock", Sprite("icons/lock"), anchor));
 }

@@ -30,8 +30,7 @@ EnergyCostParts BuildEnergyCost(const Kit::ButtonParts& button);
 /// The description is beside the tile along the horizontal axis, or under it along the vertical one.
 LevelRewardView& BuildLevelReward(Node& row, std::string name, Axis axis);
 
-/// Both are hidden until a tutorial shows them. The hand points at the parent's middle.
-Node& BuildTutorialHand(Node& parent);
+/// Hidden until a tutorial shows it.
 Node& BuildTutorialLock(Node& parent, const Anchor& anchor);
 
 } // namespace Kestrun

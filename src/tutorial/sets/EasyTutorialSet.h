@@ -33,6 +33,10 @@ public:
     bool CanSkipEqSelection() const { return !IsCompleted(EqAndStaminaTutorialID); }
 
 private:
+    void AddChestsAndUpgrades(std::vector<Definition>& definitions) const;
+    void AddLaterBattles(std::vector<Definition>& definitions) const;
+    void AddRulesUntilTaught(std::vector<Definition>& definitions) const;
+
     int spellsTutorialLevel;
     int eqStaminaTutorialLevel;
 };

@@ -20,6 +20,7 @@
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/BackAction.h"
+#include "tutorial/menu/scene/MenuTutorialLayout.h"
 
 namespace Kestrun {
 namespace {
@@ -64,6 +65,8 @@ MenuController& BuildMenu(Node& scene) {
     Node& pages = root.AddChild("Pages");
     menu.screenList = {BuildWorldPage(pages), BuildShopPage(pages), BuildHeroPage(pages), BuildDicePage(pages),
                        BuildPvpPage(pages)};
+
+    Tutorial::BuildMenuTutorial(root, pages);
 
     Node& bars = Widgets::BuildSafeArea(root, "Bars");
     menu.menuScreensPanel = BuildMenuBottomBar(bars);

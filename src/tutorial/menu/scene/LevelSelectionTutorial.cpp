@@ -21,13 +21,14 @@ Ref<LevelItemView> LevelSelectionTutorial::GetLevelItem(int level) const {
     return nullptr;
 }
 
-Ref<Node> LevelSelectionTutorial::CreateTutorialHandForLevel(int level) const {
-    const Ref<LevelItemView> item = GetLevelItem(level);
-    if (!item)
-        return nullptr;
-    Node& hand = levelTutorialHandPrefab.Instantiate(item->GetNode());
-    hand.SetActive(true);
-    return hand;
+void LevelSelectionTutorial::CreateTutorialHandForLevel(int level) {
+    if (const Ref<LevelItemView> item = GetLevelItem(level))
+        levelHand = levelTutorialHandPrefab.Instantiate(item->GetNode());
+}
+
+void LevelSelectionTutorial::OnLateUpdate() {
+    if (levelHand)
+        levelHand->SetActive(!levelSelectionUI->DetailsPopupOpened());
 }
 
 std::shared_ptr<Event<>> LevelSelectionTutorial::ButtonAction() const {
@@ -45,10 +46,6 @@ void LevelSelectionTutorial::DisableScrolling() const {
 
 void LevelSelectionTutorial::ToggleBackBtnLock(bool shouldLock) const {
     backButton->SetInteractable(!shouldLock);
-}
-
-void LevelSelectionTutorial::ToggleBattleBtnLock(bool shouldLock) const {
-    battleButton->SetInteractable(!shouldLock);
 }
 
 } // namespace Kestrun::Tutorial

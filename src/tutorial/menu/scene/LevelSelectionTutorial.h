@@ -21,8 +21,8 @@ class LevelSelectionTutorial final : public Component {
 public:
     /// None, and an error, for a level that the map does not show.
     Ref<LevelItemView> GetLevelItem(int level) const;
-    /// The hand lasts as long as the level's node.
-    Ref<Node> CreateTutorialHandForLevel(int level) const;
+    /// The hand lasts as long as the level's node, and steps aside while the details with the battle button are open.
+    void CreateTutorialHandForLevel(int level);
     void ShowBattleTutorialHand() const { battleTutorialHand->SetActive(true); }
 
     /// What a click on the battle button does now. Whoever keeps it can still raise it after an override.
@@ -32,7 +32,6 @@ public:
 
     void DisableScrolling() const;
     void ToggleBackBtnLock(bool shouldLock) const;
-    void ToggleBattleBtnLock(bool shouldLock) const;
 
     Ref<LevelSelectionUI> levelSelectionUI;
     Template<Node> levelTutorialHandPrefab;
@@ -42,6 +41,9 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
+
+    Ref<Node> levelHand;
 };
 
 } // namespace Kestrun::Tutorial

@@ -2,6 +2,7 @@
 
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "tutorial/TutorialManager.h"
+#include "engine/widgets/controls/Button.h"
 
 namespace Kestrun::Tutorial {
 
@@ -13,6 +14,8 @@ void WorldSelectionTutorial::OnCreate() {
 
 void WorldSelectionTutorial::DisableWorldScrolling() const {
     worldSelectionUI->DisableScrolling();
+    for (const auto& arrow : arrows)
+        arrow->SetInteractable(false);
 }
 
 } // namespace Kestrun::Tutorial

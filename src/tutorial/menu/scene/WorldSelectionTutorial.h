@@ -2,6 +2,12 @@
 
 #include "utility/Prelude.h"
 
+#include <vector>
+
+namespace Engine {
+class Button;
+}
+
 namespace Kestrun {
 class WorldSelectionUI;
 }
@@ -19,6 +25,8 @@ public:
 
     Ref<WorldSelectionUI> worldSelectionUI;
     Ref<Node> playBtnTutorialHand;
+    /// They turn the pages as a drag does.
+    std::vector<Ref<Button>> arrows;
 
 private:
     void OnCreate() override;

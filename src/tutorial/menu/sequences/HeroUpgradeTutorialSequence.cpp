@@ -9,7 +9,7 @@
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "tutorial/TutorialGifts.h"
-#include "tutorial/battle/BattleTutorialSequence.h"
+#include "tutorial/battle/steps/TurnSteps.h"
 #include "tutorial/framework/Hints.h"
 #include "tutorial/framework/SendEventAnalyticsStep.h"
 #include "tutorial/sets/TutorialSet.h"
@@ -170,7 +170,7 @@ StepList HeroUpgradeTutorialSequence::CreateSteps() {
         Report("onboarding_tutorial_heroupg11"),
         Step<ClearHeroUpgradeTutorialStep>(),
         Step<WaitForBattleStart>(),
-        Step<BattleTutorialSequence::LockSettingButtonStep>(),
+        Step<LockSettingButtonStep>(),
         Step<WaitForSummaryReady>(),
     };
 }

@@ -4,9 +4,9 @@
 #include "data/save/GameData.h"
 #include "engine/widgets/controls/Button.h"
 #include "screens/chests/opening/ChestOpenWindow.h"
-#include "shop/view/page/ShopChestsPanel.h"
-#include "shop/view/page/ShopItemView.h"
-#include "shop/view/page/ShopUI.h"
+#include "shop/view/chests/ShopChestsPanel.h"
+#include "shop/view/tiles/ShopItemView.h"
+#include "shop/view/ShopUI.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/framework/Hints.h"
@@ -87,7 +87,7 @@ private:
         shop.ScrollToChest();
         shop.ScrollActive(false);
         tile = shop.GetChest(ChestIndex(type));
-        shop.ToggleAllButtonLockExpect(true, *tile);
+        shop.ToggleAllButtonLockExpect(true, tile);
         shop.chestsPanel->ChestInit(MakeTutorialChest(currentChest, type), *tile);
 
         Button& buy = *tile->buyBttn;
@@ -102,7 +102,7 @@ private:
         ShopUI& shop = *ShopUI::Instance();
         shop.chestsPanel->ChestInit(currentChest, *tile);
         shop.ScrollActive(true);
-        shop.ToggleAllButtonLockExpect(false, *tile);
+        shop.ToggleAllButtonLockExpect(false, tile);
     }
 
     const Chest& currentChest;

@@ -71,20 +71,16 @@ void MenuTutorialSequence::SelectLevelStep::Start() {
     // The hint of the step before is about a button that is no longer there.
     CloseHint();
     ShowHint(hintTextID);
-    hand = LevelMap().CreateTutorialHandForLevel(level);
+    LevelMap().CreateTutorialHandForLevel(level);
     LevelMap().DisableScrolling();
-    // Reopening the map would replace the node that is listened to, and a battle would leave the step behind.
+    // Reopening the map would replace the node that is listened to.
     LevelMap().ToggleBackBtnLock(true);
-    LevelMap().ToggleBattleBtnLock(true);
     CompleteOn(item->onClick);
 }
 
 void MenuTutorialSequence::SelectLevelStep::OnComplete() {
     CloseHint();
-    if (hand)
-        hand->SetActive(false);
     LevelMap().ToggleBackBtnLock(false);
-    LevelMap().ToggleBattleBtnLock(false);
 }
 
 void MenuTutorialSequence::BattleButtonStep::Start() {
@@ -120,8 +116,6 @@ void MenuTutorialSequence::BackSummaryStep::Start() {
     summary.ToggleButtonsLock(true);
     Guide().ShowPointingHand(summary.backButton->GetNode(), {}, DirectionPointing::RightUp);
     CompleteOn(summary.backButton->OnClick());
-    // Leaving the page takes the summary away too.
-    CompleteOn(MenuController::OnScreenClosed);
 }
 
 void MenuTutorialSequence::BackSummaryStep::OnComplete() {

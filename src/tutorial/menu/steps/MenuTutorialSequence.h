@@ -36,7 +36,6 @@ public:
 
         int level;
         std::string hintTextID;
-        Ref<Node> hand;
     };
 
     /// Points at the map's battle button. It completes before the button does its work, so that the steps after it are

@@ -1,0 +1,85 @@
+#include "tutorial/menu/scene/MenuTutorialLayout.h"
+
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Canvas.h"
+#include "screens/heroes/info/HeroInfoUI.h"
+#include "screens/heroes/page/HeroScreenUI.h"
+#include "screens/world/WorldScreen.h"
+#include "screens/world/map/LevelSelectionUI.h"
+#include "screens/world/selection/WorldSelectionUI.h"
+#include "tutorial/menu/scene/LevelSelectionTutorial.h"
+#include "tutorial/menu/scene/MainMenuTutorialController.h"
+#include "tutorial/menu/scene/WorldSelectionTutorial.h"
+#include "ui/kit/Kit.h"
+#include "ui/widgets/TutorialHand.h"
+
+namespace Kestrun::Tutorial {
+namespace {
+
+constexpr float FromUpperLeft = -135.f;
+constexpr float FromUpperRight = 135.f;
+
+Button& ButtonNamed(const Component& panel, std::string_view name) {
+    return *Ref(panel.GetNode().Find(name))->Get<Button>();
+}
+
+/// Beside the label of a wide button.
+Node& BuildHandOn(const Button& button) {
+    return BuildTutorialHand(button.GetNode(), "TutorialHand", {170, 10}, FromUpperRight);
+}
+
+Node& BuildLevelHand(Node& level) {
+    return BuildTutorialHand(level, "TutorialHand", {-40, 40}, FromUpperLeft);
+}
+
+Node& BuildPointingHand(Node& layer) {
+    Node& pointer = Kit::Overlay(layer, "PointingHand", Anchor::Centre(1, 1));
+    pointer.SetActive(false);
+    BuildTutorialHand(pointer, "TutorialHand", {-16, 16}, FromUpperLeft).SetActive(true);
+    return pointer;
+}
+
+void AddWorldSelectionTutorial(WorldSelectionUI& worlds) {
+    auto& tutorial = worlds.GetNode().Add<WorldSelectionTutorial>();
+    tutorial.worldSelectionUI = worlds;
+    tutorial.playBtnTutorialHand = BuildHandOn(*worlds.selectBtn);
+    tutorial.arrows = {ButtonNamed(worlds, "PreviousWorld"), ButtonNamed(worlds, "NextWorld")};
+}
+
+void AddLevelSelectionTutorial(LevelSelectionUI& map) {
+    auto& tutorial = map.GetNode().Add<LevelSelectionTutorial>();
+    tutorial.levelSelectionUI = map;
+    tutorial.backButton = ButtonNamed(map, "Back");
+    tutorial.battleButton = ButtonNamed(map, "Battle");
+    tutorial.battleTutorialHand = BuildHandOn(*tutorial.battleButton);
+    tutorial.levelTutorialHandPrefab = BuildLevelHand;
+}
+
+Node& BuildPageBlocker(Node& menu) {
+    Image& blocker = Kit::Dimmer(menu, "TutorialBlocker");
+    blocker.SetAlpha(0.f);
+    blocker.SetActive(false);
+    return blocker.GetNode();
+}
+
+} // namespace
+
+void BuildMenuTutorial(Node& menu, const Node& pages) {
+    const auto& world = *pages.GetInChildren<WorldScreen>(IncludeInactive::Yes);
+    AddWorldSelectionTutorial(*world.worldSelection);
+    AddLevelSelectionTutorial(*world.levelSelection);
+
+    Node& layer = menu.AddChild("MenuTutorial");
+    auto& controller = layer.Add<MainMenuTutorialController>();
+    controller.summaryUI = world.summaryUI;
+    controller.heroScreenUI = pages.GetInChildren<HeroScreenUI>(IncludeInactive::Yes);
+    controller.heroInfoUI = controller.heroScreenUI->heroInfoUI;
+    controller.heroUpgradesPanel = controller.heroInfoUI->heroUpgradesPanel;
+    controller.lockMainScreenContent = BuildPageBlocker(menu);
+    controller.tutorialCanvas = layer.Add<Canvas>(1);
+    controller.pointingHandPrefab = BuildPointingHand;
+    controller.pointingHand = BuildPointingHand(layer);
+    controller.slidingHand = BuildTutorialHand(layer, "SlidingHand");
+}
+
+} // namespace Kestrun::Tutorial
