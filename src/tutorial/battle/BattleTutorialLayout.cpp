@@ -8,6 +8,7 @@
 #include "engine/widgets/graphics/Canvas.h"
 #include "tutorial/battle/BattleTutorialController.h"
 #include "ui/kit/Kit.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/popups/PopupLayouts.h"
 #include "ui/windows/popups/TutorialHintWindow.h"
@@ -17,33 +18,22 @@ namespace {
 
 /// Above the dice and their tooltip, and below the windows.
 constexpr int HandsSortingOrder = 40;
-constexpr float HandSize = 170.f;
 
-/// The picture's origin is the tip of its finger, which points up.
-Node& BuildHandPicture(Node& hand) {
-    const Anchor place = Anchor::Centre(HandSize, HandSize).Pivot(0.42f, 0.97f);
-    return Kit::Icon(hand, "Hand", Sprite("tutorial/hand"), place).GetNode();
-}
-
+/// A finger that stays pressed, as in a drag.
 Node& BuildSlidingHand(Node& layer) {
+    constexpr Vec2 Fingertip(0.42f, 0.95f);
     Node& hand = layer.AddChild("SlidingHand", Anchor::Centre(0, 0));
     Kit::Glow(hand, "Touch", Theme::Gold, Anchor::Centre(150, 150));
-    BuildHandPicture(hand).SetRotation(25.f);
+    Anchor place = Anchor::Centre(170, 170);
+    place.pivot = Fingertip;
+    Kit::Icon(hand, "Glove", Sprite("tutorial/hand"), place).GetNode().SetRotation(30.f);
     return hand;
 }
 
 /// All that it points at is near the bottom of the screen, so it comes from above, and stops short of the numbers.
 Node& BuildPointingHand(Node& layer) {
-    constexpr float Nearest = 36.f;
-    constexpr float Farthest = 76.f;
-    constexpr float BobSeconds = 0.45f;
     Node& hand = layer.AddChild("PointingHand", Anchor::Centre(0, 0));
-    Node& picture = BuildHandPicture(hand);
-    picture.SetRotation(180.f);
-    picture.SetAnchoredPosition({0.f, Farthest});
-    Tween::MoveAnchoredY(picture, Nearest, BobSeconds)
-        .SetEase(Ease::InOutSine)
-        .SetLoops(Tween::Forever, LoopType::Yoyo);
+    BuildTutorialHand(hand, "TutorialHand", {0.f, 36.f}, 180.f).SetActive(true);
     return hand;
 }
 

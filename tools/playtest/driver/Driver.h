@@ -52,7 +52,7 @@ public:
         Tap,
         /// A hand slides from one thing to another.
         Drag,
-        /// A chest waits to be opened, or to hand out its next card.
+        /// A chest waits to be opened, or its contents to be collected.
         Chest,
         /// A move of the player's own choice in a battle.
         FreeMove

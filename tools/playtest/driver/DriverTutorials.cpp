@@ -4,10 +4,10 @@
 #include "battle_view/dialogues/DialogueWindow.h"
 #include "core/ITutorialStatus.h"
 #include "engine/widgets/controls/Control.h"
-#include "engine/widgets/graphics/Image.h"
 #include "playtest/battles/SensiblePlayer.h"
 #include "playtest/driver/Driver.h"
 #include "tutorial/battle/BattleTutorialController.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
@@ -20,41 +20,27 @@ using Tutorial::BattleTutorialController;
 namespace {
 
 constexpr const char* HintButton = "HintConfirm";
-constexpr const char* ClosedChest = "ChestOpenWindow";
 /// Long enough for a hint to fade, and for a page or the spell book to slide into place.
 constexpr double SettleSeconds = 0.5;
 constexpr double LookSeconds = 0.1;
 
-/// The control that the picture of a hand points at: under the tip of its finger, or a little way ahead of that.
-Control* ControlPointedAt(const Node& hand, const Sight& sight) {
-    constexpr Vec2 TipInPicture(0.42f, 0.97f);
-    constexpr int Reach = 120;
-    constexpr int Stride = 10;
-    const Rect picture = hand.LocalRect();
-    const Vec2 tip = hand.LocalToWorld().Point(picture.min + picture.Size() * TipInPicture);
-    const Vec2 direction = glm::normalize(hand.LocalToWorld().yAxis);
-
+/// The tip of a hand that lies on a control which would react.
+std::optional<Vec2> PointedSpot(const Sight& sight) {
     const std::vector<Control*> controls = sight.UsableControls();
-    for (int distance = 0; distance <= Reach; distance += Stride) {
-        const Vec2 point = tip + direction * static_cast<float>(distance);
-        const auto found = std::find_if(controls.rbegin(), controls.rend(), [&](const Control* control) {
-            return sight.VisibleRect(control->GetNode()).Contains(point);
-        });
-        if (found != controls.rend())
-            return *found;
+    for (const Node* node : sight.VisibleNodes()) {
+        const auto isUnderTip = [&](const Control* control) {
+            return sight.VisibleRect(control->GetNode()).Contains(node->Position());
+        };
+        if (node->Get<TutorialHand>() && std::ranges::any_of(controls, isUnderTip))
+            return node->Position();
     }
-    return nullptr;
+    return std::nullopt;
 }
 
-Control* PointedControl(const Sight& sight) {
-    for (const Node* node : sight.VisibleNodes()) {
-        const auto* image = node->Get<Image>();
-        if (!image || image->GetSprite() != Sprite("tutorial/hand"))
-            continue;
-        if (Control* control = ControlPointedAt(*node, sight))
-            return control;
-    }
-    return nullptr;
+/// First the chest itself, and then the button that collects what came out of it.
+Node* ChestControl(const Sight& sight) {
+    Node* collect = sight.Find("ChestOpenWindow/Collect");
+    return collect ? collect : sight.Find("ChestOpenWindow/OpenChest");
 }
 
 bool IsFreeMove() {
@@ -71,9 +57,9 @@ Driver::Cue CurrentCue() {
         return Confirm;
     if (const auto& battle = BattleTutorialController::Instance(); battle && battle->CurrentSlide())
         return IsPlayersMove() ? Drag : None;
-    if (PointedControl(sight))
+    if (PointedSpot(sight))
         return Tap;
-    if (TutorialStatus().InProgress() && sight.Find(ClosedChest))
+    if (ChestControl(sight))
         return Chest;
     return IsFreeMove() ? FreeMove : None;
 }
@@ -106,8 +92,8 @@ void Driver::Follow(Cue cue) const {
     case Cue::None: break;
     case Cue::Dialogue: SkipDialogue(); break;
     case Cue::Confirm: Tap(HintButton); break;
-    case Cue::Chest: Tap(ClosedChest); break;
-    case Cue::Tap: Tap(Ref(PointedControl(Sight()))->GetNode()); break;
+    case Cue::Chest: Tap(*Ref(ChestControl(Sight()))); break;
+    case Cue::Tap: Tap(PointedSpot(Sight()).value()); break;
     case Cue::Drag: {
         const auto slide = BattleTutorialController::Instance()->CurrentSlide().value();
         Drag(slide.from, slide.to);
