@@ -10,7 +10,7 @@
 #include "tutorial/menu/sequences/DiceUpgradeTutorialSequence.h"
 #include "tutorial/menu/sequences/EqSelectionSkipping.h"
 #include "tutorial/menu/sequences/EqStaminaTutorialSequence.h"
-#include "tutorial/menu/sequences/FirstGameTutorialSequence.h"
+#include "tutorial/sets/FirstGameTutorialSequence.h"
 #include "tutorial/menu/sequences/HeroUpgradeTutorialSequence.h"
 #include "tutorial/menu/sequences/OpenChestTutorialSequence.h"
 #include "tutorial/menu/sequences/SpellsTutorialSequence.h"
