@@ -17,7 +17,7 @@ Routine WhenReadyRoutine(std::function<bool()> isReady, int intervalMilliseconds
             co_await AsyncWaitExtensions::WaitUntilWithTimeout(isReady, TimeSpan::FromSeconds(WaitSeconds),
                                                                intervalMilliseconds);
             break;
-        } catch (const TimeoutError&) {
+        } catch (const AsyncWaitExtensions::TimeoutError&) {
             // Giving up would leave the player behind the tutorial's locks.
         }
     }

@@ -9,12 +9,13 @@
 #include "screens/dice/page/DiceScreenUI.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
-#include "shop/view/offers/SpecialOfferPopupWindow.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/framework/Hints.h"
 #include "tutorial/framework/SendEventAnalyticsStep.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
+
+#include <algorithm>
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -30,8 +31,11 @@ bool OwnsTaughtSide(int tier) {
 
 /// Forging may have brought up an offer. It is put off to the next forging, which the lesson will not be in the way of.
 void PostponeTierUpOffer() {
-    if (!WindowManager::Instance()->CloseWindow<SpecialOfferPopupWindow>())
+    const auto windows = WindowManager::Instance()->ActiveWindows();
+    const auto offer = std::ranges::find(windows, WindowPriority::SpecialOffer, &Window::Priority);
+    if (offer == windows.end())
         return;
+    (*offer)->CloseWindow();
     if (auto* trigger = SpecialOffersManager::Instance()->GetTrigger(OfferTriggerIds::TierUp))
         trigger->TryResetCooldown();
 }
