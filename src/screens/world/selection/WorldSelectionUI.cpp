@@ -79,8 +79,8 @@ void WorldSelectionUI::RefreshBttnSelect() {
 }
 
 void WorldSelectionUI::SetScrolling(bool scrolls) {
+    // The pager stays on: a tutorial comes before its start, in which it centres the cards.
     scrollRect->SetEnabled(scrolls);
-    worldScrollRect->SetEnabled(scrolls);
 }
 
 void WorldSelectionUI::SetSelectBtnLocked(bool locked) {

@@ -9,6 +9,7 @@
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "tutorial/menu/scene/LevelSelectionTutorial.h"
 #include "tutorial/menu/scene/MainMenuTutorialController.h"
+#include "tutorial/menu/scene/SkipTutorialBtn.h"
 #include "tutorial/menu/scene/WorldSelectionTutorial.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/TutorialHand.h"
@@ -29,7 +30,7 @@ Node& BuildHandOn(const Button& button) {
 }
 
 Node& BuildLevelHand(Node& level) {
-    return BuildTutorialHand(level, "TutorialHand", {-40, 40}, FromUpperLeft);
+    return BuildTutorialHand(level, "TutorialHand", {-10, 20}, FromUpperLeft);
 }
 
 Node& BuildPointingHand(Node& layer) {
@@ -62,6 +63,12 @@ Node& BuildPageBlocker(Node& menu) {
     return blocker.GetNode();
 }
 
+void BuildSkipButton(Node& layer) {
+    const Anchor place = Anchor::Right(240, Theme::ControlHeight).At(-Theme::Margin, 0);
+    const auto parts = Kit::DangerButton(layer, "SkipTutorial", "tutorial_skip", SkipTutorialBtn::Skip, place);
+    parts.node.Add<SkipTutorialBtn>();
+}
+
 } // namespace
 
 void BuildMenuTutorial(Node& menu, const Node& pages) {
@@ -80,6 +87,7 @@ void BuildMenuTutorial(Node& menu, const Node& pages) {
     controller.pointingHandPrefab = BuildPointingHand;
     controller.pointingHand = BuildPointingHand(layer);
     controller.slidingHand = BuildTutorialHand(layer, "SlidingHand");
+    BuildSkipButton(layer);
 }
 
 } // namespace Kestrun::Tutorial

@@ -84,7 +84,8 @@ void MenuTutorialSequence::SelectLevelStep::OnComplete() {
 }
 
 void MenuTutorialSequence::BattleButtonStep::Start() {
-    ShowHint(hintTextID, {.place = HintPlace::Bottom, .shadowLock = false});
+    // At the bottom, the hint would hide the button.
+    ShowHint(hintTextID, {.shadowLock = false});
     LevelMap().ShowBattleTutorialHand();
     LevelMap().ToggleBackBtnLock(true);
     LevelMap().OverrideBattleButtonAction([this, previousAction = LevelMap().ButtonAction()] {

@@ -1,0 +1,303 @@
+#include "battle/GameplayController.h"
+#include "content/ContentConstants.h"
+#include "data/campaign/BattleManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/save/GameData.h"
+#include "engine/widgets/controls/Button.h"
+#include "platform/local/LocalAnalyticsService.h"
+#include "playtest/driver/Driver.h"
+#include "shop/ShopManager.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "tutorial/TutorialConst.h"
+#include "tutorial/TutorialGifts.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/menu/MenuController.h"
+#include "ui/menu/MenuScreen.h"
+#include "ui/widgets/TutorialHand.h"
+#include "ui/windows/WindowManager.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <ranges>
+#include <regex>
+#include <set>
+
+namespace Kestrun {
+namespace {
+
+using Playtest::Driver;
+using Playtest::Sight;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Cue = Driver::Cue;
+using enum TutorialVariant;
+
+/// A new player's first levels, on the shipped content and by touch.
+class OnboardingTest : public testing::Test {
+protected:
+    void Install(TutorialVariant variant) {
+        game.emplace(Driver::Settings{.tutorials = variant});
+        game->ReachMenu();
+    }
+
+    void Relaunch() {
+        game->Restart();
+        game->ReachMenu();
+    }
+
+    /// Starts the game as someone who has won so many levels and finished these tutorials.
+    void Resume(int levelsWon, const std::vector<std::string>& finished) {
+        Install(EasyLong);
+        for (int level = 1; level <= levelsWon; ++level) {
+            BattleManager::Instance()->GetLevelData(0, level)->Complete();
+            BattleManager::Instance()->UnlockNextLevel(0, level);
+        }
+        for (const std::string& id : finished)
+            GameData::TutorialData().MarkTutorialFinished(id);
+        Relaunch();
+    }
+
+    static const std::vector<std::string>& Finished() { return GameData::TutorialData().FinishedTutorials(); }
+    static bool HasFinished(std::string_view id) { return std::ranges::count(Finished(), id) > 0; }
+    static bool IsInMenu() { return MenuController::HasInstance(); }
+    static int HeroTier() { return HeroManager::Instance()->GetHero(HeroID::sir_ralf)->Tier(); }
+    static DieData& HeroDie() { return GameData::GetDieData(TutorialConst::PurpleDieID); }
+    static int Balance(CurrencyType type) { return ShopManager::Instance()->GetBalance(type); }
+
+    /// The control that a hand lies on. None if no hand shows.
+    static Control* PointedControl() {
+        const Sight sight;
+        for (const Node* node : sight.VisibleNodes()) {
+            if (!node->Get<TutorialHand>())
+                continue;
+            for (Control* control : sight.UsableControls() | std::views::reverse) {
+                if (sight.VisibleRect(control->GetNode()).Contains(node->Position()))
+                    return control;
+            }
+        }
+        return nullptr;
+    }
+
+    /// Tells one step of the menu from every other.
+    std::string StepOnScreen() const {
+        const Control* pointed = PointedControl();
+        return fmt::format("{} finished, hero {}, {} sides, \"{}\" at {}", Finished().size(), HeroTier(),
+                           HeroDie().NumberOfSidesUpgrades(), game->Sees("HintText") ? game->TextOf("HintText") : "",
+                           pointed ? pointed->GetNode().Path() : "nothing");
+    }
+
+    /// No hint, hand or lock is left, and so the player goes on to the newest level alone.
+    void SetOutUnguided() const {
+        WindowManager::Instance()->CloseAllWindows();
+        if (game->Sees("Summary"))
+            game->TapWhenReady("Summary/Back");
+        game->TapWhenReady("WorldTab");
+        game->TapWhenReady("SelectWorld");
+        game->TapWhenReady(fmt::format("Level{}", BattleManager::Instance()->GetHighestLevelUnlocked(0)));
+        game->TapWhenReady("LevelDetails/Battle");
+    }
+
+    /// Follows the tutorials, and plays on between them. `interrupt` is asked at every cue, and says whether it has
+    /// changed what is on the screen.
+    void PlayUntilFinished(std::string_view id, const std::function<bool()>& interrupt = {}) {
+        constexpr int MostCues = 600;
+        for (int cues = 0; !HasFinished(id); ++cues) {
+            ASSERT_LT(cues, MostCues) << game->Tree();
+            const Cue cue = game->AwaitCue();
+            if (HasFinished(id))
+                return;
+            if (cue == Cue::None)
+                SetOutUnguided();
+            else if (!interrupt || !interrupt())
+                game->Follow(cue);
+        }
+    }
+
+    /// Calls `act` the first time that each step of the menu is on the screen.
+    std::function<bool()> OnceAtEveryMenuStep(std::function<void()> act) {
+        return [this, act = std::move(act)] {
+            if (!IsInMenu() || !stepsSeen.insert(StepOnScreen()).second)
+                return false;
+            act();
+            return true;
+        };
+    }
+
+    /// Presses the back key, drags across the screen, and taps everything that reacts except what was asked for.
+    void Fumble() const {
+        const Ref<Control> wanted = PointedControl();
+        const std::string step = StepOnScreen();
+        game->Back();
+        game->Drag(Vec2(300, 700), Vec2(800, 1000));
+        const auto usable = Sight().UsableControls();
+        for (const Ref<Control>& control : std::vector<Ref<Control>>(usable.begin(), usable.end())) {
+            const Sight sight;
+            if (!control || control == wanted || control->GetNode().Name() == "HintConfirm" ||
+                !std::ranges::count(sight.UsableControls(), control.Get()))
+                continue;
+            game->Tap(control->GetNode());
+            game->Wait(0.3);
+            game->Back();
+            ASSERT_TRUE(IsInMenu()) << step << ", after " << control.Get();
+        }
+    }
+
+    /// The steps that were reported, in order and without their common prefix.
+    std::vector<std::string> Funnel() const {
+        game->Wait(1.0);
+        const std::regex step(R"re("event":"onboarding_tutorial_((?:destination|hero|dice|armanents)\w*)")re");
+        std::ifstream log(game->DataFolder() / Platform::LocalAnalyticsService::FileName);
+        std::vector<std::string> steps;
+        std::smatch match;
+        for (std::string line; std::getline(log, line);) {
+            if (std::regex_search(line, match, step))
+                steps.push_back(match[1]);
+        }
+        return steps;
+    }
+
+    void ExpectFreeMenu() const {
+        ASSERT_EQ(game->AwaitCue(), Cue::None);
+        WindowManager::Instance()->CloseAllWindows();
+        if (game->Sees("Summary"))
+            game->TapWhenReady("Summary/Back");
+        for (const char* tab : {"ShopTab", "HeroTab", "DiceTab", "WorldTab"})
+            game->TapWhenReady(tab, 3.0);
+    }
+
+    std::optional<Driver> game;
+    std::set<std::string> stepsSeen;
+};
+
+TEST_F(OnboardingTest, TheLongVariantTeachesEverythingInOrder) {
+    Install(EasyLong);
+    PlayUntilFinished("ThirdBattle");
+
+    EXPECT_THAT(Finished(), ElementsAre("FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade",
+                                        "SecondBattle", "ThirdBattle"));
+    EXPECT_EQ(fmt::format("{}", fmt::join(Funnel(), " ")),
+              "destination1 destination2 herochest1 herochest2 herochest3 heroupg1 heroupg2 heroupg3 heroupg4 heroupg5 "
+              "heroupg6 heroupg7 heroupg8 heroupg9 heroupg10 heroupg11 dicechest1 dicechest2 diceupg1 diceupg2 "
+              "diceupg3 diceupg4 diceupg5 diceupg6 diceupg7 diceupg8 armanents1 armanents2 armanents3 armanents4 "
+              "armanents5 armanents6");
+    EXPECT_EQ(HeroTier(), 5);
+    EXPECT_EQ(HeroDie().Tier(), 2);
+    EXPECT_TRUE(HeroDie().IsSideUnlocked(1, 1) && HeroDie().IsSideUnlocked(2, 1));
+    EXPECT_TRUE(SpecialOffersManager::Instance()->IsStarterPackActive());
+    EXPECT_EQ(BattleManager::Instance()->SelectedLevelID(), 5);
+
+    game->FollowTutorials();
+    ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, TheShortVariantIsOverAfterThreeLevels) {
+    Install(EasyShort);
+    PlayUntilFinished("ThirdBattle");
+
+    EXPECT_THAT(Finished(), UnorderedElementsAre("FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest",
+                                                 "DiceUpgrade", "SecondBattle", "ThirdBattle"));
+    EXPECT_EQ(BattleManager::Instance()->SelectedLevelID(), 3);
+}
+
+TEST_F(OnboardingTest, TheMonolithIsOverAfterOneLevelWhateverThePlayerTries) {
+    Install(Monolith);
+    PlayUntilFinished("MonolithTutorial", OnceAtEveryMenuStep([this] { Fumble(); }));
+
+    game->FollowTutorials();
+    EXPECT_TRUE(TutorialSet::IsLevelCompleted(1));
+    ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, QuittingAtAnyStepResumesAndGrantsNothingTwice) {
+    Install(EasyLong);
+    PlayUntilFinished("DiceUpgrade", OnceAtEveryMenuStep([this] { Relaunch(); }));
+
+    EXPECT_GT(stepsSeen.size(), 25U);
+    EXPECT_EQ(HeroTier(), 5);
+    EXPECT_EQ(GameData::GetHeroData(HeroID::sir_ralf).GetOwnedCopies(2), 0);
+    EXPECT_EQ(HeroDie().Tier(), 2);
+    EXPECT_LT(HeroDie().Shards().Balance(), 38);
+    EXPECT_TRUE(HeroDie().IsSideUnlocked(2, 1));
+    ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, QuittingAtAnyStepOfTheEquipmentStartsItOver) {
+    Resume(4, {"FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade", "SecondBattle"});
+    PlayUntilFinished("ThirdBattle", OnceAtEveryMenuStep([this] { Relaunch(); }));
+
+    EXPECT_EQ(stepsSeen.size(), 5U);
+}
+
+TEST_F(OnboardingTest, WrongTouchesNeverLeadAstray) {
+    Install(EasyLong);
+    PlayUntilFinished("DiceUpgrade", OnceAtEveryMenuStep([this] {
+                          // The chest's window is the player's own once the chest is open.
+                          if (!game->Sees("ChestOpenWindow"))
+                              Fumble();
+                      }));
+
+    EXPECT_EQ(HeroTier(), 5);
+    EXPECT_TRUE(HeroDie().IsSideUnlocked(2, 1));
+    ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, ADefeatEndsTheLessonAndTheChestWaitsForAWin) {
+    Install(EasyLong);
+    const auto lose = [this] {
+        game->FollowTutorials([] { return !IsInMenu(); });
+        game->FollowTutorials([] { return !WindowManager::Instance()->IsWindowActive(); });
+        GameplayController::Instance()->DebugForceLose();
+        game->Until("Summary");
+    };
+
+    lose();
+    EXPECT_THAT(Finished(), ElementsAre("FirstBattle"));
+    ExpectFreeMenu();
+
+    PlayUntilFinished("OpenSilverChest");
+    lose();
+    EXPECT_THAT(Finished(), ElementsAre("FirstBattle", "OpenSilverChest", "HeroUpgrade"));
+    ExpectFreeMenu();
+
+    PlayUntilFinished("OpenGoldChest");
+}
+
+TEST_F(OnboardingTest, QuittingBetweenTheSecondWinAndItsSummaryGoesOnWithTheGoldChest) {
+    Resume(2, {"FirstBattle", "OpenSilverChest"});
+
+    EXPECT_TRUE(HasFinished("HeroUpgrade"));
+    EXPECT_EQ(Balance(CurrencyType::Soft), ContentConstants::Instance().startSoft);
+    PlayUntilFinished("DiceUpgrade");
+    ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFirst) {
+    Resume(1, {"FirstBattle"});
+    TutorialGifts::TopUp(CurrencyType::Key, 7);
+    game->TapWhenReady("ShopTab");
+
+    // Each tap comes as soon as it can: before the shop is locked, and before the chest's window has been looked for.
+    game->Until("the page", [] { return !Sight().UsableControls().empty(); });
+    EXPECT_EQ(Sight().UsableControls().size(), 1U) << "only the shop's own tab";
+    game->Follow(game->AwaitCue());
+    game->Tap("OpenChest");
+
+    EXPECT_TRUE(HasFinished("OpenSilverChest"));
+    EXPECT_EQ(Balance(CurrencyType::Key), 5);
+    EXPECT_EQ(GameData::TutorialData().LastChestReward(), nullptr);
+}
+
+TEST_F(OnboardingTest, AStepOutwaitsAPageThatIsSlowToOpen) {
+    Resume(1, {"FirstBattle"});
+    game->TapWhenReady("ShopTab");
+    Node& page = MenuController::Instance()->CurrentActiveScreen()->GetNode();
+    page.SetActive(false);
+    game->Wait(5.0);
+    page.SetActive(true);
+
+    PlayUntilFinished("OpenSilverChest");
+}
+
+} // namespace
+} // namespace Kestrun
