@@ -190,7 +190,8 @@ TEST_F(BattleScriptTest, ALostBattleCompletesItsScript) {
 TEST_F(BattleScriptTest, ShatterIsSuppliedAndBreaksTheShield) {
     Begin(Step<SpellsBattleTutorialSequence>(), 3, TwoDice);
     Spell& shatter = *SpellManager::Instance()->GetSpell(SpellID::Shatter);
-    while (shatter.TryToUseCharge()) {}
+    while (shatter.TryToUseCharge()) {
+    }
     FollowTo("tutorial_combat_10_b");
     EXPECT_EQ(shatter.Charges(), 1);
     EXPECT_GT(FirstEnemy().Shield(), 0);

@@ -1,3 +1,5 @@
+#include "tutorial/TutorialManager.h"
+
 #include "battle/GameplayController.h"
 #include "data/campaign/BattleManager.h"
 #include "data/dice/DieManager.h"
@@ -6,7 +8,6 @@
 #include "data/save/GameData.h"
 #include "playtest/driver/Driver.h"
 #include "tutorial/TutorialConst.h"
-#include "tutorial/TutorialManager.h"
 
 #include <gtest/gtest.h>
 

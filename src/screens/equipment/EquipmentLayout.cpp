@@ -154,8 +154,7 @@ BattleEquipmentSelectionUI& BuildEquipmentSelection(WorldScreen& page) {
 
     auto& tutorial = ui.GetNode().Add<BattleEquipmentSelectionTutorial>();
     tutorial.battleEquipmentSelectionUI = ui;
-    tutorial.battleBtnTutorialHand =
-        BuildTutorialHand(battle.node, "TutorialHand", {150, 20}, 135.f);
+    tutorial.battleBtnTutorialHand = BuildTutorialHand(battle.node, "TutorialHand", {150, 20}, 135.f);
     return ui;
 }
 

@@ -8,8 +8,8 @@
 #include "ui/rewards/ItemView.h"
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
-#include "ui/widgets/effects/PopIn.h"
 #include "ui/widgets/TutorialHand.h"
+#include "ui/widgets/effects/PopIn.h"
 
 namespace Kestrun {
 

@@ -2,18 +2,18 @@
 
 #include "core/GameEvents.h"
 #include "data/campaign/BattleManager.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/battle/scripts/BattleTutorialConstraints.h"
-#include "screens/chests/opening/ChestOpenWindow.h"
-#include "ui/windows/WindowManager.h"
 #include "tutorial/menu/sequences/DiceUpgradeTutorialSequence.h"
 #include "tutorial/menu/sequences/EqSelectionSkipping.h"
 #include "tutorial/menu/sequences/EqStaminaTutorialSequence.h"
-#include "tutorial/sets/FirstGameTutorialSequence.h"
 #include "tutorial/menu/sequences/HeroUpgradeTutorialSequence.h"
 #include "tutorial/menu/sequences/OpenChestTutorialSequence.h"
 #include "tutorial/menu/sequences/SpellsTutorialSequence.h"
+#include "tutorial/sets/FirstGameTutorialSequence.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 
@@ -40,8 +40,9 @@ void EasyTutorialSet::AddChestsAndUpgrades(std::vector<Definition>& definitions)
                 On(GameEvents::OnMenuControllerStartBegin, OpenChestTutorialSequence::FromShopButton)};
     };
     const auto afterChest = []() -> Tutorial::TriggerList {
-        return {std::make_shared<Tutorial::ActionWindowTrigger>(WindowManager::OnWindowClosed, typeid(ChestOpenWindow), 0),
-                On(GameEvents::OnMenuControllerStartBegin)};
+        return {
+            std::make_shared<Tutorial::ActionWindowTrigger>(WindowManager::OnWindowClosed, typeid(ChestOpenWindow), 0),
+            On(GameEvents::OnMenuControllerStartBegin)};
     };
 
     definitions.push_back(Once(OpenSilverChestTutorialID,
@@ -49,14 +50,16 @@ void EasyTutorialSet::AddChestsAndUpgrades(std::vector<Definition>& definitions)
                                                    "new_tutorial_hero_chest_open_2"}),
                                afterBattle(),
                                [this] { return IsLevelCompleted(1) && !IsCompleted(OpenSilverChestTutorialID); }));
-    definitions.push_back(Once(HeroUpgradeID, std::make_unique<HeroUpgradeTutorialSequence>(), afterChest(),
-                               [this] { return IsCompleted(OpenSilverChestTutorialID) && !IsCompleted(HeroUpgradeID); }));
-    definitions.push_back(Once(OpenGoldChestTutorialID,
-                               chest(GoldChest, {"", "new_tutorial_dice_chest_open_1", "new_tutorial_dice_chest_open_2"}),
-                               afterBattle(), [this] {
-                                   return IsLevelCompleted(2) && IsCompleted(OpenSilverChestTutorialID) &&
-                                          !IsCompleted(OpenGoldChestTutorialID);
-                               }));
+    definitions.push_back(Once(HeroUpgradeID, std::make_unique<HeroUpgradeTutorialSequence>(), afterChest(), [this] {
+        return IsCompleted(OpenSilverChestTutorialID) && !IsCompleted(HeroUpgradeID);
+    }));
+    definitions.push_back(
+        Once(OpenGoldChestTutorialID,
+             chest(GoldChest, {"", "new_tutorial_dice_chest_open_1", "new_tutorial_dice_chest_open_2"}), afterBattle(),
+             [this] {
+                 return IsLevelCompleted(2) && IsCompleted(OpenSilverChestTutorialID) &&
+                        !IsCompleted(OpenGoldChestTutorialID);
+             }));
     definitions.push_back(Once(DiceUpgradeID, std::make_unique<Tutorial::DiceUpgradeTutorialSequence>(), afterChest(),
                                [this] { return IsCompleted(OpenGoldChestTutorialID) && !IsCompleted(DiceUpgradeID); }));
 }

@@ -1,9 +1,9 @@
 #include "tutorial/sets/MonolithTutorialSet.h"
 
+#include "core/GameEvents.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/menu/sequences/MonolithTutorialSequence.h"
-#include "core/GameEvents.h"
 
 namespace Kestrun {
 

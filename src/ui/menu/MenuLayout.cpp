@@ -5,6 +5,7 @@
 #include "screens/world/WorldPageLayout.h"
 #include "screens/world/WorldScreen.h"
 #include "shop/view/ShopLayout.h"
+#include "tutorial/menu/scene/MenuTutorialLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuPageLayout.h"
@@ -20,7 +21,6 @@
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/BackAction.h"
-#include "tutorial/menu/scene/MenuTutorialLayout.h"
 
 namespace Kestrun {
 namespace {

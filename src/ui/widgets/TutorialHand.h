@@ -25,7 +25,8 @@ private:
     Sequence tapping;
 };
 
-/// A hidden hand with its fingertip so far from the parent's middle. It points up, turned counter-clockwise by `degrees`.
+/// A hidden hand with its fingertip so far from the parent's middle. It points up, turned counter-clockwise by
+/// `degrees`.
 Node& BuildTutorialHand(Node& parent, std::string name = "TutorialHand", Vec2 fingertip = {}, float degrees = 30.f);
 
 } // namespace Kestrun

@@ -2,8 +2,8 @@
 
 #include "engine/widgets/graphics/RectMask.h"
 #include "ui/kit/Kit.h"
-#include "ui/widgets/TutorialHand.h"
 #include "ui/widgets/GrayableGraphic.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
 

@@ -2,9 +2,9 @@
 
 #include "content/assets/AssetsHeroes.h"
 #include "ui/kit/Kit.h"
-#include "ui/widgets/TutorialHand.h"
 #include "ui/rewards/RewardArt.h"
 #include "ui/widgets/GrayableGraphic.h"
+#include "ui/widgets/TutorialHand.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
 

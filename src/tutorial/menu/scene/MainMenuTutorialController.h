@@ -27,7 +27,8 @@ public:
     // An offset is that of the fingertip from the target's middle.
 
     /// The hand stays on the tutorials' own layer, and follows the target from there.
-    void ShowPointingHand(const Node& target, Vec2 offset = {}, DirectionPointing direction = DirectionPointing::LeftUp);
+    void ShowPointingHand(const Node& target, Vec2 offset = {},
+                          DirectionPointing direction = DirectionPointing::LeftUp);
     /// The hand becomes the target's child, and so is hidden whenever the target is.
     void ShowPointingHandOnParent(Node& parentTarget, Vec2 offset = {},
                                   DirectionPointing direction = DirectionPointing::LeftUp);

@@ -1,8 +1,8 @@
 #include "tutorial/menu/scene/WorldSelectionTutorial.h"
 
+#include "engine/widgets/controls/Button.h"
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "tutorial/TutorialManager.h"
-#include "engine/widgets/controls/Button.h"
 
 namespace Kestrun::Tutorial {
 

@@ -9,13 +9,12 @@
 #include "screens/dice/page/DiceScreenUI.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/framework/Hints.h"
 #include "tutorial/framework/SendEventAnalyticsStep.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
-
-#include <algorithm>
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -31,11 +30,8 @@ bool OwnsTaughtSide(int tier) {
 
 /// Forging may have brought up an offer. It is put off to the next forging, which the lesson will not be in the way of.
 void PostponeTierUpOffer() {
-    const auto windows = WindowManager::Instance()->ActiveWindows();
-    const auto offer = std::ranges::find(windows, WindowPriority::SpecialOffer, &Window::Priority);
-    if (offer == windows.end())
+    if (!WindowManager::Instance()->CloseWindow<SpecialOfferPopupWindow>())
         return;
-    (*offer)->CloseWindow();
     if (auto* trigger = SpecialOffersManager::Instance()->GetTrigger(OfferTriggerIds::TierUp))
         trigger->TryResetCooldown();
 }
@@ -105,10 +101,11 @@ class DiceUpgradeTutorialSequence::UpgradeDiceSideStep final : public TutorialSt
         dieInfoUI = WindowController::Instance()->CurrentDieInfoUI();
         dieInfoUI->LockBackBtn();
         dieInfoUI->ShouldLockScroll(true);
-        Guide().WhenReady([this] { return dieInfoUI && dieInfoUI->IsActiveAndEnabled(); }, QuickPoll, [this] {
-            ShowHint("new_tutorial_dice_upgrade_4");
-            TeachNextSide();
-        });
+        Guide().WhenReady([this] { return dieInfoUI && dieInfoUI->IsActiveAndEnabled(); }, QuickPoll,
+                          [this] {
+                              ShowHint("new_tutorial_dice_upgrade_4");
+                              TeachNextSide();
+                          });
     }
 
     void TeachNextSide() {

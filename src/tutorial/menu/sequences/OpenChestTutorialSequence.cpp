@@ -4,9 +4,9 @@
 #include "data/save/GameData.h"
 #include "engine/widgets/controls/Button.h"
 #include "screens/chests/opening/ChestOpenWindow.h"
+#include "shop/view/ShopUI.h"
 #include "shop/view/chests/ShopChestsPanel.h"
 #include "shop/view/tiles/ShopItemView.h"
-#include "shop/view/ShopUI.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/framework/Hints.h"
@@ -77,7 +77,7 @@ public:
 private:
     void Start() override {
         TutorialGifts::TopUp(CurrencyType::Key,
-                                       type == ChestTypeTutorial::SilverChest ? SilverChestKeys : GoldChestKeys);
+                             type == ChestTypeTutorial::SilverChest ? SilverChestKeys : GoldChestKeys);
         WhenPageOpens([] { return ShopUI::HasInstance() && ShopUI::Instance()->IsActiveAndEnabled(); }, SlowPoll,
                       [this] { OfferChest(*ShopUI::Instance()); });
     }

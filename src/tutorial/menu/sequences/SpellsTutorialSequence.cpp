@@ -34,11 +34,8 @@ StepList SecondBattleSummaryTutorial::CreateSteps() {
 
 StepList SpellsTutorialSequence::CreateSteps() {
     return {
-        Step<WaitForBattleStart>(),
-        Step<SpellsBattleTutorialSequence>(),
-        Step<WaitForSummaryReady>(),
-        Step<SecondBattleSummaryTutorial>(),
-        Report("onboarding_tutorial_armanents1"),
+        Step<WaitForBattleStart>(),          Step<SpellsBattleTutorialSequence>(),     Step<WaitForSummaryReady>(),
+        Step<SecondBattleSummaryTutorial>(), Report("onboarding_tutorial_armanents1"),
     };
 }
 
