@@ -12,12 +12,12 @@ TEST(SimulatedBattlesTest, ShippedBattlesEndCleanlyAndEachDependsOnItsSeedAlone)
     BattleSimulator simulator;
     std::vector<BattleReport> reports;
     for (std::uint64_t seed = 0; seed < Battles; ++seed)
-        reports.push_back(simulator.Play(seed));
+        reports.push_back(simulator.Play(seed).report);
 
     for (const auto outcome : {BattleReport::Outcome::Won, BattleReport::Outcome::Lost})
         EXPECT_THAT(reports, testing::Contains(testing::Field(&BattleReport::outcome, outcome)));
     for (std::uint64_t seed = 0; seed < Battles; seed += 3)
-        EXPECT_EQ(simulator.Play(seed), reports[seed]) << seed;
+        EXPECT_EQ(simulator.Play(seed).report, reports[seed]) << seed;
 }
 
 } // namespace

@@ -1,123 +1,21 @@
 #include "playtest/battles/BattleSimulator.h"
 
-#include "battle/BattleRules.h"
-#include "battle/GameplayController.h"
-#include "battle/hero/HeroEntity.h"
-#include "data/campaign/BattleManager.h"
-#include "data/challenges/ChallengesManager.h"
-#include "data/clock/ServerTime.h"
-#include "data/dice/DieManager.h"
-#include "data/energy/EnergyManager.h"
-#include "data/heroes/HeroManager.h"
-#include "data/save/GameData.h"
-#include "data/spells/SpellManager.h"
-#include "engine/storage/Preferences.h"
-#include "platform/IAnalyticsService.h"
-#include "platform/ICrashReporter.h"
-#include "platform/local/LocalRemoteConfigService.h"
-#include "playtest/battles/BattleInvariants.h"
-#include "playtest/battles/RandomSetUp.h"
-#include "playtest/battles/SensiblePlayer.h"
 #include "playtest/hands/Failure.h"
-#include "services/RemoteServicesManager.h"
-#include "services/analytics/AnalyticsManager.h"
-#include "shop/ShopManager.h"
+#include "utility/Prelude.h"
 
 namespace Playtest {
 
 using namespace Kestrun;
 
-namespace {
-
-constexpr int MostTurns = 200;
-/// Far more than the longest turn of the enemies takes.
-constexpr int MostFramesBetweenMoves = 5000;
-
-class NoAnalytics final : public Platform::IAnalyticsService {
-public:
-    void LogEvent(const Platform::AnalyticsEvent&) override {}
-};
-
-class NoCrashReporter final : public Platform::ICrashReporter {
-public:
-    void SetReportUncaughtExceptionsAsFatal(bool) override {}
-};
-
-} // namespace
-
-BattleSimulator::BattleSimulator() : app({.dataFolder = dataFolder.Path()}) {
-    app.Provide<Preferences>(std::make_unique<Preferences>());
-    app.Provide<Platform::IAnalyticsService>(std::make_unique<NoAnalytics>());
-    app.Provide<Platform::ICrashReporter>(std::make_unique<NoCrashReporter>());
-    app.Provide<Platform::IRemoteConfigService>(std::make_unique<Platform::LocalRemoteConfigService>(app));
-
-    Node& managers = World::Current().Lasting().AddChild("Managers");
-    managers.Add<ServerTime>();
-    managers.Add<GameData>();
-    managers.Add<ChallengesManager>();
-    managers.Add<RemoteServicesManager>().Init();
-    managers.Add<AnalyticsManager>().Init();
-    if (!app.RunUntil([] { return RemoteServicesManager::Status() != RemoteServicesStatus::Waiting; }))
-        throw Failure("The remote services did not start");
-
-    // The save is left unloaded, which also keeps it from being written after every victory.
-    managers.Add<BattleManager>().Init();
-    managers.Add<DieManager>().Init();
-    managers.Add<HeroManager>().Init();
-    managers.Add<ShopManager>().Init();
-    managers.Add<SpellManager>().Init();
-    managers.Add<EnergyManager>().Init();
-}
-
-BattleReport BattleSimulator::Play(std::uint64_t seed) {
+BattleSimulator::Result BattleSimulator::Play(std::uint64_t seed, const std::function<Outing()>& setUp) {
     Random::SetSource(std::make_unique<SeededRandom>(seed));
-    BattleReport report{.setUp = SelectRandomBattle()};
-
-    std::string fault;
-    const Log::Capture watch([&](Severity severity, std::string_view line) {
-        if (severity != Severity::Error)
-            watch.PassOn(severity, line);
-        else if (fault.empty())
-            fault = line;
-    });
-
-    Node& scene = World::Current().Lasting().AddChild("Battle");
-    Instantiate(BuildBattleRules, scene, BattleInterfaces{});
-    Guarded([&] { Fight(report); });
-    scene.Destroy();
-    app.Step();
-
-    if (!fault.empty())
-        throw Failure("Seed {} ({}), turn {}: {}", seed, report.setUp, report.turns, fault);
-    return report;
-}
-
-void BattleSimulator::Fight(BattleReport& report) {
-    const auto& battle = *GameplayController::Instance();
-    SensiblePlayer player;
-    for (WaitForMoveOrResult(); !battle.HasResult(); WaitForMoveOrResult()) {
-        report.turns = GameplayController::Statistics().battleTurnsCounter;
-        if (report.turns > MostTurns)
-            return;
-        CheckBattleInvariants();
-        MakeMoveDirectly(player.ChooseMove());
-        ++report.moves;
+    const Outing outing = setUp();
+    outing.Select();
+    try {
+        return {outing, game.PlaySelectedBattle()};
+    } catch (const Failure& failure) {
+        throw Failure("Seed {} ({}): {}", seed, outing.ToString(), failure.what());
     }
-
-    const bool won = BattleManager::Instance()->LastGameResultData()->GameResult() == GameResult::Win;
-    if (won != battle.Hero().IsAlive())
-        throw Failure("The result does not agree with the hero's fate");
-    report.outcome = won ? BattleReport::Outcome::Won : BattleReport::Outcome::Lost;
-    report.heroHealth = battle.Hero().Health();
-}
-
-void BattleSimulator::WaitForMoveOrResult() {
-    for (int frame = 0; frame < MostFramesBetweenMoves; ++frame) {
-        app.Step(Time::LongestStep);
-        if (IsPlayersMove() || GameplayController::Instance()->HasResult())
-            return;
-    }
-    throw Failure("The battle is stuck");
 }
 
 } // namespace Playtest

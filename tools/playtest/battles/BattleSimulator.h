@@ -1,43 +1,26 @@
 #pragma once
 
-#include "engine/app/SteppedApplication.h"
-#include "playtest/hands/TempFolder.h"
+#include "playtest/battles/RandomSetUp.h"
+#include "playtest/battles/RulesOnlyGame.h"
 
 #include <cstdint>
-#include <string>
+#include <functional>
 
 namespace Playtest {
 
-/// How a simulated battle went.
-struct BattleReport {
-    /// A battle is undecided when it goes on soundly, but neither side gets the better of the other.
-    enum class Outcome { Won, Lost, Undecided };
-
-    Outcome outcome = Outcome::Undecided;
-    int turns = 0;
-    int moves = 0;
-    int heroHealth = 0;
-    /// The level, the hero and its dice, in words.
-    std::string setUp;
-
-    bool operator==(const BattleReport&) const = default;
-};
-
-/// The game's rules and shipped content with no screen and no save file, to play battles in. One can exist at a time.
+/// Plays single battles on the rules alone, each of which depends on its seed and on nothing played before.
 class BattleSimulator {
 public:
-    BattleSimulator();
+    struct Result {
+        Outing outing;
+        BattleReport report;
+    };
 
-    /// Draws a level, a hero, dice and spells, and lets a `SensiblePlayer` fight. The seed alone decides it all,
-    /// whatever was played before. Throws a `Failure` if the battle gets stuck, logs an error or breaks an invariant.
-    BattleReport Play(std::uint64_t seed);
+    /// `setUp` rewrites the save and draws what is played. A `Failure` of the battle is passed on with the seed.
+    Result Play(std::uint64_t seed, const std::function<Outing()>& setUp = SetUpAnyBattle);
 
 private:
-    void Fight(BattleReport& report);
-    void WaitForMoveOrResult();
-
-    TempFolder dataFolder;
-    Engine::SteppedApplication app;
+    RulesOnlyGame game{RulesOnlyGame::Save::Blank};
 };
 
 } // namespace Playtest

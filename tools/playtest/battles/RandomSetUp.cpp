@@ -1,6 +1,5 @@
 #include "playtest/battles/RandomSetUp.h"
 
-#include "data/campaign/BattleManager.h"
 #include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
@@ -8,7 +7,7 @@
 #include "utility/collections/Collections.h"
 #include "utility/collections/RandomPicks.h"
 
-#include <fmt/ranges.h>
+#include <algorithm>
 
 namespace Playtest {
 
@@ -18,14 +17,15 @@ using IEnumerableExtensions::RandomElement;
 namespace {
 
 constexpr int SpellChargesDrawn = 4;
+constexpr int MostSideUpgrades = 17;
 
-const ContentWorld::ParsedLevel& DrawLevel() {
-    std::vector<const ContentWorld::ParsedLevel*> levels;
-    for (const auto& world : ContentWorld::Instance().worlds) {
-        for (const auto& level : world.levels)
-            levels.push_back(&level);
-    }
-    return *RandomElement(levels);
+// Roughly what `playtest campaign` reports for a first attempt.
+int ParHeroTier(int stage) {
+    return 2 + stage / 2;
+}
+
+int ParSideUpgrades(int stage) {
+    return 1 + stage * 7 / 20;
 }
 
 Die& DrawWeapon(const ContentHeroes::ParsedDieSlot& slot, const std::vector<int>& taken) {
@@ -37,53 +37,58 @@ Die& DrawWeapon(const ContentHeroes::ParsedDieSlot& slot, const std::vector<int>
     return Required(RandomElement(fitting), "die for a hero's slot");
 }
 
-void DrawUpgrades(Die& die) {
-    DieData& record = GameData::GetDieData(die.DieID());
-    record.ClearTiersData();
-    const int topTier = Random::Range(0, die.MaxTier() + 1);
-    for (int tier = 1; tier <= topTier; ++tier) {
-        for (const Die::Side& side : die.GetDieSides(tier))
-            record.GetDieTierData(tier).UnlockSide(static_cast<int>(side.dieSideID));
-    }
-}
-
 std::vector<int> DrawDice(const Hero& hero) {
     std::vector<int> diceIDs;
-    for (const auto& slot : hero.DiceSlots()) {
-        Die& die = diceIDs.empty() ? *hero.HeroDie() : DrawWeapon(slot, diceIDs);
-        DrawUpgrades(die);
-        diceIDs.push_back(die.DieID());
-    }
+    for (const auto& slot : hero.DiceSlots())
+        diceIDs.push_back(diceIDs.empty() ? hero.HeroDie()->DieID() : DrawWeapon(slot, diceIDs).DieID());
     return diceIDs;
 }
 
-void DrawSpells() {
+/// Leaves the die with so many sides bought, the cheapest first.
+void SetUpgrades(int dieID, int count) {
+    const Die& die = *DieManager::Instance()->GetDie(dieID);
+    DieData& record = GameData::GetDieData(dieID);
+    record.ClearTiersData();
+    for (int tier = 1; tier <= die.MaxTier(); ++tier) {
+        for (const Die::Side& side : die.GetDieSides(tier)) {
+            if (count-- > 0)
+                record.GetDieTierData(tier).UnlockSide(static_cast<int>(side.dieSideID));
+        }
+    }
+}
+
+void DrawSpells(int charges) {
     const auto spells = SpellManager::Instance()->SpellList();
     for (const Ref<Spell>& spell : spells) {
         while (spell->TryToUseCharge()) {
         }
     }
-    for (int charge = 0; charge < SpellChargesDrawn; ++charge)
+    for (int charge = 0; charge < charges; ++charge)
         RandomElement(spells)->AddCharges(1);
 }
 
 } // namespace
 
-std::string SelectRandomBattle() {
-    auto& battles = *BattleManager::Instance();
-    const auto& level = DrawLevel();
-    battles.SelectWorld(static_cast<int>(level.worldID));
-    battles.SelectLevel(level.worldLevel);
-
+Outing SetUpAnyBattle() {
+    const Level* level = RandomElement(AllLevels());
     Hero& hero = *RandomElement(HeroManager::Instance()->HeroList());
     hero.Data().SetTier(Random::Range(1, hero.MaxTier() + 1));
-    const std::vector<int> diceIDs = DrawDice(hero);
-    hero.SelectDice(diceIDs);
-    battles.SelectHero(hero);
-    DrawSpells();
+    const std::vector<int> dice = DrawDice(hero);
+    for (const int die : dice)
+        SetUpgrades(die, Random::Range(0, MostSideUpgrades + 1));
+    DrawSpells(SpellChargesDrawn);
+    return {level, hero.HeroID(), dice};
+}
 
-    return fmt::format("{} {}, {} at tier {} with dice {}", EnumName(level.worldID), level.worldLevel,
-                       EnumName(hero.HeroID()), hero.Tier(), fmt::join(diceIDs, " "));
+Outing SetUpBattleAtPar(const Level& level, HeroID heroID, int parStage) {
+    const auto& heroes = *HeroManager::Instance();
+    Hero& hero = heroID == HeroID::None ? *RandomElement(heroes.HeroList()) : *heroes.GetHero(heroID);
+    hero.Data().SetTier(std::clamp(ParHeroTier(parStage), 1, hero.MaxTier()));
+    const std::vector<int> dice = DrawDice(hero);
+    for (const int die : dice)
+        SetUpgrades(die, ParSideUpgrades(parStage));
+    DrawSpells(0);
+    return {&level, hero.HeroID(), dice};
 }
 
 } // namespace Playtest

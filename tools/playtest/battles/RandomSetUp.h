@@ -1,11 +1,16 @@
 #pragma once
 
-#include <string>
+#include "playtest/battles/Outing.h"
 
 namespace Playtest {
 
-/// Rewrites the save so that a random level is selected, with a random hero, dice and spells at a random stage of
-/// their growth. Nothing that a battle reads is left of what the save held before. Returns the choice in words.
-std::string SelectRandomBattle();
+// Both rewrite the save, so that nothing that a battle reads is left of what it held before.
+
+/// Any level, with any hero, dice and spells at any stage of their growth.
+Outing SetUpAnyBattle();
+
+/// The level, with no spells and with any hero and dice as strong as a player's usually are at the stage `parStage`.
+/// `HeroID::None` leaves the hero to chance.
+Outing SetUpBattleAtPar(const Level& level, Content::HeroID hero, int parStage);
 
 } // namespace Playtest

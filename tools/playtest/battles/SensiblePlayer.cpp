@@ -1,14 +1,13 @@
 #include "playtest/battles/SensiblePlayer.h"
 
 #include "battle/GameplayController.h"
-#include "battle/actions/DieAction.h"
-#include "battle/commands/UseDieCommand.h"
 #include "battle/commands/UseSpellCommand.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle/dice/HeroDiceController.h"
 #include "battle/hero/HeroEntity.h"
-#include "battle/previews/DieUseResultCalculator.h"
+#include "content/ContentConstants.h"
 #include "data/spells/SpellManager.h"
+#include "playtest/battles/Appraiser.h"
 
 #include <algorithm>
 #include <optional>
@@ -19,148 +18,158 @@ using namespace Kestrun;
 
 namespace {
 
-// Worth is counted in tenths of a point of health.
-constexpr int PointWorth = 10;
-constexpr int StaminaWorth = 5;
-constexpr int KillWorth = 60;
-/// For an action or a spell whose preview shows nothing, such as a status effect.
-constexpr int UnseenWorth = 25;
-constexpr int OwnDeathWorth = -10'000;
-/// Between equal hits, the enemy nearer to death is chosen.
-constexpr int FocusWorth = 5;
-
 /// Some sides can be used again and again for nothing.
 constexpr int MostMovesInATurn = 40;
 
+/// A die that can still be played, with the best use of it.
 struct Option {
-    Move move;
-    int worth = 0;
-
-    void Consider(Option other) {
-        if (other.worth > worth)
-            *this = std::move(other);
-    }
+    Ref<GameplayDie> die;
+    Target target;
+    double worth = 0;
 };
+
+/// Which of the options to use, one bit each. The others are given up for stamina.
+using Plan = unsigned;
 
 GameplayController& Battle() {
     return *GameplayController::Instance();
 }
 
-int WorthToHero(const EntityChange& change) {
-    const HeroEntity& hero = Battle().Hero();
-    if (hero.Health() + change.healthChange <= 0)
-        return OwnDeathWorth;
-    const int health = std::min(change.healthChange, hero.MaxHealth() - hero.Health());
-    const int shield = std::min(change.shieldChange, hero.IncomingDamage());
-    const int urgency = hero.IncomingDamage() >= hero.Health() ? 3 : 1;
-    return (health + shield) * PointWorth * urgency + change.staminaChange * StaminaWorth +
-           std::min(std::max(0, change.manaChange), hero.MaxMana() - hero.CurrentMana());
+int Cost(const DieSide& side) {
+    return Battle().StaminaDisabled() ? 0 : side.StaminaCost();
 }
 
-int WorthOnEnemy(const GameplayEntity& enemy, const EntityChange& change) {
-    const int harm = std::min(-change.healthChange, enemy.Health()) * PointWorth -
-                     change.shieldChange * PointWorth / 2 - change.staminaChange * StaminaWorth;
-    if (harm <= 0)
-        return harm;
-    const int healthLeft = enemy.Health() + change.healthChange;
-    return harm + (healthLeft <= 0 ? KillWorth : FocusWorth - FocusWorth * healthLeft / enemy.MaxHealth());
+int SacrificeGain(const DieSide& side) {
+    if (!Battle().SacrificingEnabled() || Battle().Hero().HasEffect(EntityEffectType::ShortBreath))
+        return 0;
+    const auto& constants = ContentConstants::Instance();
+    return side.IsEmpty() ? constants.staminaPerEmptyDice : constants.staminaPerDice;
 }
 
-int Worth(const ActionResult& result) {
-    int worth = 0;
-    for (const auto& [entity, change] : result.EntityChanges()) {
-        if (entity->IsAlive())
-            worth += entity->IsHero() ? WorthToHero(change) : WorthOnEnemy(*entity, change);
-    }
-    return worth;
-}
-
-bool ShowsNothing(const ActionResult& result) {
-    return std::ranges::all_of(result.EntityChanges(), [](const auto& entry) {
-        return entry.change.healthChange == 0 && entry.change.shieldChange == 0 && entry.change.staminaChange == 0;
-    });
-}
-
-bool HasPreview(DieActionType type) {
+/// Lower goes first: what strengthens other dice, then plain sides, then what cashes in, repeats or spends all.
+int PlaceInTurn(const GameplayDie& die) {
     using enum DieActionType;
-    return type == Damage || type == Shield || type == Heal || type == RegenStamina || type == Torment;
+    const auto shows = [&](std::initializer_list<DieActionType> types) {
+        return std::ranges::any_of(types, [&](DieActionType type) { return die.HasAction(type); });
+    };
+    if (shows({UntapDice, Exert, Transfusion, RegenStamina}) || die.RolledSide().HasKeyword(DieActionKeyword::Flurry))
+        return 3;
+    if (shows({ShieldDamage, Torment, Bully, DoubleVenom}))
+        return 2;
+    return shows({BuffBlessed, BuffCritical, BuffLeech, DebuffMark, DebuffVenom}) ? 0 : 1;
 }
 
-int Worth(const DieAction& action) {
-    const ActionResult preview = DieUseResultCalculator::CalculateDieActionResult(action);
-    if (HasPreview(action.Type()) || !ShowsNothing(preview))
-        return Worth(preview);
-
-    const GameplayEntity& receiver = action.TargetDie() ? *action.TargetDie()->DieOwner() : *action.TargetEntity();
-    const bool helps = action.Purpose() == DieActionPurpose::Defensive;
-    return helps == receiver.IsHero() ? UnseenWorth : -UnseenWorth;
-}
-
-Option BestUse(GameplayDie& die) {
-    Option best;
-    const HeroEntity& hero = Battle().Hero();
-    if (hero.HasEffect(EntityEffectType::Crippled) && die.RolledSide().StaminaCost() >= hero.Health())
-        return best;
-
-    for (const Target& target : die.GetPossibleTargets()) {
-        int worth = 0;
-        for (const auto& action : UseDieCommand(die, die.GetTargets(target)).DieActions())
-            worth += Worth(*action);
-        best.Consider({{.kind = Move::Kind::UseDie, .die = die, .target = target}, worth});
+std::vector<Option> ListOptions(const Appraiser& appraiser) {
+    std::vector<Option> options;
+    for (const Ref<GameplayDie>& die : Battle().Hero().AssignedDice()) {
+        if (!Battle().CanDragDie(*die))
+            continue;
+        Option best{.die = die};
+        for (const Target& target : die->GetPossibleTargets()) {
+            if (const double worth = appraiser.UseWorth(*die, target); worth > best.worth)
+                best = {die, target, worth};
+        }
+        options.push_back(best);
     }
-    return best;
+    std::ranges::stable_sort(options, {},
+                             [](const Option& option) { return std::pair(PlaceInTurn(*option.die), -option.worth); });
+    return options;
 }
 
-Option BestSpell() {
-    Option best;
+std::optional<Move> ChooseSpell(const Appraiser& appraiser) {
     if (Battle().SpellsDisabled())
-        return best;
+        return {};
+    std::optional<Move> best;
+    // A charge is gone for good, so it has to do more than a die.
+    double bestWorth = 1.2 * appraiser.Punch();
     for (const Ref<Spell>& spell : SpellManager::Instance()->SpellList()) {
         if (Battle().Hero().CurrentMana() < spell->ManaCost() || spell->Charges() <= 0)
             continue;
         UseSpellCommand command(spell->SpellID());
         for (const Target& target : Battle().GetAllTargets()) {
             command.SetCommandTarget(target);
-            if (!command.CanBeExecuted())
-                continue;
-            const ActionResult preview = command.GetCommandResult();
-            const int worth = ShowsNothing(preview) ? UnseenWorth : Worth(preview);
-            best.Consider({{.kind = Move::Kind::CastSpell, .spell = spell->SpellID(), .target = target}, worth});
+            if (const double worth = command.CanBeExecuted() ? appraiser.SpellWorth(*spell, target) : 0;
+                worth > bestWorth) {
+                best = {.kind = Move::Kind::CastSpell, .spell = spell->SpellID(), .target = target};
+                bestWorth = worth;
+            }
         }
     }
     return best;
 }
 
-bool CanPayFor(const GameplayDie& die) {
-    return Battle().StaminaDisabled() || die.RolledSide().StaminaCost() <= Battle().Hero().Stamina();
+bool IsWorthRerolling(const GameplayDie& die, const Appraiser& appraiser) {
+    const HeroEntity& hero = Battle().Hero();
+    if (!Battle().CanReroll() || !Battle().heroDiceController->CanRoll(die) ||
+        Battle().RerollHealthDamage() >= hero.Health() || Battle().RerollStaminaCost() > hero.Stamina())
+        return false;
+
+    const auto netWorth = [&](const DieSide& side) {
+        return std::max(appraiser.SideWorth(side) - Cost(side) * appraiser.StaminaWorth(),
+                        SacrificeGain(side) * appraiser.StaminaWorth());
+    };
+    double expected = 0;
+    for (const auto& side : die.DieSides()) {
+        const bool lucky = side->HasKeyword(DieActionKeyword::Lucky);
+        expected +=
+            (netWorth(*side) + (lucky ? appraiser.SideWorth(*side) : 0)) / static_cast<double>(die.DieSides().size());
+    }
+    const double price = Battle().RerollHealthDamage() * appraiser.HealthWorth() +
+                         Battle().RerollStaminaCost() * appraiser.StaminaWorth();
+    return expected - price > netWorth(die.RolledSide());
 }
 
-bool CanRerollForFree(const GameplayDie& die) {
-    return Battle().CanReroll() && Battle().RerollHealthDamage() == 0 && Battle().RerollStaminaCost() == 0 &&
-           Battle().heroDiceController->CanRoll(die);
+bool Uses(Plan plan, std::size_t index) {
+    return (plan >> index & 1U) != 0;
 }
 
-/// Rerolls what is of no use, plays the best of what it can pay for, and gives up the least useful of the rest.
-Move ChooseDieMove() {
-    Option best;
-    std::optional<Option> leastUseful;
-    for (const Ref<GameplayDie>& die : Battle().Hero().AssignedDice()) {
-        if (!Battle().CanDragDie(*die))
-            continue;
-        const Option use = BestUse(*die);
-        if (use.worth == 0 && CanRerollForFree(*die))
-            return {.kind = Move::Kind::Reroll, .die = die};
-        if (CanPayFor(*die))
-            best.Consider(use);
-        if (!leastUseful || use.worth < leastUseful->worth)
-            leastUseful = {{.kind = Move::Kind::Sacrifice, .die = die}, use.worth};
+Plan ChoosePlan(const std::vector<Option>& options, const Appraiser& appraiser) {
+    const HeroEntity& hero = Battle().Hero();
+    Plan best = 0;
+    double bestWorth = -1;
+    for (Plan plan = 0; plan < 1U << options.size(); ++plan) {
+        int stamina = hero.Stamina();
+        double worth = 0;
+        for (std::size_t index = 0; index < options.size(); ++index) {
+            const DieSide& side = options[index].die->RolledSide();
+            stamina += Uses(plan, index) ? -Cost(side) : SacrificeGain(side);
+            worth += Uses(plan, index) ? options[index].worth : 0;
+        }
+        worth += std::min(stamina, hero.MaxStamina()) * appraiser.StaminaWorth();
+        if (stamina >= 0 && worth > bestWorth) {
+            best = plan;
+            bestWorth = worth;
+        }
+    }
+    return best;
+}
+
+/// A die is given up as late as possible, so that none of its stamina spills over.
+Move FirstMoveOf(Plan plan, const std::vector<Option>& options) {
+    const HeroEntity& hero = Battle().Hero();
+    const Option* toUse = nullptr;
+    const Option* toGiveUp = nullptr;
+    for (std::size_t index = 0; index < options.size(); ++index) {
+        if (!Uses(plan, index))
+            toGiveUp = &options[index];
+        else if (!toUse && options[index].worth > 0)
+            toUse = &options[index];
     }
 
-    if (best.worth > 0)
-        return best.move;
-    if (leastUseful && Battle().SacrificingEnabled() && !Battle().Hero().HasMaxStamina())
-        return leastUseful->move;
+    if (toUse && Cost(toUse->die->RolledSide()) <= hero.Stamina())
+        return {.kind = Move::Kind::UseDie, .die = toUse->die, .target = toUse->target};
+    if (toGiveUp && Battle().SacrificingEnabled() && !Battle().StaminaDisabled() && !hero.HasMaxStamina())
+        return {.kind = Move::Kind::Sacrifice, .die = toGiveUp->die};
     return {};
+}
+
+Move ChooseDieMove(const Appraiser& appraiser) {
+    const std::vector<Option> options = ListOptions(appraiser);
+    for (const Option& option : options) {
+        if (IsWorthRerolling(*option.die, appraiser))
+            return {.kind = Move::Kind::Reroll, .die = option.die};
+    }
+    return FirstMoveOf(ChoosePlan(options, appraiser), options);
 }
 
 } // namespace
@@ -172,13 +181,14 @@ Move SensiblePlayer::ChooseMove() {
     if (++movesThisTurn > MostMovesInATurn)
         return {};
 
-    if (const Option spell = BestSpell(); spell.worth >= UnseenWorth)
-        return spell.move;
-    return ChooseDieMove();
+    const Appraiser appraiser;
+    if (const auto spell = ChooseSpell(appraiser))
+        return *spell;
+    return ChooseDieMove(appraiser);
 }
 
 Move SensiblePlayer::ChooseMoveWithoutSpells() {
-    return ChooseDieMove();
+    return ChooseDieMove(Appraiser());
 }
 
 } // namespace Playtest

@@ -4,8 +4,9 @@
 
 namespace Playtest {
 
-/// Plays like an attentive beginner: it reads the previews, takes the best move on offer and plans nothing ahead. It
-/// knows only what the screen shows, and draws no random numbers.
+/// Plays like an attentive player who thinks one turn ahead and no further: it rerolls poor sides, shares its stamina
+/// out among the dice, and prepares before it strikes. It knows only what the screen shows, and draws no random
+/// numbers.
 class SensiblePlayer {
 public:
     /// Ask only when `IsPlayersMove`, and make the move before asking again.

@@ -22,14 +22,14 @@ void DefineBattlesCommand(Command& command) {
         for (int index = 0; index < count; ++index) {
             const std::uint64_t seed = command.GameSettings().seed + static_cast<std::uint64_t>(index);
             try {
-                const BattleReport report = simulator.Play(seed);
+                const auto [outing, report] = simulator.Play(seed);
                 const auto outcome = static_cast<std::size_t>(report.outcome);
                 ++outcomes.at(outcome);
                 turns += report.turns;
                 if (list)
-                    std::cout << fmt::format("{}: {}: {} in {} turns and {} moves, with {} health\n", seed,
-                                             report.setUp, OutcomeNames.at(outcome), report.turns, report.moves,
-                                             report.heroHealth);
+                    std::cout << fmt::format("{}: {}: {} in {} turns and {} moves, with {}% health\n", seed,
+                                             outing.ToString(), OutcomeNames.at(outcome), report.turns, report.moves,
+                                             report.healthPercent);
             } catch (const Failure& failure) {
                 Engine::Log::Error("{}", failure.what());
                 ++failures;

@@ -1,0 +1,38 @@
+#include "playtest/campaign/RulesOnlyCampaign.h"
+#include "playtest/commands/Command.h"
+#include "playtest/commands/HeroOption.h"
+#include "playtest/hands/Failure.h"
+
+#include <algorithm>
+#include <iostream>
+#include <limits>
+
+namespace Playtest {
+
+void DefineCampaignCommand(Command& command) {
+    command.Introduce("campaign", "Plays a new save to the last boss, spending only what it earns");
+    const bool& rulesOnly = command.Flag("--rules-only", "Play through the managers, without a view");
+    const int& count = command.Option("--count", 1, "How many campaigns; each takes the next seed");
+    const int& lastStage = command.Option("--to", std::numeric_limits<int>::max(), "Stop after so many levels");
+    const std::string& hero = command.Option("--hero", "sir_ralf", "The hero to play as soon as it is owned");
+    const bool& noUpgrades = command.Flag("--no-upgrades", "Buy nothing but what the tutorials insist on");
+    command.OnRun([&] {
+        if (!rulesOnly)
+            throw Failure("A campaign can only be played with --rules-only");
+        const CampaignStrategy strategy({.favourite = HeroNamed(hero), .upgrades = !noUpgrades});
+
+        std::vector<CampaignReport> reports;
+        for (int index = 0; index < count; ++index) {
+            const std::uint64_t seed = command.GameSettings().seed + static_cast<std::uint64_t>(index);
+            RulesOnlyCampaign game(seed);
+            const CampaignReport& report = reports.emplace_back(PlayCampaign(game, strategy, lastStage));
+            std::cout << fmt::format("Seed {}: {} stage {} after {} battles\n", seed,
+                                     IsFinished(report) ? "won" : "gave up at", report.size(), BattlesIn(report));
+        }
+        std::cout << Tabulate(reports);
+        if (const auto finished = std::ranges::count_if(reports, IsFinished); finished < count)
+            throw Failure("Only {} of {} campaigns were finished", finished, count);
+    });
+}
+
+} // namespace Playtest
