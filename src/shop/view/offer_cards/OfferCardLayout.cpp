@@ -17,7 +17,7 @@ constexpr float BarHeight = 140.f;
 constexpr float Edge = 26.f;
 
 Image& BuildSparkle(Node& box) {
-    return Kit::Icon(box, "Sparkle", Sprite("dice/spark"), Anchor::BottomLeft(0, 0).Pivot(0.5f, 0.5f).Inset(-24, -24));
+    return Kit::Icon(box, "Sparkle", Sprite("dice/spark"), Anchor::BottomLeft(0, 0).Pivot(0.5f, 0.5f).Inset(-18, -18));
 }
 
 OfferCountdown BuildCountdown(Node& parent, const Anchor& place) {
@@ -48,7 +48,8 @@ CardParts BuildCard(BaseSpecialOfferDisplay& card, CardUse use) {
     node.Add<Image>(Kit::SpriteOf(Kit::Toned::Ground, Theme::Tone::Night));
     Node& rewards = Kit::Box(node, "Rewards", Anchor::Stretch().Inset(Edge, HeaderHeight, Edge, Edge + BarHeight + 6));
     const Anchor barPlace = Anchor::BottomBand(BarHeight).Inset(Edge, 0).At(0, Edge);
-    card.barBackground = Kit::Icon(node, "BarBackground", rewardArt.bottomBar, barPlace);
+    card.barBackground =
+        Kit::Icon(node, "BarBackground", AssetsShop::Instance().defaultSpecialOffer.bottomBar, barPlace);
     card.border = Kit::Icon(node, "Border", rewardArt.border, Anchor::Stretch());
 
     Node& pitch = Kit::Box(node, "Pitch");
