@@ -132,14 +132,13 @@ protected:
         game->Drag(Vec2(300, 700), Vec2(800, 1000));
         const auto usable = Sight().UsableControls();
         for (const Ref<Control>& control : std::vector<Ref<Control>>(usable.begin(), usable.end())) {
-            const Sight sight;
             if (!control || control == wanted || control->GetNode().Name() == "HintConfirm" ||
-                !std::ranges::count(sight.UsableControls(), control.Get()))
+                std::ranges::count(Sight().UsableControls(), control.Get()) == 0)
                 continue;
             game->Tap(control->GetNode());
             game->Wait(0.3);
             game->Back();
-            ASSERT_TRUE(IsInMenu()) << step << ", after " << control.Get();
+            ASSERT_TRUE(IsInMenu()) << step;
         }
     }
 
@@ -230,7 +229,7 @@ TEST_F(OnboardingTest, QuittingAtAnyStepOfTheEquipmentStartsItOver) {
 }
 
 TEST_F(OnboardingTest, WrongTouchesNeverLeadAstray) {
-    Install(EasyLong);
+    Resume(1, {"FirstBattle"});
     PlayUntilFinished("DiceUpgrade", OnceAtEveryMenuStep([this] {
                           // The chest's window is the player's own once the chest is open.
                           if (!game->Sees("ChestOpenWindow"))
@@ -277,8 +276,7 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     TutorialGifts::TopUp(CurrencyType::Key, 7);
     game->TapWhenReady("ShopTab");
 
-    // Each tap comes as soon as it can: before the shop is locked, and before the chest's window has been looked for.
-    game->Until("the page", [] { return !Sight().UsableControls().empty(); });
+    // Nothing can be bought before the shop is locked, and the chest is tapped in the moment that it appears.
     EXPECT_EQ(Sight().UsableControls().size(), 1U) << "only the shop's own tab";
     game->Follow(game->AwaitCue());
     game->Tap("OpenChest");

@@ -13,6 +13,9 @@
 namespace Kestrun {
 namespace {
 
+/// Clear of a button's label.
+const Anchor LockOnCorner = Anchor::TopLeft(72, 72).At(-14, 14);
+
 using DieTypeFilter = DiceScreenUI::DieTypeFilter;
 
 constexpr float FootHeight = 180.f;
@@ -104,6 +107,7 @@ void BuildMergeButton(Node& foot, HeroInfoUI& info) {
     info.mergeBtn = merge.button;
     info.pulsatingUIElement = Widgets::BuildPulsingBadge(merge.node);
     info.mergeLock = Kit::LockMark(merge.node);
+    info.mergeLock->SetAnchor(LockOnCorner);
 }
 
 void BuildBackButton(Node& area, HeroInfoUI& info) {
@@ -114,6 +118,7 @@ void BuildBackButton(Node& area, HeroInfoUI& info) {
                           .WithIcon(Sprite("icons/back"));
     info.backBtn = back.button;
     info.backBtnLock = Kit::LockMark(back.node);
+    info.backBtnLock->SetAnchor(LockOnCorner);
 }
 
 } // namespace

@@ -106,6 +106,17 @@ void HeroInfoUI::LockBackBtn(bool lock) const {
     backBtnLock->SetActive(lock);
 }
 
+void HeroInfoUI::LockOtherTabs(bool lock) const {
+    for (const Ref<Tab>& tab : panelTabController->Tabs()) {
+        if (tab == upgradesTab)
+            continue;
+        if (lock)
+            tab->Disable();
+        else
+            tab->Enable();
+    }
+}
+
 void HeroInfoUI::LockMergeBtn(bool lock) const {
     mergeBtn->SetInteractable(!lock);
     mergeLock->SetActive(lock);

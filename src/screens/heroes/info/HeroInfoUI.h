@@ -40,6 +40,8 @@ public:
     // For the tutorials.
     void LockBackBtn(bool lock) const;
     void LockMergeBtn(bool lock) const;
+    /// Keeps the upgrades in view.
+    void LockOtherTabs(bool lock) const;
     void LockContent() const { contentLock->SetActive(true); }
     void UnlockContent() const { contentLock->SetActive(false); }
 

@@ -2,6 +2,7 @@
 
 #include "data/save/GameData.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "screens/dice/cards/DieView.h"
 #include "screens/dice/grid/DieGridTier.h"
 #include "screens/dice/grid/WindowDieUpgradeGrid.h"
@@ -55,6 +56,7 @@ class DiceUpgradeTutorialSequence::PickDiceStep final : public TutorialStep {
         page.LockTabsExceptFirst();
         page.LockAllDiceViewsExcept(TaughtDieID);
         page.ShowTutorialHandOn(TaughtDieID);
+        page.dieScrollRect->SetEnabled(false);
         CompleteOn(page.GetDieView(TaughtDieID)->OnClick);
     }
 
@@ -62,6 +64,7 @@ class DiceUpgradeTutorialSequence::PickDiceStep final : public TutorialStep {
         CloseHint();
         DiceScreenUI& page = *DiceScreenUI::Instance();
         page.HideTutorialHandOn(TaughtDieID);
+        page.dieScrollRect->SetEnabled(true);
         page.UnlockAllTabs();
         page.UnlockAllDiceViews();
     }

@@ -2,6 +2,7 @@
 
 #include "data/heroes/HeroManager.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradeRow.h"
@@ -62,12 +63,14 @@ class HeroUpgradeTutorialSequence::SirRalfButtonStep final : public TutorialStep
     void PointAtCard() {
         Guide().heroScreenUI->ShouldShowTutorialHand(SirRalfID, true);
         Guide().heroScreenUI->LockAllExcept(SirRalfID);
+        Guide().heroScreenUI->heroScrollRect->SetEnabled(false);
         CompleteOn(Guide().SirRalf()->OnClick);
     }
 
     void OnComplete() override {
         Guide().heroScreenUI->ShouldShowTutorialHand(SirRalfID, false);
         Guide().heroScreenUI->UnLockAll();
+        Guide().heroScreenUI->heroScrollRect->SetEnabled(true);
     }
 };
 
@@ -101,6 +104,7 @@ class HeroUpgradeTutorialSequence::UpgradeRowsStep final : public TutorialStep {
 
     static void SetLocked(bool locked) {
         Guide().heroUpgradesPanel->ToggleScrollLock(locked);
+        Guide().heroInfoUI->LockOtherTabs(locked);
         Guide().heroInfoUI->LockMergeBtn(locked);
         Guide().heroInfoUI->LockBackBtn(locked);
     }
