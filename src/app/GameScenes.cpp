@@ -15,6 +15,8 @@
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
 #include "data/spells/SpellManager.h"
+#include "debug/DebugLayouts.h"
+#include "debug/DebugManager.h"
 #include "engine/scene/NamedTemplates.h"
 #include "services/RemoteServicesManager.h"
 #include "services/VersionManager.h"
@@ -54,6 +56,8 @@ void BuildManagers(Node& scene) {
     AddManager<SceneManagerHelper>(managers);
     AddManager<AudioManager>(managers);
     BuildWindowManager(managers);
+    AddManager<DebugManager>(managers);
+    BuildDebugWindow(managers, FirstScene);
 
     AddManager<RemoteServicesManager>(managers);
     AddManager<AnalyticsManager>(managers);

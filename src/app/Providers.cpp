@@ -2,6 +2,7 @@
 
 #include "content/settings/CloudSaveSettings.h"
 #include "content/settings/ProjectSettingsDatabase.h"
+#include "debug/DebugAccess.h"
 #include "engine/input/AddressOpener.h"
 #include "engine/locale/SystemLocale.h"
 #include "engine/net/CurlHttpClient.h"
@@ -13,6 +14,7 @@
 #include "platform/local/LocalConnectivityBridge.h"
 #include "platform/local/LocalConsentService.h"
 #include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalCrashTrigger.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/LocalPushService.h"
 #include "platform/local/LocalRemoteConfigService.h"
@@ -40,6 +42,7 @@ void ProvideMissingServices(Application& app) {
     ProvideIfMissing<IHttpClient, CurlHttpClient>(app, app);
     ProvideIfMissing<IAddressOpener, SystemAddressOpener>(app);
     ProvideIfMissing<ISystemLocale, SystemLocale>(app);
+    ProvideIfMissing<DebugAccess>(app);
 
     using namespace Platform;
     ProvideIfMissing<IRemoteConfigService, LocalRemoteConfigService>(app, app);
@@ -55,6 +58,7 @@ void ProvideMissingServices(Application& app) {
     ProvideIfMissing<IStore, LocalStore>(app, app);
     ProvideIfMissing<IAdNetwork, LocalAdNetwork>(app, app);
     ProvideIfMissing<ICrashReporter, LocalCrashReporter>(app, data, app.Version());
+    ProvideIfMissing<ICrashTrigger, LocalCrashTrigger>(app);
 }
 
 } // namespace Kestrun::App

@@ -164,6 +164,16 @@ void GameplayController::CompleteEncounter() {
         die->CreditExp(experience);
 }
 
+void GameplayController::DebugForceWin() {
+    if (!handlingBattleResult)
+        HandleVictory();
+}
+
+void GameplayController::DebugForceLose() {
+    if (!handlingBattleResult)
+        HandleDefeat();
+}
+
 void GameplayController::HandleDefeat() {
     handlingBattleResult = true;
     LevelData& level = SelectedLevelData();

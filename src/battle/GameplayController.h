@@ -58,9 +58,9 @@ public:
     /// Queues one check of the result, for the next frame in which no command is executing.
     void TryCheckBattleResult();
     void LoadMenu();
-    /// These neither complete the encounter nor stop the phases.
-    void DebugForceWin() { HandleVictory(); }
-    void DebugForceLose() { HandleDefeat(); }
+    /// These neither complete the encounter nor stop the phases, and do nothing once there is a result.
+    void DebugForceWin();
+    void DebugForceLose();
 
     // Switches, for the tutorials
 

@@ -7,6 +7,7 @@
 #include "battle_view/dice/ArenaLayout.h"
 #include "battle_view/dice/BattleArena.h"
 #include "battle_view/hud/HudLayout.h"
+#include "debug/DebugLayouts.h"
 #include "engine/widgets/graphics/Canvas.h"
 #include "tutorial/battle/BattleTutorialLayout.h"
 #include "ui/widgets/WidgetLayouts.h"
@@ -32,6 +33,7 @@ void BuildBattleScene(Node& scene) {
     const GameplayHeroUI& heroUI = BuildHeroUI(screen, fxLayer);
     const GameplayUI& ui = BuildGameplayUI(screen, arena);
     Tutorial::BuildBattleTutorial(screen, ui, heroUI, windows);
+    BuildBattleDebug(screen);
 }
 
 } // namespace Kestrun::Gameplay

@@ -2,9 +2,11 @@
 
 #include "content/settings/ProjectSettingsDatabase.h"
 #include "content/settings/StoreSettings.h"
+#include "debug/DebugManager.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
+#include "ui/settings/BttnEnableDebug.h"
 #include "ui/settings/CloudSavesPopup.h"
 #include "ui/settings/RedeemCodeRewardPopup.h"
 #include "ui/settings/SettingsWindow.h"
@@ -22,6 +24,8 @@ using Kit::Fill;
 using Kit::Fit;
 using Kit::Size;
 using SettingType = SettingToogle::SettingType;
+
+constexpr float SwitchHeight = 108.f;
 
 struct SwitchLook {
     const char* name;
@@ -43,12 +47,36 @@ Kit::ButtonParts BuildLink(Node& parent, std::string name, std::string_view text
         .WithIcon(Sprite(icon));
 }
 
+/// A strip with a picture and a label, and room at `SwitchKnob` for its state.
+Text& BuildSwitchStrip(Node& strip, const SwitchLook& look, Kit::OnClick onClick) {
+    Kit::Tappable(strip, std::move(onClick));
+    Kit::Icon(strip, "Icon", Sprite(look.icon), Anchor::Left(Theme::IconSize, Theme::IconSize));
+    return Kit::Label(strip, "Label", look.textId, Theme::Strong.Sized(44).Left(),
+                      Anchor::Stretch().Inset(108, 0, 170, 0));
+}
+
+Anchor SwitchKnob() {
+    return Anchor::Right(150, 76);
+}
+
+void BuildDebugSwitch(Node& column) {
+    constexpr SwitchLook Look{"DebugSwitch", "", "icons/forge"};
+    Node& strip = Kit::Box(column, Look.name, Size(Fill, SwitchHeight));
+    auto& button = strip.Add<BttnEnableDebug>();
+    BuildSwitchStrip(strip, Look, [&button] { button.Toggle(); }).SetText("Debug tools");
+    button.activeSprite = Sprite("ui/switch_on");
+    button.inactiveSprite = Sprite("ui/switch_off");
+    button.image = Kit::Icon(strip, "State", button.inactiveSprite, SwitchKnob());
+}
+
 void BuildSwitches(Node& body) {
     Node& well = Kit::Well(body, "Switches", Size(Fill, Fit));
     Kit::AsColumn(well, 4).padding = Padding::Symmetric(Theme::Inset, Theme::Gap);
     using enum SettingType;
     for (const SettingType type : {Music, Sounds, Vibrations, DiceRollAnim})
         BuildSettingToggle(well, type);
+    if (DebugManager::DebugEnabled())
+        BuildDebugSwitch(well);
 }
 
 void BuildAccount(Node& body, SettingsWindow& window) {
@@ -117,15 +145,11 @@ RedeemCodeRewardPopup& BuildRewardPanel(Node& parent) {
 
 SettingToogle& BuildSettingToggle(Node& column, SettingType type) {
     const SwitchLook& look = SwitchLooks.at(static_cast<std::size_t>(type));
-    Node& strip = Kit::Box(column, look.name, Size(Fill, 108));
+    Node& strip = Kit::Box(column, look.name, Size(Fill, SwitchHeight));
     auto& toggle = strip.Add<SettingToogle>(type);
-    Kit::Tappable(strip, [&toggle] { toggle.ActionToogle(); });
-    Kit::Icon(strip, "Icon", Sprite(look.icon), Anchor::Left(Theme::IconSize, Theme::IconSize));
-    Kit::Label(strip, "Label", look.textId, Theme::Strong.Sized(44).Left(), Anchor::Stretch().Inset(108, 0, 170, 0));
-
-    const Anchor knob = Anchor::Right(150, 76);
-    toggle.toogleOff = Kit::Icon(strip, "Off", Sprite("ui/switch_off"), knob).GetNode();
-    toggle.toogleOn = Kit::Icon(strip, "On", Sprite("ui/switch_on"), knob).GetNode();
+    BuildSwitchStrip(strip, look, [&toggle] { toggle.ActionToogle(); });
+    toggle.toogleOff = Kit::Icon(strip, "Off", Sprite("ui/switch_off"), SwitchKnob()).GetNode();
+    toggle.toogleOn = Kit::Icon(strip, "On", Sprite("ui/switch_on"), SwitchKnob()).GetNode();
     return toggle;
 }
 

@@ -3,6 +3,7 @@
 #include "app/Game.h"
 #include "core/SceneManagerHelper.h"
 #include "data/save/PlayerSettings.h"
+#include "debug/DebugAccess.h"
 #include "engine/input/AddressOpener.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
@@ -79,6 +80,8 @@ void Driver::Start() {
     app.emplace(Application::Settings{.seed = settings.seed, .dataFolder = settings.dataFolder}, clock);
     app->Provide<Display>(std::make_unique<Display>(Display::Windowless{settings.size}));
     app->Provide<IAddressOpener>(std::make_unique<AddressRecorder>(openedAddresses));
+    if (settings.debugTools)
+        app->Provide<Kestrun::DebugAccess>(std::make_unique<Kestrun::DebugAccess>(*settings.debugTools));
     if (settings.prepare)
         settings.prepare(*app);
     Kestrun::App::Launch(*app);

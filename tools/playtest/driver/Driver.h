@@ -29,6 +29,8 @@ public:
         std::filesystem::path dataFolder;
         /// Without a variant the tutorials are skipped, and the first hero is unlocked in their place.
         std::optional<Content::TutorialVariant> tutorials;
+        /// Whether the game has its debug tools. None leaves that to the build, as in the real game.
+        std::optional<bool> debugTools = false;
         /// Called at every start before the game is put together, to hand in services.
         std::function<void(Engine::Application&)> prepare;
     };
@@ -91,6 +93,11 @@ public:
 
     /// Quits, and starts again on the same data folder after so much time has passed.
     void Restart(double secondsAway = 0.0);
+    /// Starts again with the debug tools, reaches the menu and switches them on in the settings.
+    void SwitchOnDebugTools();
+    /// Taps a button of the debug window by its text: the first of that text after the cell `after`, if one is given.
+    /// It drags the window until the button is in view.
+    void TapInDebugWindow(std::string_view text, std::string_view after = {}) const;
 
     /// Saves a screenshot as a PNG file, making its folder if need be.
     void Shot(const std::filesystem::path& file) const;

@@ -1,5 +1,6 @@
 #include "screens/heroes/page/HeroPageLayout.h"
 
+#include "debug/DebugLayouts.h"
 #include "screens/heroes/cards/HeroCardLayout.h"
 #include "screens/heroes/info/HeroInfoLayout.h"
 #include "ui/kit/Kit.h"
@@ -32,6 +33,7 @@ HeroScreenUI& BuildHeroScreenUI(Node& page) {
     screen.heroListGo = list;
     screen.heroScrollRect = scroll.view;
     screen.heroViewTemplate = BuildListCard;
+    BuildHeroScreenDebug(list, screen);
 
     screen.heroInfoUI = BuildHeroInfo(root);
     return screen;

@@ -1,5 +1,6 @@
 #include "screens/world/map/LevelMapLayout.h"
 
+#include "debug/DebugLayouts.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "screens/world/RoadLayout.h"
 #include "screens/world/map/LevelDetailsPopup.h"
@@ -161,6 +162,7 @@ LevelSelectionUI& BuildLevelMap(WorldScreen& page) {
     BuildPath(ui, area);
     ui.worldLabel = BuildWorldLabel(area);
     BuildRoadBackButton(area, page);
+    BuildLevelSelectionDebug(area, ui);
     ui.levelDetailsPopup = BuildDetails(ui, page, area);
     ui.onLevelSelected.AddListener([&ui] { ui.levelDetailsPopup->Show(); });
     return ui;

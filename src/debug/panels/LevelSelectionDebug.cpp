@@ -1,0 +1,15 @@
+#include "debug/panels/LevelSelectionDebug.h"
+
+#include "data/campaign/BattleManager.h"
+#include "screens/world/map/LevelSelectionUI.h"
+
+namespace Kestrun {
+
+void LevelSelectionDebug::UnlockAllLevels() const {
+    constexpr int NoLevel = -1;
+    BattleManager& battles = *BattleManager::Instance();
+    battles.DebugUnlockAllLevels(battles.SelectedWorldID());
+    levelSelectionUI->Open(NoLevel);
+}
+
+} // namespace Kestrun
