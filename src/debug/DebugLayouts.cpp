@@ -126,7 +126,7 @@ Node& BuildMainButtons(Node& column, BattleDebugUI& ui) {
 }
 
 Node& BuildSubPanel(Node& column, std::string name) {
-    Node& plate = Kit::Panel(column, std::move(name), Size(Fill, 650));
+    Node& plate = Kit::Panel(column, std::move(name), Size(Fill, 600));
     Kit::ScrollGrid(plate, "List", BattleButtonSize, BattleColumns, Theme::SmallGap, Anchor::Stretch(Theme::SmallGap));
     return plate;
 }

@@ -162,8 +162,8 @@ TEST_F(DebugWindowTest, TheCurrencyFormAnnouncesButDoesNotSave) {
     game.TapWhenReady("Hard");
 
     const std::tuple<const char*, const char*, int, int> steps[] = {
-        {"Set", "-7", -7, 1},  {"Add", "12", 5, 1},          {"Add", "-3", 5, 1},           {"Add", "12abc", 5, 0},
-        {"Set", "", 5, 0},     {"Set", "2147483648", 5, 0},  {"Add", "2147483647", Most, 1}};
+        {"Set", "-7", -7, 1}, {"Add", "12", 5, 1},         {"Add", "-3", 5, 1},           {"Add", "12abc", 5, 0},
+        {"Set", "", 5, 0},    {"Set", "2147483648", 5, 0}, {"Add", "2147483647", Most, 1}};
     for (const auto& [button, text, balance, expectedNotices] : steps) {
         notices = 0;
         game.Get("CurrencyForm/Amount").Get<TextField>()->SetValue(text);

@@ -1,8 +1,9 @@
 #include "platform/local/LocalCrashTrigger.h"
 
+#include <cxxabi.h>
+
 #include <csignal>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <exception>
 #include <stdexcept>
 
