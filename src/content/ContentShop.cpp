@@ -20,9 +20,11 @@ void Apply(const Kestrun::Remote::ChestOverride& remote, ContentShop::ParsedChes
     std::vector<int> dice = StringExtensions::ToIntArray(remote.die_shard_reward);
     std::vector<int> weights = StringExtensions::ToIntArray(remote.die_reward_chance);
 
-    // Either mistake would only show in a roll that the player has already paid for.
+    // Any of these mistakes would only show in a roll that the player has already paid for.
     const auto exists = [](int dieID) { return ContentDice::Instance().GetHeroDie(dieID) != nullptr; };
-    if (dice.size() != weights.size() || !std::ranges::all_of(dice, exists)) {
+    const auto isWeight = [](int weight) { return weight >= 0; };
+    if (dice.size() != weights.size() || !std::ranges::all_of(dice, exists) ||
+        !std::ranges::all_of(weights, isWeight)) {
         Log::Warning("The remote contents of chest {} are ignored: each die must exist and have a weight.",
                      chest.chestID);
         return;

@@ -47,8 +47,8 @@ private:
 
 } // namespace
 
+// Meant: it never counts as initialised. `Status` tells how far it is.
 void RemoteServicesManager::Init() {
-    Manager::Init();
     StartRoutine(StartUpRoutine());
 }
 

@@ -5,6 +5,7 @@
 #include "content/ContentShop.h"
 #include "content/ContentSpells.h"
 #include "content/ContentWorld.h"
+#include "core/audio/GameSoundsSO.h"
 #include "engine/app/SteppedApplication.h"
 #include "engine/storage/Files.h"
 #include "support/engine/AppTest.h"
@@ -59,19 +60,23 @@ TEST_F(ShippedContentTest, EveryBrokenReferenceIsReportedWithItsRow) {
     auto& level = ContentWorld::Edit().worlds.at(0).levels.at(0);
     level.encounters.at(0).encounterEnemies = {"nobody"};
     level.firstReward = "dieshards;-7";
+    level.challengeReward = "gems";
     ContentEnemies::Edit().enemies.push_back(
         {.enemyID = "ghoul", .enemyDiceIDs = {-8}, .enemyEffects = {{EntityEffectType::Cursed, {"ghost"}}}});
     ContentHeroes::Edit().heroes.at(0).heroDieID = -9;
     ContentDice::Edit().heroesDice.at(0).heroDieTiers.at(0).dieSides.pop_back();
     ContentShop::Edit().chests.push_back({.chestID = -1, .hero_reward = {1}});
     ContentSpells::Edit().spells.push_back({.spellID = SpellID::Heal});
+    Kestrun::GameSoundsSO::Edit().worldTracks.clear();
 
     const auto mistakes = FindContentMistakes();
     for (const char* expected :
          {"level 1, encounter 1: there is no enemy nobody", "level 1: there is no reward \"dieshards;-7\"",
-          "enemy ghoul: there is no enemy die -8", "enemy ghoul, effect Cursed: there is no enemy ghost",
-          "hero sir_ralf: there is no die -9", "tier 0: the sides must be I to VI",
-          "chest -1: hero_reward needs one weight", "chest -1: it needs either a key", "spell Heal is listed twice"})
+          "level 1: there is no reward \"gems\"", "enemy ghoul: there is no enemy die -8",
+          "enemy ghoul, effect Cursed: there is no enemy ghost", "hero sir_ralf: there is no die -9",
+          "tier 0: the sides must be I to VI", "chest -1: hero_reward needs one weight",
+          "chest -1: it needs either a key", "chest -1: its heroes need tiers", "spell Heal is listed twice",
+          "world VuvoradozGardens has no battle track"})
         EXPECT_THAT(mistakes, testing::Contains(HasSubstr(expected)));
 }
 

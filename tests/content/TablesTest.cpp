@@ -133,16 +133,16 @@ TEST_F(TablesTest, AChestCostsKeysElseHardOrSoftUntilItIsFree) {
 TEST_F(TablesTest, OnlySoundRemoteChestContentsApply) {
     Install<ContentDice>(R"({"heroesDice": [{"dieID": 101}, {"dieID": 102}]})");
     const auto& shop = Install<ContentShop>(
-        R"({"chests": [{"chestID": 1}, {"chestID": 2}, {"chestID": 3}, {"chestID": 4}, {"chestID": 5}]})");
+        R"({"chests": [{"chestID": 1}, {"chestID": 2}, {"chestID": 3}, {"chestID": 4}, {"chestID": 5}, {"chestID": 6}]})");
     const auto element = [](int id, const char* dice, const char* weights, const char* amount) {
         return fmt::format(R"({{"chest_id": {}, "chest_label": "new", "die_shard_reward": "{}",
                                 "die_reward_chance": "{}", "die_shard_amount": {}}})",
                            id, dice, weights, amount);
     };
     FixedRemoteConfig::Set(RemoteConfig::ChestsContentKey,
-                           fmt::format(R"([7, {}, {}, {}, {{"chest_id": 4}}, {}])", element(1, "101", "1", "\"9\""),
+                           fmt::format(R"([7, {}, {}, {}, {{"chest_id": 4}}, {}, {}])", element(1, "101", "1", "\"9\""),
                                        element(2, "101;102", "1", "9"), element(3, "101;junk", "1;1", "9"),
-                                       element(5, "101;102", "3;1", "9")));
+                                       element(5, "101;102", "3;1", "9"), element(6, "101", "-1", "9")));
     ContentShop::Edit().LoadAndParseRemote();
 
     for (const auto& chest : shop.chests)
@@ -172,6 +172,107 @@ TEST_F(TablesTest, ASideRowReadsBothActionsAndPrefersTheEnemyId) {
     EXPECT_EQ(side.sideTarget, TargetType::Self);
     EXPECT_THAT(side.SideKeywords(), ElementsAre(DieActionKeyword::Ranged, DieActionKeyword::Penetration));
     EXPECT_THROW(side.Parse(Row({{"die_side_id", "4"}})), std::out_of_range);
+}
+
+TEST_F(TablesTest, TierKeywordAndTriggerRowsReadTheirColumns) {
+    ContentDice::ParsedHeroDieTier tier;
+    tier.Parse(Row({{"die_tier", "2"}, {"die_unlock_shards", "30"}, {"die_unlock_soft", "x"}, {"die_tier_xp", "7"}}));
+    EXPECT_EQ(std::tuple(tier.dieTier, tier.tierUnlockShards, tier.sideUnlockSoft, tier.sideUnlockXp),
+              std::tuple(2, 30, 0, 7));
+
+    ContentDice::ParsedActionKeyword keyword;
+    keyword.Parse(Row({{"dice_keyword", "Blitz"},
+                       {"dice_keyword_values", "1.5;x"},
+                       {"dice_keyword_title", "name"},
+                       {"dice_keyword_desc", "one"}}));
+    EXPECT_THAT(keyword.values, ElementsAre(1.5f, 0.f));
+    EXPECT_EQ(keyword.NameTranslation() + keyword.DescTranslation(), "name<50%>");
+
+    for (const auto& [cell, resets] : {std::pair{"1", true}, {"true", false}}) {
+        const auto trigger = ContentShop::ParsedOfferTrigger::Parse(
+            Row({{"id", "defeat"}, {"value", "3"}, {"cooldown", "240"}, {"reset", cell}}));
+        EXPECT_EQ(std::tuple(trigger.id, trigger.value, trigger.cooldown, trigger.resetOnPurchase),
+                  std::tuple("defeat", 3, 240, resets));
+    }
+}
+
+TEST_F(TablesTest, LevelAndEncounterRowsBuildAWorld) {
+    using World = ContentWorld;
+    World::ParsedWorld world;
+    const auto& level =
+        world.levels.emplace_back(World::ParsedLevel::FromRow(Row({{"world_id", "VuvoradozGardens"},
+                                                                   {"level_id", "41"},
+                                                                   {"world_level", "2"},
+                                                                   {"first_reward", "soft"},
+                                                                   {"first_reward_amount", "50"},
+                                                                   {"one_challenge_id", "WinBelowXTurns"},
+                                                                   {"one_challenge_x", "6"},
+                                                                   {"one_reward", "spell;3"},
+                                                                   {"one_reward_amount", "1"},
+                                                                   {"story_id", "tale"},
+                                                                   {"label_hard", "1"},
+                                                                   {"energy_cost", "4"}})));
+    EXPECT_EQ(std::tuple(level.worldID, level.levelID, level.storyTranslationID, level.hardIndicator, level.energyCost),
+              std::tuple(WorldID::VuvoradozGardens, 41, "tale", true, 4));
+    EXPECT_EQ(std::tuple(level.firstReward, level.firstRewardAmount), std::tuple("soft", 50));
+    EXPECT_EQ(std::tuple(level.challengeID, level.challengeValue, level.challengeReward, level.challengeRewardAmount),
+              std::tuple(LevelChallengeID::WinBelowXTurns, 6, "spell;3", 1));
+
+    const auto encounter = World::ParsedEncounter::FromRow(Row(
+        {{"level_encounter", "1"}, {"encounter_enemies", "rat;;bat"}, {"pass_xp", "5"}, {"encounter_dice_xp", "9"}}));
+    EXPECT_THAT(encounter.encounterEnemies, ElementsAre("rat", "", "bat"));
+    EXPECT_EQ(std::pair(encounter.passXp, encounter.diceXp), std::pair(5, 9));
+
+    world.ParseEncounter(2, encounter);
+    EXPECT_NE(level.GetEncounter(1), nullptr);
+    EXPECT_THROW(world.ParseEncounter(3, encounter), ContentError);
+}
+
+TEST_F(TablesTest, AChestRowFillsEachListAndFailsOnABadItem) {
+    const auto parse = [](const char* dice) {
+        ContentShop::ParsedChest chest;
+        chest.Parse(Row({{"chest_id", "7"},
+                         {"chest_type", "DieMagic"},
+                         {"name_translation_id", "name"},
+                         {"desc_translation_id", "desc"},
+                         {"chest_sprite", "gold"},
+                         {"chest_cooldown", "8"},
+                         {"chest_key_cost", "2"},
+                         {"chest_hard_cost", "80"},
+                         {"chest_soft_cost", "free"},
+                         {"soft_reward", "10;20"},
+                         {"hard_reward", ""},
+                         {"die_shard_reward", dice},
+                         {"die_reward_chance", "3;1"},
+                         {"die_shard_amount", "12"},
+                         {"hero_reward", "1"},
+                         {"hero_reward_chance", "2"},
+                         {"hero_tier_reward", "3"},
+                         {"hero_tier_reward_chance", "4"},
+                         {"hero_reward_amount", "5"},
+                         {"hero_reward_amount_chance", "6"}}));
+        return chest;
+    };
+    const ContentShop::ParsedChest expected{.chestID = 7,
+                                            .chestType = ChestType::DieMagic,
+                                            .nameTranslationID = "name",
+                                            .descTranslationID = "desc",
+                                            .chestSpriteID = "gold",
+                                            .chest_cooldown = 8,
+                                            .chest_key_cost = 2,
+                                            .chest_hard_cost = 80,
+                                            .soft_reward = {10, 20},
+                                            .die_shards_reward = {101, 102},
+                                            .die_shards_reward_chance = {3, 1},
+                                            .die_shards_amount = 12,
+                                            .hero_reward = {1},
+                                            .hero_reward_chance = {2},
+                                            .hero_tier_reward = {3},
+                                            .hero_tier_reward_chance = {4},
+                                            .hero_reward_amount = {5},
+                                            .hero_reward_amount_chance = {6}};
+    EXPECT_EQ(ToJson(parse("101;102")), ToJson(expected));
+    EXPECT_THROW(parse("101;x"), std::invalid_argument);
 }
 
 TEST_F(TablesTest, AnEnemyRowPairsStatusesWithValuesAndIsStrictOnlyAboutDice) {

@@ -84,7 +84,7 @@ TEST_F(AudioManagerTest, AButtonSoundsOnceAClickHoweverOftenItWasShown) {
 
 using ShippedSounds = AppTest;
 
-TEST_F(ShippedSounds, EveryClipOfTheTableHasAFileAndEveryWorldHasMusic) {
+TEST_F(ShippedSounds, EveryClipOfTheTableHasAFile) {
     const GameSoundsSO& sounds = GameSoundsSO::Instance();
     const auto fields = nlohmann::json::parse(ToJson(sounds)).flatten();
     for (const auto& [field, value] : fields.items()) {
@@ -93,8 +93,6 @@ TEST_F(ShippedSounds, EveryClipOfTheTableHasAFileAndEveryWorldHasMusic) {
         ASSERT_TRUE(value.is_string()) << field << " is an empty list";
         EXPECT_TRUE(is_regular_file(AudioClipFile(app.ResourceFolder(), AudioClip(value.get<std::string>())))) << field;
     }
-    for (const WorldID world : EnumValues<WorldID>)
-        EXPECT_TRUE(sounds.GetWorldTracks(world)) << fmt::format("{}", world);
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "data/challenges/ChallengesManager.h"
 #include "data/energy/EnergyManager.h"
 #include "data/save/PlayerSettings.h"
-#include "support/engine/ExpectedErrors.h"
 #include "support/rules/RulesTest.h"
 
 using namespace Kestrun;
@@ -84,9 +83,8 @@ TEST_F(CampaignTest, RewardsThatDoNotSaveThemselvesSurviveAQuit) {
     EXPECT_EQ(GameData::AccountData().ConsumablesData().GetConsumableCount(0), 1);
 }
 
-TEST_F(CampaignTest, ABrokenRewardTextIsReportedAtStartUpAndPaysNothing) {
+TEST_F(CampaignTest, ABrokenRewardTextPaysNothing) {
     content.Level(1, 2).challengeReward = "gems";
-    const ExpectedErrors errors("Level 102: Reward type not supported: gems");
     Start();
 
     EXPECT_THROW(Battles().ClaimLevelRewards(102, false, false), std::invalid_argument);

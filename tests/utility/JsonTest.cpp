@@ -126,6 +126,17 @@ TEST(SerializableDictionary, StoresParallelListsInInsertionOrder) {
     EXPECT_EQ(ToJson(wrapped), text);
 }
 
+TEST(SerializableDictionary, RemovesOneEntryAndRefusesAKeyTwice) {
+    SerializableDictionary<int, std::string> names{{1, "a"}, {2, "b"}, {3, "c"}};
+    EXPECT_THROW(names.Add({2, "x"}), std::invalid_argument);
+    EXPECT_FALSE(names.Contains({2, "x"}));
+    EXPECT_FALSE(names.Remove({2, "x"}));
+
+    EXPECT_TRUE(names.Remove(names.Keys().front()));
+    EXPECT_TRUE(names.Remove({3, "c"}));
+    EXPECT_THAT(std::vector(names.begin(), names.end()), ElementsAre(Pair(2, "b")));
+}
+
 TEST(SerializableHashSet, CollapsesDuplicatesAndCombinesWithOtherSets) {
     SerializableHashSet<int> set{9};
     ASSERT_TRUE(FromJson(R"({"m_keys":[3,1,3,2]})", set));

@@ -59,6 +59,15 @@ TEST_F(SceneUtilities, LoggerFiltersByLevelAndSwitch) {
     EXPECT_THAT(lines, ElementsAre("[Net]: 1234.5", "[Net]: Null"));
 }
 
+TEST(DebugLog, OnlyABrokenAssertionIsLogged) {
+    std::vector<std::pair<Severity, std::string>> lines;
+    const Log::Capture capture([&](Severity severity, std::string_view line) { lines.emplace_back(severity, line); });
+    Logs::Debug::Assert(true, "holds");
+    Logs::Debug::Assert(false, "broken");
+    Logs::Debug::LogFormat("{} left", 3);
+    EXPECT_THAT(lines, ElementsAre(std::pair(Severity::Error, "broken"), std::pair(Severity::Info, "3 left")));
+}
+
 TEST_F(SceneUtilities, ChildrenAndAnchors) {
     for (const char* name : {"a", "b", "c"})
         root.AddChild(name, Anchor::BottomLeft(540, 480).At(270, 960));

@@ -44,6 +44,7 @@ TEST(FormatHelper, ShortensLargeQuantitiesRoundingHalvesUp) {
     };
     for (const auto& [quantity, decimals, expected] : cases)
         EXPECT_EQ(FormatHelper::LargeQuantity(quantity, decimals), expected);
+    EXPECT_EQ(FormatHelper::Grouped(1'234'567), "1,234,567");
 }
 
 TEST(FormatHelper, WritesDurationsAndNumerals) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <set>
 
 namespace Content {
 
@@ -29,9 +30,12 @@ std::string Text(std::string_view key) {
     return value ? std::move(*value) : DefaultText(key);
 }
 
-/// Only the key is logged, as a value may hold promo codes.
+AppWide<std::set<std::string, std::less<>>> unusableKeys;
+
+/// Once for each key, as some are read all the time. The value is left out, for it may hold promo codes.
 void WarnOfUnusable(std::string_view key) {
-    Log::Warning("The remote value of \"{}\" makes no sense, and is ignored.", key);
+    if (unusableKeys->emplace(key).second)
+        Log::Warning("The remote value of \"{}\" makes no sense, and is ignored.", key);
 }
 
 /// What `parse` makes of the key's value or, if it gives none for that, of the key's default.

@@ -7,6 +7,7 @@
 #include "content/assets/AssetsVfxTemplates.h"
 #include "content/assets/AssetsWorlds.h"
 #include "content/validation/Checker.h"
+#include "core/audio/GameSoundsSO.h"
 
 namespace Content {
 namespace {
@@ -68,6 +69,13 @@ void CheckVfxAssets(const Checker& check) {
     };
     for (const auto& [name, templates] : played)
         check.Expect(!templates.empty(), "{} needs a template", name);
+}
+
+void CheckSounds(const Checker& check) {
+    for (const WorldID worldID : EnumValues<WorldID>) {
+        const auto* const music = Kestrun::GameSoundsSO::Instance().GetWorldTracks(worldID);
+        check.Expect(music && !music->BattleTracks().empty(), "world {} has no battle track", worldID);
+    }
 }
 
 } // namespace Content

@@ -73,5 +73,6 @@ void CheckHeroAssets(const Checker& check);
 void CheckShopAssets(const Checker& check);
 void CheckWorldAssets(const Checker& check);
 void CheckVfxAssets(const Checker& check);
+void CheckSounds(const Checker& check);
 
 } // namespace Content

@@ -13,6 +13,7 @@
 #include "content/assets/AssetsVfxTemplates.h"
 #include "content/assets/AssetsWorlds.h"
 #include "content/validation/Checker.h"
+#include "core/audio/GameSoundsSO.h"
 #include "utility/text/StringExtensions.h"
 
 namespace Content {
@@ -33,12 +34,19 @@ TableCheck For(void (*check)(const Checker&)) {
 
 std::vector<std::string> FindContentMistakes() {
     const TableCheck tables[] = {
-        For<ContentConstants>(CheckConstants), For<ContentDice>(CheckDice),
-        For<ContentHeroes>(CheckHeroes),       For<ContentEnemies>(CheckEnemies),
-        For<ContentSpells>(CheckSpells),       For<ContentWorld>(CheckWorld),
-        For<ContentShop>(CheckShop),           For<AssetsDice>(CheckDiceAssets),
-        For<AssetsHeroes>(CheckHeroAssets),    For<AssetsShop>(CheckShopAssets),
-        For<AssetsWorlds>(CheckWorldAssets),   For<AssetsVfxTemplates>(CheckVfxAssets),
+        For<ContentConstants>(CheckConstants),
+        For<ContentDice>(CheckDice),
+        For<ContentHeroes>(CheckHeroes),
+        For<ContentEnemies>(CheckEnemies),
+        For<ContentSpells>(CheckSpells),
+        For<ContentWorld>(CheckWorld),
+        For<ContentShop>(CheckShop),
+        For<AssetsDice>(CheckDiceAssets),
+        For<AssetsHeroes>(CheckHeroAssets),
+        For<AssetsShop>(CheckShopAssets),
+        For<AssetsWorlds>(CheckWorldAssets),
+        For<AssetsVfxTemplates>(CheckVfxAssets),
+        For<Kestrun::GameSoundsSO>(CheckSounds),
     };
 
     std::vector<std::string> mistakes;

@@ -8,6 +8,8 @@
 #include "utility/collections/Collections.h"
 #include "utility/text/StringExtensions.h"
 
+#include <algorithm>
+
 namespace Content {
 namespace {
 
@@ -103,11 +105,15 @@ void CheckSpecialOffer(const Checker& check, const Shop::ParsedSpecialOffer& off
 void CheckChest(const Checker& check, const Shop::ParsedChest& chest) {
     const auto checkWeights = [&](std::string_view field, const auto& outcomes, const auto& weights) {
         check.Expect(outcomes.size() == weights.size(), "{} needs one weight for each entry", field);
+        check.Expect(std::ranges::none_of(weights, [](int weight) { return weight < 0; }), "{} has a negative weight",
+                     field);
     };
     checkWeights("die_shards_reward", chest.die_shards_reward, chest.die_shards_reward_chance);
     checkWeights("hero_reward", chest.hero_reward, chest.hero_reward_chance);
     checkWeights("hero_tier_reward", chest.hero_tier_reward, chest.hero_tier_reward_chance);
     checkWeights("hero_reward_amount", chest.hero_reward_amount, chest.hero_reward_amount_chance);
+    check.Expect(!chest.HasHeroReward() || (!chest.hero_tier_reward.empty() && !chest.hero_reward_amount.empty()),
+                 "its heroes need tiers and amounts");
     CheckIds(check, chest.die_shards_reward, HasDie, "die");
     CheckIds(check, chest.hero_reward, HasHero, "hero");
     CheckIds(check, chest.hero_tier_reward, HasCardTier, "card tier");

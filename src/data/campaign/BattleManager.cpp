@@ -24,24 +24,9 @@ int StarsIn(const WorldData& world) {
     return stars;
 }
 
-/// A mistake in a reward text shows at start-up, not only when that level is won.
-void CheckRewardTexts() {
-    for (const auto& world : ContentWorld::Instance().worlds) {
-        for (const auto& level : world.levels) {
-            try {
-                Reward::FirstWinReward(level);
-                Reward::ChallengeReward(level);
-            } catch (const std::invalid_argument& error) {
-                Log::Error("Level {}: {}", level.levelID, error.what());
-            }
-        }
-    }
-}
-
 } // namespace
 
 void BattleManager::Init() {
-    CheckRewardTexts();
     UnlockLevelsAfterCompletedOnes();
     TryToUnlockWorlds();
     Manager::Init();

@@ -29,7 +29,6 @@ void DicePassManager::Init(DicePass season) {
         const auto newChallenges = static_cast<int>(std::ranges::count(result.NewCompletedChallenges(), true));
         AddExp(newChallenges * ContentConstants::Instance().starPassXp);
     });
-    Manager::Init();
 }
 
 DicePass DicePassManager::GetCurrentDicePass() {

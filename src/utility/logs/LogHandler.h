@@ -1,6 +1,7 @@
 #pragma once
 
 #include "utility/Prelude.h"
+#include "utility/logs/Debug.h"
 
 #include <string>
 #include <string_view>
@@ -41,7 +42,7 @@ public:
 
     bool logEnabled = true;
     LogLevel enabledLevel = LogLevel::Log;
-    Engine::Log::Sink logHandler = Engine::Log::Write;
+    Engine::Log::Sink logHandler = Debug::Logger();
 
 private:
     void Write(LogLevel level, std::string_view message, const Node* context) const;

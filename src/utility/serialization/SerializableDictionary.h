@@ -55,6 +55,7 @@ public:
     Value* Find(const Key& key) { return FindIn(entries, key); }
     const Value* Find(const Key& key) const { return FindIn(entries, key); }
     bool ContainsKey(const Key& key) const { return Find(key) != nullptr; }
+    bool Contains(const Entry& entry) const { return std::ranges::find(entries, entry) != entries.end(); }
 
     void Add(Key key, Value value) {
         if (ContainsKey(key))
@@ -62,9 +63,11 @@ public:
         entries.emplace_back(std::move(key), std::move(value));
     }
 
-    bool Remove(const Key& key) {
-        return std::erase_if(entries, [&key](const Entry& entry) { return entry.first == key; }) > 0;
-    }
+    void Add(Entry entry) { Add(std::move(entry.first), std::move(entry.second)); }
+
+    bool Remove(const Key& key) { return Erase(std::ranges::find(entries, key, &Entry::first)); }
+    /// Only if the key has this very value.
+    bool Remove(const Entry& entry) { return Erase(std::ranges::find(entries, entry)); }
 
     void Clear() { entries.clear(); }
     int Count() const { return static_cast<int>(entries.size()); }
@@ -99,6 +102,13 @@ private:
     static auto* FindIn(auto& entries, const Key& key) {
         const auto entry = std::ranges::find(entries, key, &Entry::first);
         return entry != entries.end() ? &entry->second : nullptr;
+    }
+
+    bool Erase(std::vector<Entry>::iterator entry) {
+        if (entry == entries.end())
+            return false;
+        entries.erase(entry);
+        return true;
     }
 
     static Value& Unwrap(Value& value) { return value; }

@@ -73,14 +73,6 @@ std::optional<std::string> FormatNumber(double value, std::string_view pattern) 
     return fmt::format("{}{}{}{}", value < 0 && scaled > 0 ? "-" : "", whole, fraction.empty() ? "" : ".", fraction);
 }
 
-std::string GroupThousands(int value) {
-    std::string text = std::to_string(value);
-    const std::size_t firstDigit = value < 0 ? 1 : 0;
-    for (std::size_t end = text.size(); end > firstDigit + 3; end -= 3)
-        text.insert(end - 3, ",");
-    return text;
-}
-
 std::optional<std::string> CompositeFormat(std::string_view format, std::span<const FormatArgument> arguments) {
     std::string result;
     while (true) {

@@ -34,9 +34,6 @@ private:
 /// that is dropped when it adds nothing. Halves round away from zero. None for any other pattern.
 std::optional<std::string> FormatNumber(double value, std::string_view pattern);
 
-/// "12,500".
-std::string GroupThousands(int value);
-
 /// Fills the placeholders of a text that is only known at run time, such as a translation: "{0}", "{1:00}" (see
 /// `FormatNumber`) and "{0,4}" (padded; on the right if negative). "{{" and "}}" are braces. Surplus arguments are
 /// fine; a missing one or a stray brace gives none. Floats take their shortest form.

@@ -13,7 +13,6 @@
 #include "support/game/InMenuTest.h"
 #include "ui/menu/pages/HeroScreen.h"
 #include "ui/windows/WindowController.h"
-#include "utility/text/CompositeFormat.h"
 
 namespace Kestrun {
 namespace {
@@ -211,12 +210,6 @@ TEST_F(HeroPageTest, EveryHerosTextsFit) {
         EXPECT_EQ(game.VisibleFaults(), std::vector<std::string>()) << hero.CharacterID();
         Page().CloseInfoUI();
     }
-}
-
-TEST(HeroPriceTest, ThousandsAreGrouped) {
-    EXPECT_EQ(GroupThousands(999), "999");
-    EXPECT_EQ(GroupThousands(1'234'567), "1,234,567");
-    EXPECT_EQ(GroupThousands(-100'000), "-100,000");
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/ShopManager.h"
 #include "ui/widgets/GrayableGraphic.h"
-#include "utility/text/CompositeFormat.h"
+#include "utility/text/FormatHelper.h"
 
 namespace Kestrun {
 namespace {
@@ -58,9 +58,9 @@ void HeroUpgradeRow::ShowBought() const {
 void HeroUpgradeRow::ShowForSale() const {
     background->SetSprite(AssetsHeroes::Instance().uiUpgradeBackground);
     border->SetSprite(AssetsHeroes::Instance().uiUpgradeBorder);
-    costText->SetText(
-        fmt::format("<sprite name=tier_{}> {}", DuplicateTier(), GroupThousands(heroTierContent->duplicateCost)));
-    costSoftText->SetText(fmt::format("<sprite name=soft> {}", GroupThousands(heroTierContent->softCost)));
+    costText->SetText(fmt::format("<sprite name=tier_{}> {}", DuplicateTier(),
+                                  FormatHelper::Grouped(heroTierContent->duplicateCost)));
+    costSoftText->SetText(fmt::format("<sprite name=soft> {}", FormatHelper::Grouped(heroTierContent->softCost)));
     SetButtonInteractable(*buyBtn, HeroManager::Instance()->CanUnlockTier(heroData->HeroID(), HeroTier()));
 }
 
