@@ -59,7 +59,7 @@ protected:
     bool completed = false;
 
 private:
-    bool Finished() const override { return false; }
+    bool Finished() const override { return completed; }
     bool InProgress() const override { return !completed; }
     bool SpellsUnlocked() const override { return true; }
 

@@ -87,17 +87,6 @@ protected:
                            pointed ? pointed->GetNode().Path() : "nothing");
     }
 
-    /// No hint, hand or lock is left, and so the player goes on to the newest level alone.
-    void SetOutUnguided() const {
-        WindowManager::Instance()->CloseAllWindows();
-        if (game->Sees("Summary"))
-            game->TapWhenReady("Summary/Back");
-        game->TapWhenReady("WorldTab");
-        game->TapWhenReady("SelectWorld");
-        game->TapWhenReady(fmt::format("Level{}", BattleManager::Instance()->GetHighestLevelUnlocked(0)));
-        game->TapWhenReady("LevelDetails/Battle");
-    }
-
     /// Follows the tutorials, and plays on between them. `interrupt` is asked at every cue, and says whether it has
     /// changed what is on the screen.
     void PlayUntilFinished(std::string_view id, const std::function<bool()>& interrupt = {}) {
@@ -108,7 +97,7 @@ protected:
             if (HasFinished(id))
                 return;
             if (cue == Cue::None)
-                SetOutUnguided();
+                game->SetOutUnguided();
             else if (!interrupt || !interrupt())
                 game->Follow(cue);
         }

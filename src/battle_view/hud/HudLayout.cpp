@@ -21,11 +21,12 @@ namespace {
 constexpr float EdgeMargin = 18.f;
 constexpr float TrayHeight = 180.f;
 
-/// A padlock over all of the parent, which swallows touches.
-Node& BuildLock(Node& parent, std::string name, const Anchor& place = Anchor::Stretch()) {
-    Node& lock = Kit::Overlay(parent, std::move(name), place);
+/// A shade over all of the parent, which swallows touches, with a padlock in the middle of each of the places.
+Node& BuildLock(Node& parent, std::string name, const std::vector<Anchor>& padlocks = {Anchor::Stretch()}) {
+    Node& lock = Kit::Overlay(parent, std::move(name));
     lock.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A0714, 0.55f));
-    Kit::Icon(lock, "Padlock", Sprite("icons/lock"), Anchor::Centre(68, 68));
+    for (const Anchor& place : padlocks)
+        Kit::Icon(lock.AddChild("Place", place), "Padlock", Sprite("icons/lock"), Anchor::Centre(68, 68));
     lock.SetActive(false);
     return lock;
 }
@@ -99,7 +100,7 @@ void BuildBottomPanel(GameplayHeroUI& ui) {
     ui.nextTurnLock = BuildLock(finish.node, "NextTurnLock");
     finish.node.SetActive(false);
 
-    ui.bottomPanelLock = BuildLock(panel, "BottomPanelLock", Anchor::Stretch(6));
+    ui.bottomPanelLock = BuildLock(panel, "BottomPanelLock", {left, right});
 }
 
 void BuildTopEdge(GameplayUI& ui) {

@@ -10,8 +10,10 @@ void Walk(const Driver& game, const std::filesystem::path& folder) {
     using Cue = Driver::Cue;
     game.ReachMenu();
     int shots = 0;
-    for (Cue cue = game.AwaitCue(); cue != Cue::None; cue = game.AwaitCue()) {
-        if (cue != Cue::FreeMove && cue != Cue::Dialogue) {
+    for (Cue cue = game.AwaitCue(); Driver::IsALessonLeft(); cue = game.AwaitCue()) {
+        if (cue == Cue::None) {
+            game.SetOutUnguided();
+        } else if (cue != Cue::FreeMove && cue != Cue::Dialogue) {
             const auto file = folder / fmt::format("{:02}.png", ++shots);
             std::cout << file.string() << ' ' << (game.Sees("HintText") ? game.TextOf("HintText") : "") << std::endl;
             game.Shot(file);

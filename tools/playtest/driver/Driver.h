@@ -88,6 +88,10 @@ public:
     void Follow(Cue cue) const;
     /// Follows cues until `done` holds at one, which is left unanswered. Without `done`, until there is none.
     void FollowTutorials(const std::function<bool()>& done = {}) const;
+    /// Between two lessons: goes through the free menu to the newest level of the first world, and taps its button.
+    void SetOutUnguided() const;
+    /// Whether the variant in use has more to teach, now or in a level ahead.
+    static bool IsALessonLeft();
     /// For a game that has only just started, as in the gallery.
     void RestartWithTutorials(Content::TutorialVariant variant);
 

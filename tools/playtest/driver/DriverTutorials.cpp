@@ -3,10 +3,14 @@
 #include "battle/GameplayController.h"
 #include "battle_view/dialogues/DialogueWindow.h"
 #include "core/ITutorialStatus.h"
+#include "data/campaign/BattleManager.h"
 #include "engine/widgets/controls/Control.h"
 #include "playtest/battles/SensiblePlayer.h"
 #include "playtest/driver/Driver.h"
+#include "tutorial/TutorialConst.h"
+#include "tutorial/TutorialManager.h"
 #include "tutorial/battle/BattleTutorialController.h"
+#include "tutorial/sets/EasyTutorialSet.h"
 #include "ui/widgets/TutorialHand.h"
 #include "ui/windows/WindowManager.h"
 
@@ -114,6 +118,22 @@ void Driver::FollowTutorials(const std::function<bool()>& done) const {
         Follow(cue);
     }
     throw Failure("The tutorials go round in circles:\n{}", Tree());
+}
+
+void Driver::SetOutUnguided() const {
+    WindowManager::Instance()->CloseAllWindows();
+    if (Sees("Summary"))
+        TapWhenReady("Summary/Back");
+    TapWhenReady("WorldTab");
+    TapWhenReady("SelectWorld");
+    const int level = BattleManager::Instance()->GetHighestLevelUnlocked(TutorialConst::FirstWorldID);
+    TapWhenReady(fmt::format("Level{}", level));
+    TapWhenReady("LevelDetails/Battle");
+}
+
+bool Driver::IsALessonLeft() {
+    TutorialManager& tutorials = *TutorialManager::Instance();
+    return !tutorials.Finished() && !tutorials.Coordinator().IsTutorialCompleted(EasyTutorialSet::EqAndStaminaTutorialID);
 }
 
 } // namespace Playtest
