@@ -133,7 +133,8 @@ void Driver::SetOutUnguided() const {
 
 bool Driver::IsALessonLeft() {
     TutorialManager& tutorials = *TutorialManager::Instance();
-    return !tutorials.Finished() && !tutorials.Coordinator().IsTutorialCompleted(EasyTutorialSet::EqAndStaminaTutorialID);
+    return !tutorials.Finished() &&
+           !tutorials.Coordinator().IsTutorialCompleted(EasyTutorialSet::EqAndStaminaTutorialID);
 }
 
 } // namespace Playtest

@@ -8,7 +8,8 @@ Gallery::Staging AtHint(std::string words) {
     return [words = std::move(words)](Driver& game) {
         game.RestartWithTutorials(Content::TutorialVariant::Monolith);
         game.ReachMenu();
-        game.FollowTutorials([&] { return game.Sees("HintText") && game.TextOf("HintText").find(words) != std::string::npos; });
+        game.FollowTutorials(
+            [&] { return game.Sees("HintText") && game.TextOf("HintText").find(words) != std::string::npos; });
     };
 }
 
