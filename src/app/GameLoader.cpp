@@ -133,6 +133,8 @@ void GameLoader::InitManagers() {
     StoreManager::Instance()->Init();
     SpellManager::Instance()->Init();
     EnergyManager::Instance()->Init();
+    // Its first tick is a second away, and until then the menu would refuse battles for energy that is already due.
+    EnergyManager::Instance()->Produce();
     AudioManager::Instance()->Init();
     TutorialManager::Instance()->Init();
     CloudMessagingManager::Instance()->Init();

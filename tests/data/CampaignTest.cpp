@@ -61,6 +61,27 @@ TEST_F(CampaignTest, StartUpFollowsContentThatHasChanged) {
     EXPECT_FALSE(Battles().IsWorldUnlocked(1));
 }
 
+TEST_F(CampaignTest, ALevelThatReplacesALostOneIsOpenAndCanBeWon) {
+    Start();
+    Win(0, 1);
+    content.Level(0, 1).levelID = 77;
+    content.Level(1, 1).levelID = 177;
+
+    Restart();
+    LevelData& level = *Battles().GetLevelData(0, 1);
+    EXPECT_EQ(level.UniqueID(), 77);
+    EXPECT_TRUE(level.IsUnlocked());
+    EXPECT_EQ(Battles().StarsEarnedInWorld(0), 0);
+    EXPECT_THAT(ChallengesManager::CheckChallenges(level, {}), Each(true));
+    Battles().UnlockWorld(1);
+    EXPECT_TRUE(Battles().IsLevelUnlocked(1, 1));
+
+    GameData::Save();
+    content.Level(0, 1).levelID = 1;
+    Restart();
+    EXPECT_EQ(Battles().StarsEarnedAtLevel(0, 1), 1);
+}
+
 TEST_F(CampaignTest, TheFirstWinPaysOnceAndTheChallengeEveryTime) {
     Start();
     EXPECT_EQ(Battles().ClaimLevelRewards(101, false, false).size(), 2u);

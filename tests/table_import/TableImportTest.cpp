@@ -11,6 +11,9 @@
 #include "table_import/requests/Requester.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 namespace Havlo::TableImport {
 namespace {
@@ -131,6 +134,36 @@ TEST_F(TableImport, EveryFailureGivesAReasonKeepsTheCacheAndShowsNoSecret) {
         ASSERT_THAT(lines, ElementsAre(HasSubstr(reason)));
         EXPECT_THAT(lines[0], Not(testing::AnyOf(HasSubstr(SheetService::Token), HasSubstr(SheetService::Password))));
         EXPECT_EQ(Manager().LoadTSVText("heroes"), "kept");
+    }
+}
+
+TEST_F(TableImport, TheProgramExitsWithItsOutcome) {
+    const auto program = fs::read_symlink("/proc/self/exe").replace_filename("table_import");
+    const auto expectRun = [&](std::string_view arguments, int exitCode, const char* output) {
+        const auto command =
+            fmt::format("TABLE_IMPORT_KEY_PASSWORD={} '{}' '{}' --data-dir '{}' {} >'{}' 2>&1", SheetService::Password,
+                        program.string(), project.string(), data.string(), arguments, (folder / "output").string());
+        const int status = std::system(command.c_str());
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, exitCode) << arguments;
+        EXPECT_THAT(Files::Read(folder / "output").value_or(""), HasSubstr(output));
+    };
+
+    expectRun("--help", 0, "--clear-cache");
+    expectRun("apples", 1, "no sheet named apples");
+    FileHelper::WriteAllText(TSVManager::ExternalConfigPath(), "{damaged");
+    expectRun("dice", 1, "tsvcfg.json cannot be read");
+    expectRun("dice --clear-cache", 0, "[1/1] dice: 1 rows");
+    service.QueueExportReply({.status = 404});
+    expectRun("dice", 1, "404");
+    EXPECT_EQ(Manager().LoadTSVText("dice"), Dice);
+}
+
+TEST_F(TableImport, AStoredTokenWithAnUnreadableExpiryIsNone) {
+    auto& store = Service<CredentialStore>();
+    store.Set("AccessToken", SheetService::Token);
+    for (const char* expiry : {"", "soon", "-1", "9223372036854775807"}) {
+        store.Set("AccessTokenExp", expiry);
+        EXPECT_FALSE(AccessTokenInfo::GetFromPrefs()) << expiry;
     }
 }
 

@@ -4,12 +4,19 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace Havlo::TableImport {
 namespace {
 
 constexpr const char* PasswordVariable = "TABLE_IMPORT_KEY_PASSWORD";
+
+/// Flushed, so that progress also shows through a pipe.
+void PrintLine(const std::string& line) {
+    fmt::print("{}\n", line);
+    std::fflush(stdout);
+}
 
 bool Import(Application::Settings folders, const std::vector<std::string>& sheets, bool clearCache) {
     if (folders.dataFolder.empty())
@@ -19,11 +26,10 @@ bool Import(Application::Settings folders, const std::vector<std::string>& sheet
     const char* password = std::getenv(PasswordVariable);
     ImportRun::ProvideServices(app, password ? password : "");
     if (clearCache && std::filesystem::exists(TSVManager::ExternalTSVPath()))
-        TSVManager::Instance()->ClearCache();
+        TSVManager::DeleteCachedFiles();
 
-    fmt::print("Cache: {}\n", TSVManager::ExternalTSVPath());
-    const auto printLine = [](const std::string& line) { fmt::print("{}\n", line); };
-    const auto& run = World::Current().Lasting().AddChild("Run").Add<ImportRun>(sheets, printLine);
+    PrintLine("Cache: " + TSVManager::ExternalTSVPath());
+    const auto& run = World::Current().Lasting().AddChild("Run").Add<ImportRun>(sheets, PrintLine);
     app.Run();
     return run.Succeeded();
 }

@@ -19,8 +19,10 @@ const ContentWorld::ParsedWorld* ContentOf(int worldID) {
 
 int StarsIn(const WorldData& world) {
     int stars = 0;
-    for (const LevelData& level : world.Levels())
-        stars += level.StarsEarned();
+    for (const LevelData& level : world.Levels()) {
+        if (ContentWorld::Instance().GetLevel(level.UniqueID()))
+            stars += level.StarsEarned();
+    }
     return stars;
 }
 

@@ -21,6 +21,8 @@ public:
 
     Event<const GameResultData&> OnLevelCompleted;
     Event<const ContentWorld::ParsedEncounter&> OnEncounterCompleted;
+    /// Never raised: a defeat is told by `GameFinished`.
+    Event<> OnGameLost;
     /// Raised by the battle at its end.
     Event<GameResult> GameFinished;
 

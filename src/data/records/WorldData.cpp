@@ -5,6 +5,13 @@
 #include <algorithm>
 
 namespace Kestrun {
+namespace {
+
+bool IsInContent(const LevelData& level) {
+    return ContentWorld::Instance().GetLevel(level.UniqueID()) != nullptr;
+}
+
+} // namespace
 
 WorldData::WorldData(const ContentWorld::ParsedWorld& world) : worldID(world.worldID) {
     for (const auto& level : world.levels)
@@ -13,8 +20,8 @@ WorldData::WorldData(const ContentWorld::ParsedWorld& world) : worldID(world.wor
 
 void WorldData::Unlock() {
     isUnlocked = true;
-    if (!levels.empty())
-        levels.front().Unlock();
+    if (const auto first = std::ranges::find_if(levels, IsInContent); first != levels.end())
+        first->Unlock();
 }
 
 bool WorldData::IsCompleted() const {
@@ -22,7 +29,9 @@ bool WorldData::IsCompleted() const {
 }
 
 LevelData* WorldData::GetLevel(int worldLevel) {
-    return FindBy(levels, &LevelData::LevelID, worldLevel);
+    const auto found = std::ranges::find_if(
+        levels, [worldLevel](const LevelData& level) { return level.LevelID() == worldLevel && IsInContent(level); });
+    return found != levels.end() ? &*found : nullptr;
 }
 
 void WorldData::ValidateData() {
@@ -37,8 +46,13 @@ void WorldData::ValidateData() {
             stored.ValidateData(*level);
     }
     for (const auto& level : world->levels) {
-        if (!GetLevel(level.worldLevel))
-            levels.emplace_back(level);
+        if (GetLevel(level.worldLevel))
+            continue;
+        // A level that takes the place of a lost one is as open as that was.
+        const LevelData* lost = FindBy(levels, &LevelData::LevelID, level.worldLevel);
+        LevelData& added = levels.emplace_back(level);
+        if (lost && lost->IsUnlocked())
+            added.Unlock();
     }
     std::ranges::stable_sort(levels, {}, &LevelData::LevelID);
 }

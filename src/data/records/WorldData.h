@@ -23,7 +23,7 @@ public:
     /// In order of their numbers. It may hold levels that the content no longer has.
     const std::deque<LevelData>& Levels() const { return levels; }
     int NumberOfLevels() const { return static_cast<int>(levels.size()); }
-    /// By its number in this world; none when there is no such level.
+    /// By its number in this world; none when there is no such level, or the content has lost it.
     LevelData* GetLevel(int worldLevel);
 
     /// Brings the levels in line with the content. It moves them, so it is only for a save that is being loaded.

@@ -45,9 +45,6 @@ public:
     /// The rolled copies first, then the chest's extra ones.
     const std::vector<HeroRewardData>& HeroReward() const { return heroReward; }
 
-    /// The save holds none of its contents.
-    void Describe(Archive&) {}
-
 private:
     void GrantDieShards(const ContentShop::ParsedChest& chest);
     void GrantHeroCopies(const ContentShop::ParsedChest& chest);

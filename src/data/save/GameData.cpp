@@ -23,13 +23,13 @@ Preferences& Store() {
 }
 
 /// The copy is another key of the same store, so it reaches the disk in the very step that overwrites the original.
-void KeepDamagedText() {
+void KeepDamagedText(std::string text) {
     std::string key;
     int number = 0;
     do {
         key = fmt::format("{}.damaged-{}", GameData::PrefsKey, ++number);
     } while (Store().HasKey(key));
-    Store().SetString(key, Store().GetString(GameData::PrefsKey));
+    Store().SetString(key, std::move(text));
     Log::Warning("The unreadable save is kept under the preference key \"{}\"", key);
 }
 
@@ -59,9 +59,10 @@ GameDataSO StartNewSave() {
 } // namespace
 
 void GameData::Initialize() {
-    auto stored = LoadGameDataFromPrefs();
+    std::string text;
+    auto stored = LoadGameDataFromPrefs(text);
     if (!stored && PrefsGameDataExists())
-        KeepDamagedText();
+        KeepDamagedText(std::move(text));
     if (!stored && SaveFileExists()) {
         stored = LoadGameDataFromFile();
         if (!stored)
@@ -141,13 +142,25 @@ bool GameData::PrefsGameDataExists() {
 }
 
 std::optional<GameDataSO> GameData::LoadGameDataFromPrefs() {
-    return PrefsGameDataExists() ? GameDataSO::Parse(Store().GetString(PrefsKey)) : std::nullopt;
+    std::string text;
+    return LoadGameDataFromPrefs(text);
+}
+
+std::optional<GameDataSO> GameData::LoadGameDataFromPrefs(std::string& text) {
+    text = Store().GetString(PrefsKey);
+    return PrefsGameDataExists() ? GameDataSO::Parse(text) : std::nullopt;
 }
 
 bool GameData::SaveGameDataToPrefs(const GameDataSO& data) {
+    std::string text;
+    return SaveGameDataToPrefs(data, text);
+}
+
+bool GameData::SaveGameDataToPrefs(const GameDataSO& data, std::string& text) {
+    text = data.Serialize();
     if (Instance()->isSuperseded)
         return false;
-    Store().SetString(PrefsKey, data.Serialize());
+    Store().SetString(PrefsKey, text);
     if (!Store().Save())
         return false;
     OnLocalSaveFinished.Raise();

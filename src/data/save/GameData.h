@@ -62,6 +62,9 @@ public:
     static std::optional<GameDataSO> LoadGameDataFromPrefs();
     /// Whether it reached the disk.
     static bool SaveGameDataToPrefs(const GameDataSO& data);
+    /// These also hand back the text that was read or written.
+    static std::optional<GameDataSO> LoadGameDataFromPrefs(std::string& text);
+    static bool SaveGameDataToPrefs(const GameDataSO& data, std::string& text);
 
     /// The legacy save file, which early releases wrote in place of the preference key.
     static std::filesystem::path SaveFilePath();

@@ -114,6 +114,17 @@ TEST_F(MenuShellTest, TheTopBarFollowsTheBalancesAndTheEnergy) {
     EXPECT_FALSE(game.Sees("EnergyTooltip"));
 }
 
+TEST_F(MenuShellTest, EnergyThatCameBackWhileAwayIsThereWhenTheMenuOpens) {
+    constexpr double Week = 7 * 24 * 3600;
+    game.ReachMenu();
+    EnergyManager::DebugResetEnergy();
+    GameData::Save();
+
+    game.Restart(Week);
+    game.ReachMenu();
+    EXPECT_EQ(game.TextOf("EnergyCounter"), fmt::format("{0} / {0}", EnergyManager::EnergyMax()));
+}
+
 TEST_F(MenuShellTest, TheEnergyCounterIsGoneWhileEnergyIsSwitchedOff) {
     SetRemoteValues(R"({"energy_on": 0})");
     game.ReachMenu();

@@ -29,7 +29,9 @@ void AccessTokenInfo::SaveToPrefs() const {
 std::optional<AccessTokenInfo> AccessTokenInfo::GetFromPrefs() {
     const auto& store = Service<CredentialStore>();
     const auto ticks = StringExtensions::ToNullLong(store.Get(TokenExpPrefsKey));
-    AccessTokenInfo stored{store.Get(TokenPrefsKey), DateTime::FromTicks(ticks.value_or(0))};
+    if (!ticks || *ticks > DateTime::MaxValue().Ticks())
+        return std::nullopt;
+    AccessTokenInfo stored{store.Get(TokenPrefsKey), DateTime::FromTicks(*ticks)};
     if (stored.token.empty() || stored.expirationDate <= Environment::LocalNow())
         return std::nullopt;
     return stored;

@@ -76,8 +76,10 @@ std::string TSVFileList::ToJson() const {
     return document.dump(2);
 }
 
-TSVFileList TSVFileList::FromJson(std::string_view json) {
+TSVFileList TSVFileList::FromJson(std::string_view json) try {
     const Json document = Json::parse(json);
+    if (!document.is_object())
+        throw std::runtime_error("tsvcfg.json holds no JSON object");
     TSVFileList list;
     ListFields(list, Reader{document});
     if (!document.contains("tsvs"))
@@ -91,6 +93,8 @@ TSVFileList TSVFileList::FromJson(std::string_view json) {
         list.Add(std::move(file));
     }
     return list;
+} catch (const Json::exception& error) {
+    throw std::runtime_error(std::string("tsvcfg.json cannot be read: ") + error.what());
 }
 
 } // namespace Havlo::TableImport

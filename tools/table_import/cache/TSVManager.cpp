@@ -81,10 +81,13 @@ void TSVManager::RemoveTSVDefinition(const std::string& name) {
 }
 
 void TSVManager::ClearCache() {
-    if (!FileHelper::IsStrictlyInside(ExternalTSVPath(), Environment::PersistentDataPath()))
-        return;
-    FileHelper::ClearDirectory(ExternalTSVPath());
-    Load();
+    if (DeleteCachedFiles())
+        Load();
+}
+
+bool TSVManager::DeleteCachedFiles() {
+    return FileHelper::IsStrictlyInside(ExternalTSVPath(), Environment::PersistentDataPath()) &&
+           FileHelper::ClearDirectory(ExternalTSVPath());
 }
 
 void TSVManager::RefreshFilesByCategory() {

@@ -36,6 +36,8 @@ public:
     void RemoveTSVDefinition(const std::string& name);
     /// Also deletes the stored list. It does nothing unless the cache lies inside the persistent folder.
     void ClearCache();
+    /// The deleting alone, which needs no manager and so no readable list. Tells whether the cache may be cleared.
+    static bool DeleteCachedFiles();
 
     /// For a name that the list lacks it calls neither callback.
     void DownloadTSV(const std::string& name, OnSuccess onSuccess, OnFailure onFailure);

@@ -34,8 +34,8 @@ Routine AuthorizedRequest::WaitForAuth(std::function<void(const std::string&)> o
         if (timeSpent > AuthTimeout) {
             if (onFailure)
                 onFailure("Timed out authing");
+            // The wait itself ends with the request's node, so it may still start a sign-in for later requests.
             Stop();
-            co_return;
         }
     }
 }
