@@ -3,6 +3,8 @@
 #include "data/campaign/BattleManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
+#include "debug/DebugAccess.h"
+#include "debug/DebugManager.h"
 #include "engine/widgets/controls/Button.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
@@ -284,6 +286,39 @@ TEST_F(OnboardingTest, AStepOutwaitsAPageThatIsSlowToOpen) {
     page.SetActive(true);
 
     PlayUntilFinished("OpenSilverChest");
+}
+
+TEST_F(OnboardingTest, TheRewardHintEndsWithTheSummaryEvenAfterADefeat) {
+    Resume(2, {"FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade"});
+    BattleManager::Instance()->SelectLevel(3);
+    for (const char* control : {"SelectWorld", "Level3", "LevelDetails/Battle"})
+        game->TapWhenReady(control);
+    // The battle's first turn is free too, but the enemy cannot win in it.
+    game->FollowTutorials([this] { return game->Sees("HintText"); });
+    game->FollowTutorials([this] { return game->AwaitCue() == Cue::FreeMove; });
+    GameplayController::Instance()->DebugForceLose();
+    game->Until("Summary");
+    ASSERT_EQ(game->AwaitCue(), Cue::Confirm);
+    EXPECT_TRUE(game->Sees("FirstWin/TutorialHand"));
+
+    game->Tap("Summary/Back");
+    game->UntilGone("HintText", 1.0);
+    EXPECT_TRUE(HasFinished("SecondBattle"));
+}
+
+TEST_F(OnboardingTest, OnlyTheDebugToolsOfferToSkip) {
+    const auto allowDebugging = [](Application& app) { app.Provide<DebugAccess>(std::make_unique<DebugAccess>(true)); };
+    game.emplace(Driver::Settings{.tutorials = EasyLong, .prepare = allowDebugging});
+    game->ReachMenu();
+    game->Wait(0.5);
+    EXPECT_FALSE(game->Sees("SkipTutorial"));
+
+    game->Restart();
+    DebugManager::SetShowDebug(true);
+    game->ReachMenu();
+    game->TapWhenReady("SkipTutorial");
+    ExpectFreeMenu();
+    EXPECT_FALSE(game->Sees("SkipTutorial"));
 }
 
 } // namespace
