@@ -11,7 +11,8 @@ LoadingScreenUI& BuildLoadingScreen(Node& parent) {
     root.Add<Canvas>(AboveTheBattle);
     auto& screen = root.Add<LoadingScreenUI>();
 
-    Kit::Backdrop(root, Sprite("app/title"));
+    Kit::Backdrop(root);
+    Kit::Icon(root, "Emblem", Sprite("app/title"), Anchor::Centre(1080, 1080).At(0, -40));
     Kit::Label(root, "Title", Theme::Display.Sized(190), Anchor::TopBand(260).At(0, -170)).SetText(App::GameName);
 
     const auto bar = Kit::Bar(root, "Progress", Theme::Tone::Gold, Anchor::Bottom(820, 64).At(0, 190));
