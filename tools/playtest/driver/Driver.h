@@ -82,6 +82,8 @@ public:
     /// Lets the sensible player make so many moves by touch, or fewer if the battle is left before.
     void PlayMoves(int count) const;
 
+    /// In this very frame, in which it may only be passing.
+    static Cue CurrentCue();
     /// From the menu on, waits until the screen has shown a cue for a moment. Throws if the player is left stuck.
     Cue AwaitCue() const;
     /// Touches what the hint or the hand points at, or makes the sensible player's move, though never with a spell.

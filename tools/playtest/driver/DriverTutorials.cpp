@@ -52,7 +52,9 @@ bool IsFreeMove() {
            !WindowManager::Instance()->IsWindowActive();
 }
 
-Driver::Cue CurrentCue() {
+} // namespace
+
+Driver::Cue Driver::CurrentCue() {
     using enum Driver::Cue;
     if (WindowManager::Instance()->IsActiveWindow<DialogueWindow>())
         return Dialogue;
@@ -67,8 +69,6 @@ Driver::Cue CurrentCue() {
         return Chest;
     return IsFreeMove() ? FreeMove : None;
 }
-
-} // namespace
 
 void Driver::RestartWithTutorials(TutorialVariant variant) {
     settings.tutorials = variant;
