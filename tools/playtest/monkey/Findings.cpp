@@ -7,10 +7,10 @@
 namespace Playtest {
 
 std::string Findings::Summary() const {
-    std::string text = fmt::format("{} touches on {} kinds of control; {} restarts; tutorials finished {} times\n"
-                                   "{} victories and {} defeats, in {} different levels\nPlaces:",
-                                   touches, controls.size(), restarts, tutorialsFinished, victories, defeats,
-                                   levels.size());
+    std::string text =
+        fmt::format("{} touches on {} kinds of control; {} restarts; tutorials finished {} times\n"
+                    "{} victories and {} defeats, in {} different levels\nPlaces:",
+                    touches, controls.size(), restarts, tutorialsFinished, victories, defeats, levels.size());
     for (const auto& [place, count] : places)
         text += fmt::format(" {} {};", place, count);
     text += '\n';

@@ -3,6 +3,7 @@
 #include "data/dice/DieManager.h"
 #include "data/energy/EnergyManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/records/HeroData.h"
 #include "data/spells/SpellManager.h"
 #include "playtest/hands/Failure.h"
 #include "playtest/hands/Sight.h"

@@ -8,6 +8,7 @@
 #include "platform/local/LocalConnectivityBridge.h"
 #include "playtest/battles/Move.h"
 #include "playtest/monkey/Inspection.h"
+#include "ui/windows/WindowManager.h"
 
 #include <fmt/ranges.h>
 
@@ -29,9 +30,9 @@ constexpr double Minute = 60.0;
 constexpr double Hour = 60.0 * Minute;
 constexpr double Day = 24.0 * Hour;
 
-/// The kinds of control that lead from anywhere in the menu into a battle.
-constexpr std::array RoadToBattle{"/StartBattle", "/Battle", "/Level", "/SelectWorld", "/Hero",     "/Die",
-                                  "/WorldTab", "/Close",  "/Skip",  "/Resume",      "/Continue", "/Collect"};
+/// The kinds of control that lead into a battle and on through it.
+constexpr std::array RoadToBattle{"/WorldTab",    "/SelectWorld", "/Level", "/Battle", "Heroes/Hero", "Dice/Die",
+                                  "/StartBattle", "/Close",       "/Skip",  "/Resume", "/Confirm",    "/Collect"};
 
 Driver::Settings SettingsFor(std::uint64_t seed, const Origin& origin, Whim& whim) {
     return {.seed = seed, .size = whim.OneOf<Pixels>({{540, 960}, {540, 1170}}), .tutorials = origin.tutorials};
@@ -44,8 +45,12 @@ bool LeadsToBattle(const Touchable& touchable) {
 } // namespace
 
 Monkey::Monkey(std::uint64_t seed, Findings& findings)
-    : findings(findings), log([this](Severity severity, std::string_view line) { Hear(severity, line); }), whim(seed),
-      origin(OriginOf(seed)), game(SettingsFor(seed, origin, whim)), learning(origin.tutorials.has_value()) {}
+    : findings(findings),
+      log([this](Severity severity, std::string_view line) { Hear(severity, line); }),
+      whim(seed),
+      origin(OriginOf(seed)),
+      game(SettingsFor(seed, origin, whim)),
+      learning(origin.tutorials.has_value()) {}
 
 void Monkey::Play(int touches) {
     SetOut(game, origin, whim);
@@ -137,7 +142,7 @@ void Monkey::Act() {
         paws.Type();
     } else if (whim.Chance(mood == Mood::Frantic ? 0.3f : 0.03f)) {
         TouchAnywhere();
-    } else if (whim.Chance(mood == Mood::Frantic ? 0.08f : 0.02f)) {
+    } else if (whim.Chance(ChanceOfBack())) {
         Note("back");
         paws.Send(Key::Back);
     } else if (IsFighting()) {
@@ -145,6 +150,13 @@ void Monkey::Act() {
     } else {
         TouchSomething();
     }
+}
+
+float Monkey::ChanceOfBack() const {
+    const bool inWindow = WindowManager::HasInstance() && WindowManager::Instance()->IsWindowActive();
+    if (inWindow)
+        return mood == Mood::Eager && place != "ConfirmationWindow" ? 0.4f : 0.08f;
+    return mood == Mood::Frantic ? 0.05f : 0.01f;
 }
 
 bool Monkey::TryInterruption() {

@@ -43,6 +43,7 @@ private:
     void WatchBattles();
 
     void Act();
+    float ChanceOfBack() const;
     bool TryInterruption();
     bool TryFollowTutorial();
     void TouchSomething();

@@ -68,7 +68,9 @@ void DevelopDice(float progress, Whim& whim) {
             die->CreditShards(die->NextTierRequiredShards());
             die->UnlockNextTier();
             for (const Die::Side& side : die->GetDieSides(die->Tier()))
-                GameData::GetDieData(die->DieID()).GetDieTierData(die->Tier()).UnlockSide(static_cast<int>(side.dieSideID));
+                GameData::GetDieData(die->DieID())
+                    .GetDieTierData(die->Tier())
+                    .UnlockSide(static_cast<int>(side.dieSideID));
         }
         die->CreditShards(AmountUpTo(progress * LateShards, whim));
         die->CreditExp(AmountUpTo(progress * LateDieExp, whim));
@@ -98,14 +100,10 @@ void FillPurse(float progress, Whim& whim) {
 
 Origin OriginOf(std::uint64_t seed) {
     using enum Content::TutorialVariant;
-    const std::vector<Origin> origins{{"a mid-game save", {}, 0.3f},
-                                      {"new, with the long tutorials", EasyLong},
-                                      {"a late save", {}, 0.8f},
-                                      {"new, with the short tutorials", EasyShort},
-                                      {"an early save", {}, 0.1f},
-                                      {"new, with the one-piece tutorial", Monolith},
-                                      {"a finished save", {}, 1.f},
-                                      {"a save half-way through", {}, 0.55f}};
+    const std::vector<Origin> origins{{"a mid-game save", {}, 0.3f}, {"new, with the long tutorials", EasyLong},
+                                      {"a late save", {}, 0.8f},     {"new, with the short tutorials", EasyShort},
+                                      {"an early save", {}, 0.1f},   {"new, with the one-piece tutorial", Monolith},
+                                      {"a finished save", {}, 1.f},  {"a save half-way through", {}, 0.55f}};
     return origins[seed % origins.size()];
 }
 
