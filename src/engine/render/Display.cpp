@@ -19,6 +19,7 @@ Display::Display(const Windowed& settings) : window(std::make_unique<NativeWindo
     if (const Picture* icon = SpriteCache::Shared().Find(settings.icon))
         window->SetIcon(icon->Rasterise(IconSize));
     Resize(window->SizeInPixels());
+    SpriteCache::Shared().RasteriseInBackground();
 
     // The input phase has taken the system's events by then, and the layout phase is still to come.
     Application& app = Application::Current();

@@ -19,6 +19,19 @@ constexpr float LongestRaster = 2800.f;
 /// Backdrops are not oversampled: they are soft, and slow to rasterise.
 constexpr float LongestOversampled = 1000.f;
 
+/// Only rasters up to this long are made within a frame, and only until the allowance is spent.
+constexpr int LongestSmall = 192;
+constexpr auto FrameAllowance = std::chrono::milliseconds(4);
+constexpr float DraftSide = 64.f;
+
+bool IsSmall(int step) {
+    return Resolution::PixelsAt(step) <= LongestSmall;
+}
+
+float LongSide(const Picture& picture) {
+    return std::max(picture.Size().x, picture.Size().y);
+}
+
 int StepFor(float longSide) {
     const float oversampled = std::min(longSide * Resolution::Oversampling, LongestOversampled);
     return Resolution::StepFor(Clamp(std::max(longSide, oversampled), ShortestRaster, LongestRaster));
@@ -59,25 +72,65 @@ std::optional<Picture> SpriteCache::Load(const Sprite& sprite) const {
 }
 
 Texture& SpriteCache::Raster(Picture& picture, float pixelsPerUnit, bool gray) {
-    const float longSide = std::max(picture.size.x, picture.size.y);
-    const int step = StepFor(longSide * pixelsPerUnit);
+    const Order order{&picture, StepFor(LongSide(picture) * pixelsPerUnit), gray};
     for (Picture::Raster& raster : picture.rasters) {
-        if (raster.step == step && raster.gray == gray) {
-            raster.lastDrawn = frame;
-            return *raster.texture;
-        }
+        if (raster.step == order.step && raster.gray == gray)
+            return Use(raster);
     }
 
-    const Vec2 size = picture.size * (static_cast<float>(Resolution::PixelsAt(step)) / longSide);
-    Bitmap bitmap = picture.Rasterise(glm::max(Pixels(glm::round(size)), 1));
+    if (std::ranges::find(jobs, order, &Job::order) == jobs.end()) {
+        if (!workers || (IsSmall(order.step) && spentThisFrame < FrameAllowance))
+            return RasteriseNow(order);
+        jobs.push_back({order, workers->Run([order] { return order.Rasterise(); })});
+    }
+    return StandInFor(order);
+}
+
+Bitmap SpriteCache::Order::Rasterise() const {
+    const Vec2 size = picture->Size() * (static_cast<float>(Resolution::PixelsAt(step)) / LongSide(*picture));
+    Bitmap bitmap = picture->Rasterise(glm::max(Pixels(glm::round(size)), 1));
     if (gray)
         bitmap.TurnGray();
+    return bitmap;
+}
+
+Texture& SpriteCache::RasteriseNow(const Order& order) {
+    const auto start = std::chrono::steady_clock::now();
+    Texture& texture = Keep(order, order.Rasterise());
+    spentThisFrame += std::chrono::steady_clock::now() - start;
+    return texture;
+}
+
+Texture& SpriteCache::StandInFor(const Order& order) {
+    auto& rasters = order.picture->rasters;
+    const auto newest = std::ranges::find(rasters.rbegin(), rasters.rend(), order.gray, &Picture::Raster::gray);
+    if (newest != rasters.rend())
+        return Use(*newest);
+    if (!IsSmall(order.step) && spentThisFrame < FrameAllowance)
+        return RasteriseNow({order.picture, Resolution::StepFor(DraftSide), order.gray});
+    return nothing;
+}
+
+Texture& SpriteCache::Keep(const Order& order, Bitmap bitmap) {
     bytes += bitmap.Bytes();
-    picture.rasters.push_back({step, gray, frame, std::make_shared<Texture>(std::move(bitmap))});
-    return *picture.rasters.back().texture;
+    auto& rasters = order.picture->rasters;
+    rasters.push_back({order.step, order.gray, frame, std::make_shared<Texture>(std::move(bitmap))});
+    return *rasters.back().texture;
+}
+
+Texture& SpriteCache::Use(Picture::Raster& raster) const {
+    raster.lastDrawn = frame;
+    return *raster.texture;
 }
 
 void SpriteCache::BeginFrame() {
+    spentThisFrame = {};
+    for (Job& job : jobs) {
+        if (job.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+            Keep(job.order, job.bitmap.get());
+    }
+    std::erase_if(jobs, [](const Job& job) { return !job.bitmap.valid(); });
+
     while (bytes > budget && DropOldest()) {
     }
     ++frame;

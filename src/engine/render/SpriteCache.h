@@ -1,21 +1,26 @@
 #pragma once
 
 #include "engine/base/Assets.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Picture.h"
+#include "engine/render/Texture.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
 /// Loads the pictures that sprites name, and rasterises each once for every size at which it is drawn.
 class SpriteCache {
 public:
-    static constexpr std::size_t DefaultBudget = std::size_t{160} << 20U;
+    static constexpr std::size_t DefaultBudget = std::size_t{32} << 20U;
 
     /// `budget` is how many bytes of rasters it keeps.
     explicit SpriteCache(std::filesystem::path artFolder, std::size_t budget = DefaultBudget);
@@ -29,12 +34,38 @@ public:
     /// A raster that is sharp when one unit of the picture covers so many pixels. It lives until `BeginFrame`.
     Texture& Raster(Picture& picture, float pixelsPerUnit, bool gray);
 
+    /// From now on a frame spends only a few milliseconds on rasters, and other threads make the rest. Until one is
+    /// ready, `Raster` gives another size of the picture, a blurred draft of a large one, or nothing visible.
+    void RasteriseInBackground() {
+        if (!workers)
+            workers.emplace();
+    }
+
     /// Gets back under the budget by dropping what has not been drawn for longest.
     void BeginFrame();
 
     std::size_t Bytes() const { return bytes; }
 
 private:
+    /// One size of a picture, in colour or gray.
+    struct Order {
+        Picture* picture;
+        int step;
+        bool gray;
+
+        Bitmap Rasterise() const;
+        bool operator==(const Order&) const = default;
+    };
+
+    struct Job {
+        Order order;
+        std::future<Bitmap> bitmap;
+    };
+
+    Texture& RasteriseNow(const Order& order);
+    Texture& StandInFor(const Order& order);
+    Texture& Keep(const Order& order, Bitmap bitmap);
+    Texture& Use(Picture::Raster& raster) const;
     std::optional<Picture> Load(const Sprite& sprite) const;
     bool DropOldest();
 
@@ -43,6 +74,12 @@ private:
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     std::unordered_map<std::string, std::optional<Picture>> pictures;
+
+    std::chrono::steady_clock::duration spentThisFrame{};
+    Texture nothing{Bitmap({1, 1})};
+    std::vector<Job> jobs;
+    // Last, so that its threads end before the pictures that they read.
+    std::optional<WorkerPool> workers;
 };
 
 } // namespace Engine

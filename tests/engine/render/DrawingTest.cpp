@@ -143,6 +143,22 @@ TEST_F(DrawingTest, OverBudgetTheCacheDropsOnlyWhatIsNoLongerDrawn) {
     EXPECT_FALSE(shown.expired());
 }
 
+TEST_F(DrawingTest, ALargePictureIsADraftUntilAnotherThreadHasRasterisedIt) {
+    SpriteCache atOnce(folder / "art");
+    SpriteCache cache(folder / "art");
+    cache.RasteriseInBackground();
+    const auto sizeIn = [](SpriteCache& sprites) {
+        sprites.BeginFrame();
+        Picture& picture = *sprites.Find(Sprite("left"));
+        return sprites.Raster(picture, 600.f / picture.Size().x, false).Picture().Size().x;
+    };
+
+    EXPECT_THAT(sizeIn(cache), testing::AllOf(testing::Gt(1), testing::Lt(100)));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (sizeIn(cache) != sizeIn(atOnce))
+        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     const ExpectedErrors errors("nothing");
     root.Add<Image>(Sprite("nothing"));

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace Engine {
+
+/// Threads for work that is too slow for a frame and touches nothing of the application. Jobs start in the order they
+/// were given. Destroying the pool waits for those that have started and drops the rest.
+class WorkerPool {
+public:
+    WorkerPool();
+
+    template <class Job>
+    auto Run(Job job) {
+        const auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));
+        auto result = task->get_future();
+        Post([task] { (*task)(); });
+        return result;
+    }
+
+private:
+    void Post(std::function<void()> job);
+    void Work(const std::stop_token& stop);
+
+    std::mutex lock;
+    std::condition_variable_any posted;
+    std::deque<std::function<void()>> jobs;
+    // Last, so that they end before what they use.
+    std::vector<std::jthread> threads;
+};
+
+} // namespace Engine
