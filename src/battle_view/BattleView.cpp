@@ -8,7 +8,6 @@
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/hud/GameplayEnemiesUI.h"
 #include "battle_view/hud/GameplayHeroUI.h"
-#include "battle_view/hud/GameplayInfoPopup.h"
 #include "battle_view/hud/GameplayUI.h"
 #include "content/assets/AssetsHeroes.h"
 #include "ui/windows/WindowController.h"
@@ -54,11 +53,11 @@ void BattleView::EncounterStarted() {
 }
 
 void BattleView::Banner(BannerKind kind) {
-    GameplayInfoPopup& banner = *GameplayUI::Instance()->infoPopup;
+    GameplayUI& ui = *GameplayUI::Instance();
     switch (kind) {
-    case BannerKind::Encounter: banner.ShowEncounterInfo(); break;
-    case BannerKind::PlayerTurn: banner.ShowPlayerTurnInfo(); break;
-    case BannerKind::EnemyTurn: banner.ShowEnemyTurnInfo(); break;
+    case BannerKind::Encounter: ui.ShowEncounterInfoPopup(); break;
+    case BannerKind::PlayerTurn: ui.ShowPlayerTurnInfoPopup(); break;
+    case BannerKind::EnemyTurn: ui.ShowEnemyTurnInfoPopup(); break;
     }
 }
 

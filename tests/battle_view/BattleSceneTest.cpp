@@ -92,6 +92,21 @@ TEST_F(BattleScene, EndingTheTurnAsksOnlyWhileADieCouldStillRestoreStamina) {
     EXPECT_FALSE(GameplayCore::Instance()->CanRollDice());
 }
 
+TEST_F(BattleScene, TheButtonsLeaveWithTheTurnHoweverItEnds) {
+    Face({"barrow_rat"});
+    game.Drag(HeroDie(0).GetNode(), "RerollArea");
+    game.Tap("EndTurn");
+    game.Until("the reroll's end", [] { return !Battle().ArePlayerDiceRerolling(); });
+    EXPECT_FALSE(game.Sees("EndTurn"));
+
+    game.AwaitPlayersMove();
+    Kill(Enemy(0));
+    game.Until("the next encounter", [] { return Enemies().IsAnyEnemyAlive(); });
+    EXPECT_FALSE(game.Sees("EndTurn") || game.Sees("BottomPanel/Spells"));
+    game.AwaitPlayersMove();
+    EXPECT_TRUE(game.Sees("EndTurn"));
+}
+
 TEST_F(BattleScene, WhatIsDisabledStaysHiddenAfterTheRoll) {
     game.EnterBattle({});
     Battle().DisableSpells();

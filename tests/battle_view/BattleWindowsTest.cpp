@@ -2,11 +2,14 @@
 #include "battle/effects/debuffs/TimedDebuffs.h"
 #include "battle_view/tooltips/EffectDescription.h"
 #include "battle_view/tooltips/ExtendedDieSideDescription.h"
+#include "battle_view/windows/BattleWindowLayouts.h"
 #include "battle_view/windows/DieWallsPopup.h"
+#include "battle_view/windows/EntitySelector.h"
 #include "data/campaign/BattleManager.h"
 #include "data/dice/Die.h"
 #include "data/dice/DieManager.h"
 #include "engine/widgets/graphics/Text.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun {
 namespace {
@@ -71,6 +74,16 @@ TEST_F(BattleWindows, TheDieWindowMarksTheRolledSideAndPagesOverTheDiceThatAreLe
     EXPECT_EQ(Title(), DieManager::Instance()->GetDie(HeroDie(2).DieID())->NameTranslation());
 }
 
+TEST_F(BattleWindows, TheEntitySelectorStartsOnTheGivenEnemyAndWrapsAround) {
+    Face({"barrow_rat", "gloom_wolf"});
+    EntitySelector& selector = Instantiate(BuildEntitySelector, WindowController::Instance()->GetNode());
+    selector.GetNode().SetAnchor(Anchor::Centre(900, 150));
+    selector.SetEntities(Enemies().EnemyList(), Enemy(1));
+    EXPECT_EQ(selector.GetCurrentObject().entity, &Enemy(1));
+    game.TapWhenReady("Selector/Next");
+    EXPECT_EQ(selector.GetCurrentObject().entity, &Enemy(0));
+}
+
 TEST_F(BattleWindows, PauseStopsTimeUntilTheBattleIsResumedOrLeft) {
     Face({"barrow_rat"});
     game.Tap("Pause");
@@ -80,6 +93,7 @@ TEST_F(BattleWindows, PauseStopsTimeUntilTheBattleIsResumedOrLeft) {
 
     game.TapWhenReady("Pause");
     game.TapWhenReady("PauseWindow/Glossary");
+    game.Wait(1.0);
     EXPECT_EQ(Time::Scale(), 0.f);
     game.TapWhenReady("GlossaryWindow/Close");
     EXPECT_EQ(Time::Scale(), 1.f);

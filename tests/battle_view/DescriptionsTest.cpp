@@ -45,7 +45,7 @@ TEST_F(Descriptions, ASideExplainsItsEffectsThenItsTargetsThenEachKeywordOnce) {
     EXPECT_EQ(Rows(block), (Texts{venomRow->DescTranslation(venom, 3), Translate("keyword_cleave_left_info"),
                                   About(Ranged), About(Keen), About(Lucky)}));
     EXPECT_EQ(block.firstDieActionDesc->actionDescText->GetText(),
-              "Self " + DieAction::GetActionDescription(DieActionType::Damage, 4));
+              Translate("combat_target_self") + " " + DieAction::GetActionDescription(DieActionType::Damage, 4));
     EXPECT_FALSE(block.firstDieActionDesc->keywordIconObject->IsActiveSelf());
     EXPECT_TRUE(block.secondDieActionDesc->keywordIconObject->IsActiveSelf());
 

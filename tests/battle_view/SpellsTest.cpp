@@ -64,6 +64,13 @@ TEST_F(SpellsTest, ADragCastsOnTheHeroOnAnEnemyAndOnADie) {
         EXPECT_EQ(game.TextOf("SpellList/" + spell + "/Charges"), "1") << spell;
 }
 
+TEST_F(SpellsTest, ThePreviewSurvivesAMoveStraightFromADieOntoACard) {
+    game.PickUpSpell(SpellID::Shield);
+    game.MoveTo(HeroDie(1).GetNode());
+    game.MoveTo("HeroCard", 0.0);
+    EXPECT_TRUE(game.Sees("HeroCard/ShieldAmount"));
+}
+
 TEST_F(SpellsTest, ARefusedDropCostsNothing) {
     int manaWarnings = 0;
     const auto listening = GameplayEvents::OnNotEnoughMana.Subscribe([&] { ++manaWarnings; });

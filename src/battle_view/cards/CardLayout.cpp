@@ -3,9 +3,11 @@
 #include "battle_view/BattleMetrics.h"
 #include "battle_view/cards/EntityBreathingAnimation.h"
 #include "battle_view/cards/TriggeredEffect.h"
+#include "battle_view/hud/HudLayout.h"
 #include "battle_view/status/Ball.h"
 #include "battle_view/status/EffectsViewLayout.h"
 #include "battle_view/status/StatusLayout.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
 
@@ -47,8 +49,8 @@ void BuildFaces(EntityView& view, const CardLook& look, const Anchor& bodyPlace)
     Kit::Icon(*view.front, "Border", look.border, Anchor::Stretch());
 }
 
-void BuildShieldBadge(EntityView& view, const Anchor& place) {
-    view.shieldIcon = Kit::Icon(*view.front, "Shield", Sprite("battle/shield_badge"), place).GetNode();
+void BuildShieldBadge(EntityView& view, Node& parent, const Anchor& place) {
+    view.shieldIcon = Kit::Icon(parent, "Shield", Sprite("battle/shield_badge"), place).GetNode();
     view.shieldText = Kit::Label(*view.shieldIcon, "ShieldAmount", Theme::Number, Anchor::Stretch().At(0, 3));
     view.shieldIcon->SetActive(false);
 }
@@ -162,13 +164,17 @@ GameplayEnemyView& BuildEnemyCard(Node& row, EnemyCardKind kind, Node& fxLayer) 
     BuildTaunt(view);
     BuildEnemyTitle(view);
 
-    Node& front = *view.front;
+    view.effectsView = BuildEntityEffectsView(*view.front, 54.f, ChildAlignment::LowerLeft,
+                                              Anchor::BottomBand(204).Inset(14, 0).At(0, 108));
+
+    // The tooltip of a dragged die hangs over the top of the card, so the figures stand at its foot.
+    Node& figures = view.front->AddChild("Figures");
+    view.previewLayer = figures.Add<Canvas>(PreviewSortingOrder);
+    view.previewLayer->SetEnabled(false);
     const float inset = boss ? 30.f : 18.f;
-    view.staminaView = BuildStaminaBar(front, Anchor::BottomBand(38).Inset(inset + 14, 0).At(0, 17));
-    view.healthView = BuildHealthBar(front, Anchor::BottomBand(46).Inset(inset, 0).At(0, 56));
-    view.effectsView =
-        BuildEntityEffectsView(front, 54.f, ChildAlignment::LowerLeft, Anchor::BottomBand(132).Inset(14, 0).At(0, 106));
-    BuildShieldBadge(view, Anchor::TopRight(76, 86).At(-4, -58));
+    view.staminaView = BuildStaminaBar(figures, Anchor::BottomBand(38).Inset(inset + 14, 0).At(0, 17));
+    view.healthView = BuildHealthBar(figures, Anchor::BottomBand(46).Inset(inset, 0).At(0, 56));
+    BuildShieldBadge(view, figures, Anchor::BottomRight(72, 82).At(2, 22));
     view.cursedReverse = BuildCursedReverse(*view.back);
     BuildDimmer(view);
     BuildFeedback(view, fxLayer);
@@ -182,7 +188,7 @@ GameplayHeroView& BuildHeroCard(Node& parent, Node& fxLayer) {
 
     const auto plate = Kit::Pill(*view.front, "NamePlate", {}, Theme::Tone::Night, Anchor::Bottom(206, 50).At(0, 8));
     view.nameText = plate.label;
-    BuildShieldBadge(view, Anchor::TopRight(84, 96).At(-2, -2));
+    BuildShieldBadge(view, *view.front, Anchor::TopRight(84, 96).At(-2, -2));
     view.nonTargetableIndicatorImage =
         Tinted(BuildDimmer(view), "Portrait", {}, Color::Hex(0x5C5670, 0.8f), portraitPlace);
     BuildFeedback(view, fxLayer);

@@ -5,6 +5,7 @@
 #include "battle_view/status/EffectsView.h"
 #include "battle_view/status/HealthViews.h"
 #include "battle_view/status/StaminaViews.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
@@ -73,6 +74,8 @@ void EntityView::SetDimmed(bool dimmed) {
 }
 
 void EntityView::ShowChange(const EntityChange& change) {
+    if (previewLayer)
+        previewLayer->SetEnabled(true);
     if (change.healthChange != 0)
         healthView->ShowChange(assignedEntity->Health(), assignedEntity->MaxHealth(), change.healthChange);
     if (change.shieldChange != 0)
@@ -95,6 +98,8 @@ void EntityView::ShowShieldChange(int change) {
 }
 
 void EntityView::HideChange() {
+    if (previewLayer)
+        previewLayer->SetEnabled(false);
     RefreshHealth();
     shieldText->SetColor(Color::White());
     Tween::KillAll(shieldText->GetNode());

@@ -13,8 +13,9 @@
 #include <vector>
 
 namespace Engine {
+class Canvas;
 class Text;
-}
+} // namespace Engine
 
 namespace Kestrun {
 class ActionValueText;
@@ -38,6 +39,8 @@ public:
     Ref<StaminaView> staminaView;
     Ref<Text> shieldText;
     Ref<Node> shieldIcon;
+    /// Optional. Enabled during a preview, to lift the figures over whatever is being dragged.
+    Ref<Canvas> previewLayer;
     Ref<Image> viewBackground;
     Ref<Node> highlightBackground;
     Ref<Node> nonTargetableIndicator;

@@ -11,6 +11,11 @@ namespace {
 constexpr float Seconds = 0.2f;
 constexpr float SlideDistance = 100.f;
 
+/// Enemies are drawn facing right, and all others facing left.
+CharacterVisuals VisualsOf(const ContentWorld::ParsedCharacter& character) {
+    return {character.portraitSprite, character.characterType == CharacterType::Enemy, character.NameTranslation()};
+}
+
 } // namespace
 
 void DialoguePanel::Init() {
@@ -57,10 +62,11 @@ void DialoguePanel::ShowSpeaker(const std::string& characterID) {
         Log::Error("A dialogue is spoken by the unknown character {}", characterID);
         return;
     }
-    characterName->SetText(character->NameTranslation());
-    characterAvatar->SetSprite(character->portraitSprite);
-    // Enemies are drawn facing right and all others facing left; each is turned towards the middle.
-    characterAvatar->SetMirrored(enterFromRight == (character->characterType == CharacterType::Enemy));
+    const CharacterVisuals visuals = VisualsOf(*character);
+    characterName->SetText(visuals.displayedName);
+    characterAvatar->SetSprite(visuals.avatar);
+    // Each is turned towards the middle.
+    characterAvatar->SetMirrored(enterFromRight == visuals.lookingRight);
 }
 
 void DialoguePanel::FadeTo(float alpha, std::function<void()> onFinished) {

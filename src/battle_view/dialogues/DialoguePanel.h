@@ -12,6 +12,14 @@ class Text;
 
 namespace Kestrun {
 
+/// How a speaker appears in a dialogue.
+struct CharacterVisuals {
+    Sprite avatar;
+    /// As it is drawn.
+    bool lookingRight = false;
+    std::string displayedName;
+};
+
 /// One of a dialogue's two speech panels: a portrait and a sentence, which slide in from its side of the screen.
 class DialoguePanel {
 public:

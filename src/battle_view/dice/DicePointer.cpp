@@ -1,8 +1,8 @@
 #include "battle_view/dice/DicePointer.h"
 
-#include "battle/GameplayController.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle/enemies/EnemyEntity.h"
+#include "battle/entities/GameplayEntity.h"
 #include "battle_view/dice/DropAreas.h"
 #include "battle_view/dice/GameplayDieView.h"
 #include "engine/input/Input.h"
@@ -32,17 +32,9 @@ void Tell(const Ref<GameplayDie>& die, void (IDieOwner::*notice)(GameplayDie&)) 
 }
 
 /// Leaving a die ends every preview, also that of a card or an area which the same move has just entered.
-void RenewPreview(Vec2 point) {
-    GameplayController& battle = *GameplayController::Instance();
-    const DropHits hits = DropHitsAt(point, *battle.SelectedHeroDie());
-    if (hits.enemy)
-        battle.ShowTargetActionResult(*hits.enemy);
-    else if (hits.hero)
-        battle.ShowDieUseResultOnHero();
-    else if (hits.rerollArea)
-        battle.RerollAreaEnter();
-    else if (hits.sacrificeArea)
-        battle.SacrificeAreaEnter();
+void RenewPreview(const PointerEvent& event) {
+    if (auto* entered = event.hit ? event.hit->GetInParents<IHoverHandler>() : nullptr)
+        entered->OnPointerEnter(event);
 }
 
 } // namespace
@@ -66,8 +58,8 @@ void DicePointer::OnMoved(const PointerEvent& event) {
 
     const bool wasOnDie = hovered != nullptr;
     Hover(DieAt(event.position));
-    if (wasOnDie && !hovered && GameplayController::Instance()->SelectedHeroDie())
-        RenewPreview(event.position);
+    if (wasOnDie && !hovered)
+        RenewPreview(event);
 }
 
 void DicePointer::OnReleased(const PointerEvent& event) {
@@ -88,10 +80,12 @@ void DicePointer::Drag(const PointerEvent& event) {
     if (!press.dragging) {
         if (glm::length(event.Travel()) <= DragDistance)
             return;
-        press.dragging = true;
+        // A die that is still on its way to its slot refuses, and is asked again at the next move.
         Tell(press.die, &IDieOwner::DieDragStarted);
+        press.dragging = GameplayDieView::Of(*press.die)->IsDragging();
     }
-    Tell(press.die, &IDieOwner::DieDragged);
+    if (press.dragging)
+        Tell(press.die, &IDieOwner::DieDragged);
 }
 
 void DicePointer::Hover(const Ref<GameplayDie>& die) {

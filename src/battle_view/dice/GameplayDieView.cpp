@@ -130,6 +130,13 @@ void GameplayDieView::JumpHome() {
     ShowBody();
 }
 
+void GameplayDieView::RevertToRolledPosition() {
+    atHome = false;
+    physicalDie->SetPosition(physicalDie->RolledPose().position);
+    physicalDie->SetRotation(physicalDie->RolledPose().rotation);
+    RestoreSize();
+}
+
 Tween GameplayDieView::PickUp(float duration) {
     atHome = false;
     return ScaleTo(0.f, duration).SetEase(Ease::InBack);

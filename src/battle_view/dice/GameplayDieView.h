@@ -46,6 +46,7 @@ public:
     void SetHighlighted(bool on);
     /// `IBattleView::DieDragging`.
     void SetDragging(bool on);
+    bool IsDragging() const { return dragging; }
     /// `IBattleView::MoveDieToPointer`.
     void MoveToPointer();
 
@@ -54,6 +55,8 @@ public:
     /// Both also square it up.
     void MoveHome();
     void JumpHome();
+    /// Puts it back on the table, where and as it lay after its last throw.
+    void RevertToRolledPosition();
     /// Shrinks it away, to be thrown.
     Tween PickUp(float duration);
     /// Eases it to the size of its seat if it is at home, and otherwise to that of the table.

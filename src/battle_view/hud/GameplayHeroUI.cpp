@@ -19,8 +19,13 @@ namespace Kestrun::Gameplay {
 void GameplayHeroUI::OnStart() {
     HideSpellsBttn();
     HeroDiceController& dice = *GameplayController::Instance()->heroDiceController;
-    lifetimeSubscriptions += dice.OnRollStarted.Subscribe([this] { OnPlayerRollStarted(); });
+    lifetimeSubscriptions += dice.OnRollStarted.Subscribe([this] { PutAwayControls(); });
     lifetimeSubscriptions += dice.OnRollEnded.Subscribe([this] { OnPlayerRollEnded(); });
+    // The last blow of an encounter ends the turn too. A button left standing would end the next one before its roll.
+    lifetimeSubscriptions += GameplayCore::Instance()->OnPhaseStarted.Subscribe([this] {
+        if (!GameplayCore::Instance()->IsPlayerPhase())
+            PutAwayControls();
+    });
     lifetimeSubscriptions += PlayerActionsPhase::OnPhaseEnd.Subscribe([this] { OnPlayerActionsPhaseEnd(); });
 }
 
@@ -59,12 +64,15 @@ void GameplayHeroUI::HideTurnButtons() {
     bttnFinishPlayerTurn->SetActive(false);
 }
 
-void GameplayHeroUI::OnPlayerRollStarted() {
+void GameplayHeroUI::PutAwayControls() {
     spellsPanel->DoHide();
     HideTurnButtons();
 }
 
 void GameplayHeroUI::OnPlayerRollEnded() {
+    // A reroll may outlast its turn.
+    if (!GameplayCore::Instance()->CanRollDice())
+        return;
     bttnFinishPlayerTurn->SetActive(true);
     ShowSpellsBttn();
 }

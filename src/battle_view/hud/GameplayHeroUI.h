@@ -48,7 +48,7 @@ private:
     void HideSpellsBttn();
     void ShowSpellsBttn();
     void HideTurnButtons();
-    void OnPlayerRollStarted();
+    void PutAwayControls();
     void OnPlayerRollEnded();
     void OnPlayerActionsPhaseEnd();
     void FinishPlayerTurn();

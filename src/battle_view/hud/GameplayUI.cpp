@@ -2,6 +2,7 @@
 
 #include "battle/GameplayController.h"
 #include "battle_view/dialogues/DialogueManager.h"
+#include "battle_view/hud/GameplayInfoPopup.h"
 #include "battle_view/tooltips/GameplayTooltipPopup.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/graphics/Image.h"
@@ -26,14 +27,14 @@ void GameplayUI::OnStart() {
         battle.OnChangedSelectedHeroDie.Subscribe([this](GameplayDie* die) { ShowDieDescription(die); });
     lifetimeSubscriptions += battle.OnDieDragStarted.Subscribe(describe);
     lifetimeSubscriptions += battle.OnDieHeld.Subscribe(describe);
-    lifetimeSubscriptions += battle.OnDieDragEnded.Subscribe([this](GameplayDie&) { ShowDieDescription(nullptr); });
+    lifetimeSubscriptions += battle.OnDieDragEnded.Subscribe([this](GameplayDie&) { HideTooltipPopup(); });
 }
 
 void GameplayUI::ShowDieDescription(GameplayDie* die) {
     if (die)
         tooltipPopup->ShowDieDescription(*die);
     else
-        tooltipPopup->DoHidePanel();
+        HideTooltipPopup();
 }
 
 void GameplayUI::ShowEntityDescription(GameplayEntity& entity) {
@@ -42,6 +43,22 @@ void GameplayUI::ShowEntityDescription(GameplayEntity& entity) {
 
 void GameplayUI::ShowSpellDescription(const Spell& spell) {
     tooltipPopup->ShowSpellDescription(spell);
+}
+
+void GameplayUI::HideTooltipPopup() {
+    tooltipPopup->DoHidePanel();
+}
+
+void GameplayUI::ShowEncounterInfoPopup() {
+    infoPopup->ShowEncounterInfo();
+}
+
+void GameplayUI::ShowPlayerTurnInfoPopup() {
+    infoPopup->ShowPlayerTurnInfo();
+}
+
+void GameplayUI::ShowEnemyTurnInfoPopup() {
+    infoPopup->ShowEnemyTurnInfo();
 }
 
 void GameplayUI::RefreshEncountersLabel() {

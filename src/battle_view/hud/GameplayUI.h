@@ -37,6 +37,11 @@ public:
     void ShowEntityDescription(GameplayEntity& entity);
     void ShowSpellDescription(const Spell& spell);
 
+    void HideTooltipPopup();
+
+    void ShowEncounterInfoPopup();
+    void ShowPlayerTurnInfoPopup();
+    void ShowEnemyTurnInfoPopup();
     void RefreshEncountersLabel();
     void HideBlackScreen();
 

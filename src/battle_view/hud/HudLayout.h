@@ -11,6 +11,7 @@ class BattleArena;
 /// The layers above the dice and below the windows.
 inline constexpr int FxSortingOrder = 20;
 inline constexpr int TooltipSortingOrder = 30;
+inline constexpr int PreviewSortingOrder = 35;
 inline constexpr int BlackScreenSortingOrder = 50;
 
 // `screen` is the safe area. Particles and numbers go on `fxLayer`.

@@ -11,7 +11,8 @@ namespace {
 
 constexpr float TileGap = 4.f;
 
-/// Lines up square tiles from a corner, as large as lets them all fit.
+/// Lines up square tiles from a corner, as large as lets them all fit. Once the first line is full, the others stack
+/// up on its two ends, and leave a portrait between them in sight.
 class TileShelf final : public LayoutGroup {
 public:
     explicit TileShelf(float tileSize) : tileSize(tileSize) {}
@@ -21,10 +22,11 @@ public:
     void Arrange(Axis axis) override {
         const auto tiles = Members();
         const float size = FittingSize(tiles.size());
-        const std::size_t columns = CountAlong(Axis::Horizontal, size);
+        const std::size_t columns = std::max<std::size_t>(2, CountAlong(Axis::Horizontal, size));
+        const float pitch = (Room(Axis::Horizontal) - size) / static_cast<float>(columns - 1);
         for (std::size_t index = 0; index < tiles.size(); ++index) {
-            const auto step = static_cast<float>(axis == Axis::Horizontal ? index % columns : index / columns);
-            const float fromCorner = step * (size + TileGap);
+            const auto step = static_cast<float>(CellOf(index, columns, axis));
+            const float fromCorner = step * (axis == Axis::Horizontal ? pitch : size + TileGap);
             const bool fromEnd = AlignedStart(axis, 1.f) > 0.5f;
             const float start = fromEnd ? Room(axis) - size - fromCorner : fromCorner;
             Place(*tiles[index], axis, start - (tileSize - size) / 2, tileSize);
@@ -33,13 +35,24 @@ public:
     }
 
 private:
+    static std::size_t CellOf(std::size_t index, std::size_t columns, Axis axis) {
+        if (index < columns)
+            return axis == Axis::Horizontal ? index : 0;
+        const std::size_t stacked = index - columns;
+        return axis == Axis::Horizontal ? stacked % 2 * (columns - 1) : stacked / 2 + 1;
+    }
+
+    std::size_t Capacity(float size) const {
+        return CountAlong(Axis::Horizontal, size) + 2 * (CountAlong(Axis::Vertical, size) - 1);
+    }
+
     std::size_t CountAlong(Axis axis, float size) const {
         return static_cast<std::size_t>(std::max(1.f, std::floor((Room(axis) + TileGap) / (size + TileGap))));
     }
 
     float FittingSize(std::size_t count) const {
         float size = tileSize;
-        while (size > tileSize / 2 && CountAlong(Axis::Horizontal, size) * CountAlong(Axis::Vertical, size) < count)
+        while (size > tileSize / 2 && Capacity(size) < count)
             --size;
         return size;
     }

@@ -11,7 +11,7 @@ EffectView& BuildEffectView(Node& parent, float size = Theme::IconSize);
 /// A centred row of tiles, by default all of the parent. Its node has the `HorizontalLayoutGroup`.
 EffectsView& BuildEffectsView(Node& parent, float tileSize, const Kit::Place& place = {});
 
-/// Lines of tiles that fill the place from the given corner, and shrink when there are too many for it.
+/// Tiles along the edges of the place, from the given corner, which shrink when there are too many for it.
 EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, ChildAlignment corner, const Anchor& place);
 
 } // namespace Kestrun

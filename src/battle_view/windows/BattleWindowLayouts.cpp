@@ -1,6 +1,7 @@
 #include "battle_view/windows/BattleWindowLayouts.h"
 
 #include "battle_view/tooltips/DescriptionLayouts.h"
+#include "battle_view/windows/EntitySelector.h"
 #include "data/dice/Die.h"
 #include "engine/widgets/layout/LayoutElement.h"
 #include "ui/kit/Kit.h"
@@ -51,6 +52,18 @@ Button& BuildArrow(Node& header, std::string name, bool forward) {
     return arrow.button;
 }
 
+template <class Selector>
+Selector& BuildSelector(Node& column) {
+    Node& header = Kit::Box(column, "Selector", Kit::Size(Fill, 150));
+    auto& selector = header.Add<Selector>();
+    Kit::Glow(header, "Glow", Theme::Arcane.WithAlpha(0.4f), Anchor::Centre(520, 220));
+    selector.itemView = BuildItemPicture(header, "Picture", Anchor::Centre(150, 150));
+    selector.leftBtn = BuildArrow(header, "Previous", false);
+    selector.rightBtn = BuildArrow(header, "Next", true);
+    selector.loop = true;
+    return selector;
+}
+
 Text& BuildFigure(Node& row, std::string name, Sprite icon, std::string_view titleId, Color color) {
     Node& well = Kit::Well(row, std::move(name), Kit::Size(Fill, 130));
     Kit::AsRow(well, Theme::SmallGap, Theme::SmallGap);
@@ -62,20 +75,16 @@ Text& BuildFigure(Node& row, std::string name, Sprite icon, std::string_view tit
 
 } // namespace
 
+EntitySelector& BuildEntitySelector(Node& column) {
+    return BuildSelector<EntitySelector>(column);
+}
+
 DieWallsPopup& BuildDieWallsPopup(Node& parent) {
     auto& window = BuildWindow<DieWallsPopup>(parent, "DieWallsPopup");
     const auto frame = BuildPagedFrame(window, 1010, 850);
     window.dieName = frame.title;
 
-    Node& header = Kit::Box(frame.body, "Selector", Kit::Size(Fill, 150));
-    auto& selector = header.Add<DieSelector>();
-    Kit::Glow(header, "Glow", Theme::Arcane.WithAlpha(0.4f), Anchor::Centre(520, 220));
-    selector.itemView = BuildItemPicture(header, "Die", Anchor::Centre(150, 150));
-    selector.leftBtn = BuildArrow(header, "Previous", false);
-    selector.rightBtn = BuildArrow(header, "Next", true);
-    selector.loop = true;
-    window.dieSelector = selector;
-
+    window.dieSelector = BuildSelector<DieSelector>(frame.body);
     Node& list = BuildGrowingList(frame.body, "Sides", Theme::SmallGap, 1450);
     for (int face = 0; face < Die::FaceCount; ++face)
         window.sideDescriptions.emplace_back(BuildExtendedDieSideDescription(list, "Side"));

@@ -7,6 +7,11 @@
 
 namespace Kestrun {
 
+class EntitySelector;
+
+/// A portrait between two arrows, as wide as the column.
+EntitySelector& BuildEntitySelector(Node& column);
+
 DieWallsPopup& BuildDieWallsPopup(Node& parent);
 DieWallWindow& BuildDieWallWindow(Node& parent);
 EntityInfoWindow& BuildEntityInfoWindow(Node& parent);

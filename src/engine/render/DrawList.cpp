@@ -20,7 +20,11 @@ std::span<Vertex> DrawList::AddTriangles(const Material& material, std::span<con
     Batch& batch = batches.back();
     for (const std::uint16_t corner : triangles)
         indices.push_back(static_cast<int>(batch.vertexCount) + corner);
-    vertices.insert(vertices.end(), corners.begin(), corners.end());
+    for (Vertex corner : corners) {
+        // A window refuses a whole batch if rounding has put one corner a hair outside its texture.
+        corner.uv = glm::clamp(corner.uv, 0.f, 1.f);
+        vertices.push_back(corner);
+    }
     batch.vertexCount += corners.size();
     batch.indexCount += triangles.size();
     return std::span(vertices).last(corners.size());

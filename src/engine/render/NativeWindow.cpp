@@ -1,5 +1,6 @@
 #include "engine/render/NativeWindow.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Viewport.h"
 
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine {
 
@@ -114,8 +116,10 @@ void NativeWindow::Draw(const DrawList& list, const DrawList::Batch& batch, cons
         vertices.push_back({{pixel.x, pixel.y}, {color.r, color.g, color.b, color.a}, {uv.x, uv.y}});
     }
     const auto indices = list.Indices(batch);
-    SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    const int result = SDL_RenderGeometry(renderer.get(), texture, vertices.data(), static_cast<int>(vertices.size()),
+                                          indices.data(), static_cast<int>(indices.size()));
+    if (result != 0 && !std::exchange(reportedRefusal, true))
+        Log::Warning("A part of the picture was not drawn: {}", SDL_GetError());
 }
 
 SDL_Texture* NativeWindow::Uploaded(Texture& texture) {

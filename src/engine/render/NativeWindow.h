@@ -46,6 +46,7 @@ private:
     Sdl::Owned<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
+    bool reportedRefusal = false;
 };
 
 } // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/widgets/graphics/Cube.h"
 #include "engine/widgets/graphics/Image.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -110,9 +111,52 @@ TEST_F(DiceOnScreenTest, ThePreviewSurvivesAMoveStraightFromADieOntoACard) {
     game.Press(HeroDie(2).GetNode());
     game.MoveTo("EnemyDie1");
     EXPECT_EQ(DropHitsAt(Input::PointerPosition(), HeroDie(2)).die, Enemy(0).AssignedDice().front());
+    game.MoveTo(HeroDie(1).GetNode());
     game.MoveTo("EnemyCard", 0.0);
 
     EXPECT_NE(game.TextOf("EnemyCard"), untouched);
+}
+
+TEST_F(DiceOnScreenTest, ADieThatIsSeizedTooEarlyComesAlongOnceItIsFree) {
+    game.EnterBattle({.level = 12});
+    Dice().FakeNextThrow({1, 1, 1});
+    game.Until("the hero's throw", [] { return Dice().AreDiceRolling(); });
+    game.Until("the landing", [] { return !Dice().AreDiceRolling(); });
+    GameplayDie& die = HeroDie(2);
+    game.Press(die.GetNode());
+    game.MoveTo(die.GetNode().Position() + Vec2(0.f, 30.f), 0.0);
+    ASSERT_FALSE(Battle().SelectedHeroDie());
+
+    game.AwaitPlayersMove();
+    game.MoveTo("EnemyCard");
+    game.Release();
+    AwaitRest();
+    EXPECT_FALSE(die.CanBeUsed());
+}
+
+TEST_F(DiceOnScreenTest, ADieIsUsedOnAnotherDie) {
+    game.EnterBattle({.level = 12, .dice = {302, 401}});
+    Dice().FakeNextThrow({1, 2, 1});
+    game.AwaitPlayersMove();
+    GameplayDie& target = *Enemy(0).AssignedDice().front();
+    game.Drag(HeroDie(1).GetNode(), target.GetNode());
+    AwaitRest();
+    EXPECT_TRUE(target.Shackled());
+    ExpectDiceAtHome();
+}
+
+TEST_F(DiceOnScreenTest, APressThatBeginsOverAWindowNeverReachesTheDieBeneath) {
+    Start();
+    const Vec2 die = HeroDie(0).GetNode().Position();
+    game.Tap("Glossary");
+    game.Wait(0.5);
+    game.Press(die);
+    WindowManager::Instance()->CloseAllWindows();
+    game.Wait(0.5);
+    game.MoveTo("SacrificeArea");
+    EXPECT_FALSE(game.Sees("Tooltip"));
+    game.Release();
+    EXPECT_FALSE(HeroDie(0).Sacrificed());
 }
 
 TEST_F(DiceOnScreenTest, APressBecomesAHoldOnlyIfItStaysOnTheDieAndADragOnlyIfItMoves) {

@@ -63,10 +63,22 @@ TEST_F(PhysicalDiceRollerTest, ForcedFacesAreShownAndReadThrowAfterThrowAndStayO
 
             die.RotateToRoundedForward(0.f);
             ASSERT_EQ(ShownFace(die), sides[index]);
-            const Vec3 pictureTop = Cube::Axes.at(static_cast<std::size_t>(sides[index] - 1)).up;
-            ASSERT_NEAR((die.ShownPose().rotation * pictureTop).z, 1.f, 1e-4f);
+            ASSERT_NEAR(die.GetSideForwardVector(sides[index]).z, 1.f, 1e-4f);
+            ASSERT_NEAR(die.CheckUpSideVector().z, 1.f, 1e-4f);
         }
     }
+}
+
+TEST_F(PhysicalDiceRollerTest, ASlowTurnToAFaceEndsSquarelyEvenIfAnotherInterruptsIt) {
+    PhysicalDie& die = *dice[0];
+    die.FakeToSide(6, 0.5f);
+    for (int frame = 0; frame < 5; ++frame)
+        app.Step();
+    EXPECT_EQ(ShownFace(die), 0);
+    die.FakeToSide(3, 0.5f);
+    for (int frame = 0; frame < 40; ++frame)
+        app.Step();
+    EXPECT_EQ(ShownFace(die), 3);
 }
 
 TEST_F(PhysicalDiceRollerTest, NeitherSkippingNorForcingChangesWhereTheDiceEnd) {
@@ -78,6 +90,7 @@ TEST_F(PhysicalDiceRollerTest, NeitherSkippingNorForcingChangesWhereTheDiceEnd) 
     ThrowFromSeed({2, 5}, false);
     app.Step();
     EXPECT_NE(Poses(), watched);
+    EXPECT_EQ(dice[0]->RolledPose(), watched[0]);
     roller.Skip();
 
     EXPECT_FALSE(roller.IsSimulating());

@@ -1,5 +1,6 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
@@ -73,6 +74,17 @@ TEST_F(DrawingTest, ATranslucentSlicedImageKeepsItsBordersAndShowsNoSeams) {
     for (int y = 103; y < 180; ++y) {
         for (int x = 12; x < 89; ++x)
             ASSERT_NEAR(shot.At({x, y}).r + shot.At({x, y}).b, 128, 1) << x << ", " << y;
+    }
+}
+
+TEST_F(DrawingTest, RoundingNeverTakesACornerOutsideItsTexture) {
+    for (float size = 90.f; size < 400.f; size += 0.7f)
+        Place(0, 0, size, size).Add<Image>(Sprite("framed"));
+    const DrawList& list = Stage::Draw(1.f);
+    ASSERT_FALSE(list.Batches().empty());
+    for (const DrawList::Batch& batch : list.Batches()) {
+        for (const Vertex& corner : list.Vertices(batch))
+            ASSERT_EQ(corner.uv, glm::clamp(corner.uv, 0.f, 1.f));
     }
 }
 

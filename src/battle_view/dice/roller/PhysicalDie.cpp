@@ -3,12 +3,17 @@
 #include "engine/widgets/graphics/Cube.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Kestrun::FakeDiceRoller {
 namespace {
 
 constexpr float GrowthWithHeight = 0.25f;
 constexpr float HeightOfFullGrowth = 5.f;
+
+bool IsSide(int sideID) {
+    return sideID >= 1 && sideID <= Cube::FaceCount;
+}
 
 const Cube::FaceAxes& AxesOf(int sideID) {
     return Cube::Axes.at(static_cast<std::size_t>(sideID - 1));
@@ -61,6 +66,7 @@ float PhysicalDie::ModelScale() const {
 
 void PhysicalDie::SetRecording(Recording value) {
     recording = std::move(value);
+    rolledPose = IsMoving() ? recording.back() : pose;
     LoadState();
 }
 
@@ -78,15 +84,45 @@ void PhysicalDie::LoadLastState() {
         LoadState();
 }
 
-int PhysicalDie::CheckRolledSide() const {
-    const Quat rotation = (IsMoving() ? recording.back() : pose).rotation * modelRotation;
-    const auto top = std::ranges::max_element(
-        Cube::Axes, {}, [&rotation](const Cube::FaceAxes& face) { return (rotation * face.normal).y; });
-    return static_cast<int>(top - Cube::Axes.begin()) + 1;
+Vec3 PhysicalDie::GetSideDirection(int sideID) {
+    return IsSide(sideID) ? AxesOf(sideID).normal : Vec3(0.f);
 }
 
-void PhysicalDie::FakeToSide(int fakeSideID) {
-    modelRotation = glm::normalize(modelRotation * TurnBetween(AxesOf(fakeSideID), AxesOf(CheckRolledSide())));
+Vec3 PhysicalDie::GetSideUpVector(int sideID) const {
+    return FinalRotation() * GetSideDirection(sideID);
+}
+
+Vec3 PhysicalDie::GetSideForwardVector(int sideID) const {
+    return IsSide(sideID) ? FinalRotation() * AxesOf(sideID).up : Vec3(0.f);
+}
+
+Vec3 PhysicalDie::CheckUpSideVector() const {
+    return GetSideUpVector(SideFacing({0.f, 0.f, 1.f}));
+}
+
+int PhysicalDie::CheckRolledSide() const {
+    return SideFacing({0.f, 1.f, 0.f});
+}
+
+Quat PhysicalDie::FinalRotation() const {
+    return (IsMoving() ? recording.back() : pose).rotation * modelRotation;
+}
+
+int PhysicalDie::SideFacing(Vec3 direction) const {
+    return std::ranges::max(std::views::iota(1, Cube::FaceCount + 1), {},
+                            [&](int sideID) { return glm::dot(GetSideUpVector(sideID), direction); });
+}
+
+void PhysicalDie::FakeToSide(int fakeSideID, float duration) {
+    // A model that is left half-way would no longer fill its body.
+    modelTurn.Complete();
+    const Quat faked = glm::normalize(modelRotation * TurnBetween(AxesOf(fakeSideID), AxesOf(CheckRolledSide())));
+    if (duration <= 0.f) {
+        modelRotation = faked;
+        return;
+    }
+    const auto show = [this, from = modelRotation, faked](float t) { modelRotation = glm::slerp(from, faked, t); };
+    modelTurn = Tween::Value(*this, 0.f, 1.f, duration, show).SetEase(Ease::OutCubic);
 }
 
 void PhysicalDie::RotateToRoundedForward(float duration) {
