@@ -18,3 +18,7 @@ file(GLOB steps CONFIGURE_DEPENDS "${CMAKE_CURRENT_LIST_DIR}/assets/*.cmake")
 foreach(step IN LISTS steps)
   include("${step}")
 endforeach()
+
+add_custom_command(TARGET resources POST_BUILD VERBATIM
+                   COMMAND "${CMAKE_COMMAND}" -D "FOLDER=${KESTRUN_RESOURCES_OUT}"
+                           -P "${CMAKE_CURRENT_LIST_DIR}/ListResources.cmake")

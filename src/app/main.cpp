@@ -3,6 +3,7 @@
 #include "engine/input/SystemEvents.h"
 #include "engine/render/Display.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/ResourceList.h"
 #include "utility/Prelude.h"
 
 #include <CLI/CLI.hpp>
@@ -18,6 +19,7 @@ void Play(Application::Settings settings) {
         settings.dataFolder = DefaultDataFolder(GameName);
 
     Application app(std::move(settings));
+    RequireListedResources(app.ResourceFolder());
     Launch(app);
 
     auto& display = app.Provide<Display>(std::make_unique<Display>(Display::Windowed{GameName, Sprite("app/icon")}));

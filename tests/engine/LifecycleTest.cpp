@@ -103,6 +103,15 @@ TEST_F(Lifecycle, ComponentMayDestroyItsNodeAtOnceOrThrowWithoutHarmingOthers) {
     EXPECT_EQ(TakeTrace(), "a.update a.disable b.disable a.destroy b.destroy c.update c.late ");
 }
 
+TEST_F(Lifecycle, WhatIsAddedToADestroyedNodeNeverRuns) {
+    Node& node = root.AddChild("a");
+    node.DestroyImmediately();
+    for (Node* place : {&node, &node.AddChild("b")})
+        place->Add<Probe>().CallLater(0.1f, [] { *trace += "called"; });
+    app.RunFor(0.2);
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(Lifecycle, SceneLoadReplacesScenesNextFrameButSparesWhatIsKept) {
     Scenes::Define("First", BuildPair);
     Scenes::Define("Second", [](Node& scene) { scene.AddChild("c").Add<Probe>(); });

@@ -2,6 +2,7 @@
 
 #include "engine/time/Time.h"
 #include "support/engine/AppTest.h"
+#include "support/engine/ExpectedErrors.h"
 
 namespace Engine {
 namespace {
@@ -92,6 +93,42 @@ TEST_F(Tweens, AdditiveMovesBlendAndTargetWideCallsSpareSequenceMembers) {
     Tween::CompleteAll(node);
     EXPECT_NEAR(X(), 50, 0.001);
     EXPECT_LT(node.Rotation(), 90);
+}
+
+TEST_F(Tweens, ItsOwnCallbacksMayRestartCompleteOrExtendIt) {
+    const Sequence twice(node);
+    twice.Append(Slide(100, 0.1f)).OnComplete(Say('c'));
+    twice.AppendCallback([&] {
+        said += 'r';
+        if (said == "r")
+            twice.Restart();
+    });
+    app.RunFor(0.5);
+    EXPECT_EQ(std::exchange(said, {}), "rrc");
+
+    const Tween hasty = Slide(0, 10).SetAutoKill(false).OnComplete(Say('c'));
+    hasty.OnUpdate([&] { hasty.Complete(); });
+    app.Step();
+    EXPECT_EQ(X(), 0);
+    EXPECT_FALSE(hasty.Play().IsPlaying());
+    EXPECT_EQ(std::exchange(said, {}), "c");
+
+    const Sequence growing(node);
+    growing.AppendCallback([&] {
+        growing.AppendInterval(0.1f).AppendCallback(Say('b'));
+        said += 'a';
+    });
+    growing.AppendInterval(0.1f);
+    app.RunFor(0.5);
+    EXPECT_EQ(said, "ab");
+}
+
+TEST_F(Tweens, OneThatThrowsDiesAfterOneError) {
+    const ExpectedErrors errors("tripped");
+    const Tween tween = Tween::Value(node, 0.f, 1.f, 0.1f, [](float) { throw std::runtime_error("tripped"); });
+    app.RunFor(0.5);
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(tween);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/Stage.h"
 #include "engine/scene/Node.h"
 
+#include <deque>
 #include <optional>
 #include <utility>
 
@@ -27,7 +28,7 @@ public:
     };
 
     Event<> sources;
-    std::vector<InputEvent> queued;
+    std::deque<InputEvent> queued;
     std::vector<std::shared_ptr<BackListener>> backListeners;
     Ref<ITextReceiver> textReceiver;
     Finger finger;
@@ -38,8 +39,13 @@ private:
     void Deliver() {
         frame = {};
         sources.Raise();
-        for (const InputEvent& event : std::exchange(queued, {}))
+        // What follows a release waits for the next frame. Otherwise two taps that one slow frame has gathered would
+        // both reach a button whose first click doomed it or asked for another scene.
+        while (!queued.empty() && !frame.released) {
+            const InputEvent event = std::move(queued.front());
+            queued.pop_front();
             std::visit([this](const auto& input) { Guarded([&] { Handle(input); }); }, event);
+        }
         if (fingerDown && !frame.pressed && !frame.moved)
             finger.MoveTo(finger.State().position);
     }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -40,6 +41,9 @@ NativeWindow::Video::Video() {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail();
+    // Where it finds no desktop, SDL falls back on this driver without a word.
+    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        Log::Warning("There is no display to open a window on, so the game runs unseen");
 }
 
 NativeWindow::Video::~Video() {

@@ -19,6 +19,8 @@ Node& Node::AddChild(std::string childName, const Anchor& childAnchor) {
     Node& child = *children.emplace_back(std::make_unique<Node>(std::move(childName), childAnchor));
     child.parent = this;
     child.activeInHierarchy = activeInHierarchy;
+    if (IsDestroyed())
+        child.Release();
     child.RefreshSize();
     Notify(&Component::OnChildrenChanged);
     return child;
@@ -148,7 +150,11 @@ void Node::Release() {
 Component& Node::Attach(std::unique_ptr<Component> component) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.node = this;
-    World::Current().Introduce(attached);
+    // What a callback adds after destroying its node must not start calls that would outlive it.
+    if (IsDestroyed())
+        attached.Release();
+    else
+        World::Current().Introduce(attached);
     return attached;
 }
 

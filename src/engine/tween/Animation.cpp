@@ -12,8 +12,9 @@ namespace {
 constexpr double TimeTolerance = 1e-5;
 
 void Call(const std::function<void()>& callback, Animation::Callbacks callbacks) {
+    // A copy runs, because a callback may replace itself or add to the sequence that holds it.
     if (callback && callbacks == Animation::Callbacks::Run)
-        callback();
+        std::invoke(std::function(callback));
 }
 
 } // namespace
@@ -42,20 +43,24 @@ void Animation::Seek(double time, Callbacks callbacks) {
         Begin();
     }
 
+    // A callback may kill, rewind or complete it; the rest of this move is then void.
+    const auto stands = [this, reached = playhead] { return IsAlive() && playhead == reached; };
     const bool atEnd = playhead + TimeTolerance >= TotalLength();
     const double loopsDone = atEnd || length <= 0.f ? std::max(loops, 1) : (playhead - delay) / length;
     const int targetLoop = atEnd ? std::max(loops, 1) - 1 : static_cast<int>(loopsDone);
-    for (; loop < targetLoop && IsAlive(); ++loop) {
+    for (; loop < targetLoop; ++loop) {
         ShowLoop(1.f, callbacks);
+        if (!stands())
+            return;
         if (loopType == LoopType::Restart && !inverted)
             Reset();
     }
     loop = targetLoop;
     ShowLoop(static_cast<float>(loopsDone - loop), callbacks);
 
-    if (IsAlive())
+    if (stands())
         Call(onUpdate, callbacks);
-    if (std::exchange(complete, atEnd) != atEnd && atEnd && IsAlive())
+    if (stands() && std::exchange(complete, atEnd) != atEnd && atEnd)
         Call(onComplete, callbacks);
 }
 

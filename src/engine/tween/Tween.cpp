@@ -24,8 +24,20 @@ void SeekAndSettle(Animation& animation, double time) {
 }
 
 void Finish(Animation& animation) {
-    if (std::isfinite(animation.TotalLength()))
+    // Going to the end again would never stop, were it one of its own callbacks that asks.
+    const bool atEnd = animation.playhead > 0 && animation.playhead >= animation.TotalLength();
+    if (!atEnd && std::isfinite(animation.TotalLength()))
         SeekAndSettle(animation, animation.TotalLength());
+}
+
+/// One that throws dies, or it would throw again in every frame and hold up whoever awaits it.
+void AdvanceBy(Animation& animation, double seconds) {
+    try {
+        SeekAndSettle(animation, animation.playhead + seconds);
+    } catch (const std::exception& error) {
+        Log::Error("A tween failed: {}", error.what());
+        Guarded([&] { animation.Kill(); });
+    }
 }
 
 /// Owns and advances every animation that is not part of a sequence.
@@ -49,7 +61,7 @@ private:
         ForEach([&](Animation& animation) {
             const double step = (animation.unscaled ? unscaled : scaled) * animation.speed;
             if (animation.playing && (step > 0 || animation.TotalLength() == 0))
-                Guarded([&] { SeekAndSettle(animation, animation.playhead + step); });
+                AdvanceBy(animation, step);
         });
         std::erase_if(animations, [](const auto& animation) { return !animation->IsAlive() || animation->nested; });
     }

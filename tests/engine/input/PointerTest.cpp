@@ -70,6 +70,20 @@ TEST_F(PointerTest, ATapBubblesToTheNearestEnabledHandlerEvenWhilePaused) {
     EXPECT_THAT(journal, ElementsAre("card enter", "card down", "card up", "card click", "card exit"));
 }
 
+TEST_F(PointerTest, TapsGatheredInOneSlowFrameAreDeliveredInAFrameEach) {
+    Button& button = CountingButton();
+    button.OnClick().AddListener([&] {
+        if (clicks == 2)
+            button.GetNode().Destroy();
+    });
+    for (int tap = 0; tap < 3; ++tap) {
+        Input::Post(TouchInput{TouchPhase::Down, button.GetNode().Position()});
+        Input::Post(TouchInput{TouchPhase::Up, button.GetNode().Position()});
+    }
+    app.RunFrames(3);
+    EXPECT_EQ(clicks, 2) << "none is lost, and none reaches a doomed button";
+}
+
 TEST_F(PointerTest, ADragEntersWhatItPassesAndEndsBeforeTheExit) {
     Box(root, "spell", -300).Add<DragProbe>(journal);
     Node& enemy = Box(root, "enemy", 300);

@@ -1,6 +1,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Preferences.h"
+#include "engine/storage/ResourceList.h"
 #include "support/engine/FullDisk.h"
 #include "support/engine/TempFolder.h"
 
@@ -118,6 +119,19 @@ TEST_F(PreferencesTest, RefusesToStartWhereItWouldOverwriteTheOnlyCopy) {
     fs::remove(file);
     fs::create_directory(file);
     EXPECT_THAT([this] { Reopen(); }, ThrowsMessage<std::runtime_error>(HasSubstr("Cannot read")));
+}
+
+TEST(ResourceList, NamesWhatIsMissing) {
+    const TempFolder folder;
+    const auto require = [&] { RequireListedResources(folder.Path()); };
+    EXPECT_THAT(require, ThrowsMessage<std::runtime_error>(HasSubstr("files.txt")));
+
+    ASSERT_FALSE(Files::Replace(folder / "files.txt", "art/here.svg\nfonts/gone.otf\n"));
+    ASSERT_FALSE(Files::Replace(folder / "art/here.svg", ""));
+    EXPECT_THAT(require, ThrowsMessage<std::runtime_error>(HasSubstr("fonts/gone.otf")));
+
+    ASSERT_FALSE(Files::Replace(folder / "fonts/gone.otf", ""));
+    EXPECT_NO_THROW(require());
 }
 
 } // namespace

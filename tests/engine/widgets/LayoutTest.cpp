@@ -99,4 +99,25 @@ TEST_F(LayoutTest, AGridFillsRowsAndCanBeForcedWhileHidden) {
     EXPECT_EQ(panel.Child(3).Position(), Vec2(500, 50));
 }
 
+TEST_F(LayoutTest, WhatAPassResizesMayChangeTheHierarchy) {
+    struct Meddler : Component {
+        std::function<void()> meddle;
+        void OnResized() override { meddle(); }
+    };
+
+    panel.Add<VerticalLayoutGroup>();
+    Node& row = Cell(500);
+    row.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Fill;
+    const Node& below = Cell();
+    Node& deeper = root.AddChild("Other").AddChild("Deeper");
+    deeper.Add<VerticalLayoutGroup>();
+    row.AddChild("Meddler", Anchor::Centre(10, 10)).Add<Meddler>().meddle = [&] {
+        deeper.DestroyImmediately();
+        Cell();
+    };
+
+    Layout::Flush();
+    EXPECT_EQ(below.Position().y, 150);
+}
+
 } // namespace

@@ -59,9 +59,10 @@ void Arrange(Node& node, Axis axis) {
     if (!group)
         return;
     group->Arrange(axis);
-    for (const auto& child : node.Children()) {
-        if (child->IsActiveSelf() && !child->IsDoomed())
-            Arrange(*child, axis);
+    // By index, because a node that is resized may add to the group.
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        if (Node& child = node.Child(index); child.IsActiveSelf() && !child.IsDoomed())
+            Arrange(child, axis);
     }
 }
 
@@ -88,14 +89,17 @@ void MarkDirty(Node& node) {
 void Flush() {
     for (int round = 0; !queue->dirty.empty(); ++round) {
         auto roots = std::exchange(queue->dirty, {});
-        if (round == MaxRounds) {
+        std::erase_if(roots, [](const Node* root) { return !root; });
+        if (round == MaxRounds && !roots.empty()) {
             Log::Error("The layout of {} does not settle", roots.front()->Path());
             return;
         }
-        std::erase_if(roots, [](const Node* root) { return !root; });
         std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
-        for (Node* root : roots)
-            Rebuild(RootOf(*root));
+        for (Node* root : roots) {
+            // An earlier pass may have destroyed it.
+            if (root)
+                Rebuild(RootOf(*root));
+        }
     }
 }
 
