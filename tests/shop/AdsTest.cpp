@@ -1,5 +1,6 @@
 #include "data/save/PlayerSettings.h"
 #include "engine/scene/NamedTemplates.h"
+#include "services/privacy/UserPrivacyData.h"
 #include "shop/ShopEvents.h"
 #include "shop/ads/AdSystem.h"
 #include "shop/ads/AdsSettings.h"
@@ -211,6 +212,15 @@ TEST_F(AdsTest, AnUnknownClientLeavesTheGameRunningWithoutAds) {
     EXPECT_TRUE(Ads().IsInitialized());
     EXPECT_FALSE(ShowRewarded());
     EXPECT_FALSE(ShowInterstitial());
+}
+
+TEST_F(AdsTest, ThePlayerCountsAsAMinorUntilTheAgeGateHasAllowedTargeting) {
+    StartWith(Mediation);
+    EXPECT_THAT(Network().MetaData(), Contains(Pair("do_not_sell", "true")));
+
+    Havlo::Privacy::UserPrivacyData::Global().SetAdTargeting(true);
+    StartWith(Mediation);
+    EXPECT_THAT(Network().MetaData(), Contains(Pair("do_not_sell", "false")));
 }
 
 TEST_F(AdsTest, TheSystemStartsOnceAndPassesOnOnlyTheConsentFlagsThatAreSet) {

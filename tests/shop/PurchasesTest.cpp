@@ -1,4 +1,6 @@
 #include "data/save/PlayerSettings.h"
+#include "engine/storage/Files.h"
+#include "platform/local/LocalAttributionService.h"
 #include "shop/CurrencyUtils.h"
 #include "shop/ShopEvents.h"
 #include "shop/store/StoreManager.h"
@@ -20,6 +22,10 @@ protected:
     ContentShop::ParsedOffer& AddRow(const std::string& id) {
         return content.shop.offers.emplace_back(ContentShop::ParsedOffer{
             .shop_id = id, .currency_type = CurrencyType::IAP, .cost_money = 1.5f, .bundle_id = "bundle." + id});
+    }
+
+    std::string AttributionReports() const {
+        return Engine::Files::Read(dataFolder.Path() / Platform::LocalAttributionService::FileName).value_or("");
     }
 };
 
@@ -44,6 +50,7 @@ TEST_F(PurchasesTest, APaidRowCallsBackThenGrantsEverythingOnceAndIsReported) {
     const auto events = TakeEventNames();
     ASSERT_GE(events.size(), 2u);
     EXPECT_THAT(std::vector(events.begin(), events.begin() + 2), ElementsAre("iap", "all_steps"));
+    EXPECT_THAT(AttributionReports(), HasSubstr(R"("id":"bundle.no_ads","price":1.5)"));
     Restart();
     EXPECT_EQ(Hard(), 15);
     EXPECT_EQ(Shop().GetBalance(CurrencyType::Key), 2);
@@ -66,6 +73,7 @@ TEST_F(PurchasesTest, ACancelledOrFailedPurchaseGivesNothing) {
 
     EXPECT_EQ(Hard(), 10);
     EXPECT_EQ(PlayerSettings::StatisticsIapCount(), 0);
+    EXPECT_THAT(AttributionReports(), Not(HasSubstr("purchase")));
 }
 
 TEST_F(PurchasesTest, PurchasesRefusedDuringACheckoutDoNotLoseTheOneThatIsPaid) {

@@ -1,8 +1,12 @@
+#include "content/ContentWorld.h"
+#include "data/dice/DieManager.h"
+#include "data/heroes/HeroManager.h"
 #include "data/rewards/Rewards.h"
 #include "shop/view/offer_items/BigOfferItemsLayout.h"
+#include "shop/view/offer_items/OfferItemLayouts.h"
+#include "shop/view/offer_items/OfferRewardLabels.h"
 #include "shop/view/offer_items/SpecialOfferItemsLayout.h"
 #include "support/game/InMenuTest.h"
-#include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
 
 namespace Kestrun {
@@ -10,17 +14,13 @@ namespace {
 
 class OfferItemsTest : public InMenuTest {
 protected:
-    RewardView& Tile() { return Show(BuildRewardView, "Tile"); }
-    static Node& Menu() { return MenuController::Instance()->GetNode(); }
     static std::shared_ptr<Reward> Gold() {
         return std::make_shared<CurrencyReward>(CurrencyType::Soft, 1, CurrencySource::Bought);
     }
 };
 
 TEST_F(OfferItemsTest, BigTilesCoverSmallOnesWhileThereIsRoom) {
-    auto& layout = Menu().Add<BigOfferItemsLayout>();
-    std::ranges::generate(layout.smallViews, [this] { return Ref<RewardView>(Tile()); });
-    std::ranges::generate(layout.bigViews, [this] { return Ref<RewardView>(Tile()); });
+    auto& layout = Show(BuildBigOfferItems, "Items");
 
     struct Case {
         std::size_t rewards;
@@ -42,10 +42,7 @@ TEST_F(OfferItemsTest, BigTilesCoverSmallOnesWhileThereIsRoom) {
 }
 
 TEST_F(OfferItemsTest, HeroCardsComeBeforeShardsAndShardsBeforeCurrency) {
-    auto& layout = Menu().Add<SpecialOfferItemsLayout>();
-    layout.bigViews = {Tile(), Tile()};
-    layout.smallViews = {Tile(), Tile(), Tile()};
-    layout.smallViewsParent = Menu().AddChild("SmallViews");
+    auto& layout = Show(BuildSpecialOfferItems, "Items");
     const RewardList rewards{Gold(), std::make_shared<HeroReward>(HeroID::sir_ralf, 1, 1),
                              std::make_shared<DieShardsReward>(1, 5, 0)};
 
@@ -57,6 +54,20 @@ TEST_F(OfferItemsTest, HeroCardsComeBeforeShardsAndShardsBeforeCurrency) {
 
     layout.ShowItems({Gold(), Gold()});
     EXPECT_FALSE(layout.smallViewsParent->IsActiveSelf());
+}
+
+TEST_F(OfferItemsTest, TheLabelsNameTheMainRewardAndCountASmallOne) {
+    const auto& main = Show(BuildOfferMainReward, "MainReward");
+    const auto shownName = [&main] { return Playtest::Sight().TextOf(main.GetNode()); };
+    main.SetHero(HeroManager::Instance()->GetHero(HeroID::sir_ralf)->HeroContent());
+    EXPECT_EQ(shownName(), ContentWorld::Instance().GetCharacter("sir_ralf")->nameTranslationID);
+
+    const Die& die = *DieManager::Instance()->DieList().front();
+    main.SetDie(die);
+    EXPECT_EQ(shownName(), die.Name());
+
+    Show(BuildOfferSmallReward, "SmallReward").SetItem(12);
+    EXPECT_EQ(game.TextOf("SmallReward"), "x 12");
 }
 
 } // namespace

@@ -149,6 +149,12 @@ TEST_F(OfferViewsTest, TheScheduleListsTheWeekAndTakesTheBackKey) {
     game.Back();
     EXPECT_FALSE(game.Sees("OffersScheduleWindow"));
     EXPECT_EQ(OpenWindows(), 0);
+
+    Windows().Show_SpecialOfferWindow(BringUp("r_dice_pack_hero_mega"));
+    game.TapWhenReady("DailyOfferWindow/Schedule");
+    game.Back();
+    EXPECT_FALSE(game.Sees("OffersScheduleWindow"));
+    EXPECT_TRUE(SpecialOfferPopupWindow::Opened()) << "the popup underneath stays";
 }
 
 TEST_F(OfferViewsTest, TheStarterPackIsShownAtStartUpAndBoughtThroughItsBanner) {
@@ -218,6 +224,33 @@ TEST_F(OfferViewsTest, TheNoAdsWindowDisplacesOffersAndClosesOnlyWhenBought) {
     EXPECT_EQ(OpenWindows(), 0);
     EXPECT_TRUE(GameData::AccountData().NoAdsActive());
     EXPECT_EQ(Balance(Key), ContentShop::Instance().GetOffer("no_ads_1")->key_amount);
+}
+
+TEST_F(OfferViewsTest, TheNoAdsWindowCannotBeTouchedWhileItWaitsBehindAChest) {
+    Press("MagicTab");
+    Press("Chest1/Buy");
+    game.TapWhenReady("OpenChest");
+    game.Until("Collect");
+    Windows().ShowNoAdsWindow();
+    game.Wait(0.5);
+
+    game.Tap(Playtest::Sight::FindActive("NoAdsWindow/Buy")->WorldRect().Centre());
+    EXPECT_FALSE(IsOnPage("SimulatedPurchase"));
+
+    game.TapWhenReady("Collect");
+    game.TapWhenReady("NoAdsWindow/Close");
+    EXPECT_EQ(OpenWindows(), 0);
+}
+
+TEST_F(OfferViewsTest, AnUpsellThatFallsDueOnLeavingABattleOpensInTheMenu) {
+    RestartWithRemote(R"({"interstitial": 1, "no_ads_counter": 1})");
+    game.StartBattle({});
+    game.TapWhenReady("Pause");
+    game.TapWhenReady("PauseWindow/Leave");
+    game.TapWhenReady("ConfirmationWindow/Confirm");
+
+    game.Until("NoAdsWindow/Buy");
+    EXPECT_TRUE(MenuController::HasInstance());
 }
 
 TEST_F(OfferViewsTest, APurchaseIsGrantedAfterItsWindowHasGone) {

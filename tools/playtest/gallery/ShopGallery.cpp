@@ -1,8 +1,15 @@
+#include "data/dice/DieManager.h"
+#include "data/rewards/Rewards.h"
 #include "data/save/GameData.h"
 #include "platform/local/LocalRemoteConfigService.h"
 #include "playtest/gallery/Gallery.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/offer_items/BigOfferItemsLayout.h"
+#include "shop/view/offer_items/OfferItemLayouts.h"
+#include "shop/view/offer_items/OfferRewardLabels.h"
+#include "shop/view/offer_items/SpecialOfferItemsLayout.h"
+#include "ui/kit/Kit.h"
 #include "ui/menu/MenuController.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
@@ -57,6 +64,41 @@ void ShowLastChance(Driver& game) {
     windows.Show_SpecialOfferWindow(pack);
 }
 
+Node& BuildRewardLayoutSamples(Node& parent) {
+    Node& root = Kit::Box(parent, "RewardLayouts");
+    Kit::Dimmer(root);
+    const auto frame = Kit::WindowFrame(root, "Frame", "store_special_offer");
+    Kit::AsColumn(frame.body);
+    BuildBigOfferItems(frame.body, "Grid");
+    Kit::Divider(frame.body);
+    BuildSpecialOfferItems(frame.body, "Rows");
+    Kit::Divider(frame.body);
+    Node& labels = Kit::Row(frame.body);
+    BuildOfferMainReward(labels, "Main");
+    BuildOfferSmallReward(labels, "Small");
+    return root;
+}
+
+void ShowRewardLayouts(Driver& game) {
+    OpenShop(game);
+    Node& samples = Engine::Instantiate(BuildRewardLayoutSamples, *WindowManager::Instance()->layer);
+    const Die& die = *DieManager::Instance()->DieList().front();
+
+    RewardList rewards{std::make_shared<HeroReward>(HeroID::sir_ralf, 1, 3),
+                       std::make_shared<DieShardsReward>(die.DieID(), 20, 0)};
+    for (const auto currency : {CurrencyType::Hard, CurrencyType::Soft, CurrencyType::Key})
+        rewards.push_back(std::make_shared<CurrencyReward>(currency, 50, CurrencySource::Bought));
+    samples.GetInChildren<BigOfferItemsLayout>()->ShowRewards(rewards);
+    samples.GetInChildren<SpecialOfferItemsLayout>()->ShowItems(rewards);
+
+    const auto& main = *samples.GetInChildren<SpecialOfferMainReward>();
+    main.SetDie(die);
+    main.image->SetSprite(die.DieContent().dieIconSprite);
+    const auto& small = *samples.GetInChildren<SpecialOfferSmallReward>();
+    small.SetItem(12);
+    small.image->SetSprite(Sprite("packs/hard_2"));
+}
+
 void DefineOffers(Gallery& gallery) {
     for (const char* id :
          {"rally_jarvo", "armoury_magic", "matched_pair", "hot_anvil", "r_dice_pack_hero_mega", "starter_pack_0"})
@@ -66,6 +108,7 @@ void DefineOffers(Gallery& gallery) {
         game.TapWhenReady("OfferWindow/Buy");
         game.Wait(2);
     });
+    gallery.Add("offer-reward-layouts", ShowRewardLayouts);
     gallery.Add("offer-last-chance", ShowLastChance);
     gallery.Add("offer-last-chance-question", [](Driver& game) {
         ShowLastChance(game);

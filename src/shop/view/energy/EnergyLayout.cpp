@@ -33,7 +33,7 @@ EnergyItemView& BuildRefill(Node& row, const RefillKind& kind) {
     item.limitGroup = item.limitLabel->GetNode();
     item.limitGroup->SetActive(false);
 
-    const auto cooldown = Kit::Counter(node, "Cooldown", Sprite("icons/time"), Anchor::Top(230, 60).At(0, -84));
+    const auto cooldown = Kit::Counter(node, "Cooldown", Sprite("icons/time"), Anchor::Top(230, 60).At(0, 24));
     item.cooldownGroup = cooldown.node;
     item.cooldownLabel = cooldown.label;
     item.cooldownGroup->SetActive(false);

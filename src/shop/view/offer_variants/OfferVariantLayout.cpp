@@ -77,10 +77,10 @@ SpecialOfferDuplicateReward BuildNamedCopies(Node& row) {
 }
 
 SpecialOfferDuplicateReward BuildSmallCopies(Node& row) {
-    Node& node = Kit::Box(row, "Copies", Kit::Size(90, 56));
+    Node& node = Kit::Box(row, "Copies", Kit::Size(86, 56));
     return {.group = node,
-            .image = Kit::Icon(node, "Icon", {}, Anchor::Left(54, 54).At(-4, 0)),
-            .amountLabel = Kit::Label(node, "Amount", Theme::Small, Anchor::RightBand(52)),
+            .image = Kit::Icon(node, "Icon", {}, Anchor::Left(50, 50).At(-4, 0)),
+            .amountLabel = Kit::Label(node, "Amount", Theme::Small, Anchor::RightBand(50)),
             .tierLabel = {}};
 }
 
@@ -102,17 +102,17 @@ HeroDisplay BuildWideHero(Node& node, const VariantPlace& place, Kit::OnClick sh
 }
 
 HeroDisplay BuildNarrowHero(Node& node, const VariantPlace& place, Kit::OnClick showDetails) {
-    return {.heroImage = BuildPortrait(node, place, std::move(showDetails), Anchor::Top(150, 150)),
-            .heroTitle = Kit::Label(node, "Name", Theme::Subtitle.Sized(34), Anchor::BottomBand(46).At(0, 50)),
-            .heroRewards = BuildCopies(Kit::Row(node, 0, Anchor::BottomBand(56)), BuildSmallCopies)};
+    return {.heroImage = BuildPortrait(node, place, std::move(showDetails), Anchor::Top(134, 134).At(0, -4)),
+            .heroTitle = Kit::Label(node, "Name", Theme::Subtitle.Sized(34), Anchor::BottomBand(46).At(0, 56)),
+            .heroRewards = BuildCopies(Kit::Row(node, 0, Anchor::BottomBand(56).At(0, 6)), BuildSmallCopies)};
 }
 
 HeroesVariantDisplay& BuildHeroes(Node& body, const VariantPlace& place, SpecialOfferVariantHeroAndWeapon& variant,
                                   int count) {
-    Node& row = Kit::Row(body, 0, Anchor::TopBand(232).Inset(16, 0).At(0, -14));
+    Node& row = Kit::Row(body, 8, Anchor::TopBand(232).Inset(22, 0).At(0, -14));
     auto& heroes = row.Add<HeroesVariantDisplay>();
     for (int i = 0; i < count; ++i) {
-        Node& node = Kit::Box(row, "HeroShare");
+        Node& node = count == 1 ? Kit::Box(row, "HeroShare") : Kit::Well(row, "HeroShare", Kit::Size(Fill, Fill));
         const auto showDetails = [&variant, i] { variant.CheckDetailsForHero(i); };
         heroes.heroDisplays.push_back(count == 1 ? BuildWideHero(node, place, showDetails, 220, 56)
                                                  : BuildNarrowHero(node, place, showDetails));

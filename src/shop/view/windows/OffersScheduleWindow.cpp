@@ -1,5 +1,6 @@
 #include "shop/view/windows/OffersScheduleWindow.h"
 
+#include "engine/input/Input.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/Layout.h"
 #include "shop/offers/SpecialOffersManager.h"
@@ -28,6 +29,11 @@ DieType DieTypeSoldOn(Weekday day) {
 }
 
 } // namespace
+
+// The window manager would give the back key to the popup underneath.
+void OffersScheduleWindow::OnEnable() {
+    subscriptions += Input::InterceptBack([this] { CloseWindow(); });
+}
 
 void OffersScheduleWindow::Init() {
     for (const auto& [type, entry] : offerSchedules) {

@@ -31,6 +31,9 @@ public:
     std::map<DieType, OfferSchedule> offerSchedules;
     Ref<TileLayoutGroup> offerScheduleLayoutGroup;
     Ref<TileLayoutGroup> sundayCategoryLayoutGroup;
+
+private:
+    void OnEnable() override;
 };
 
 } // namespace Kestrun

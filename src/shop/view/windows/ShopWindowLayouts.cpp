@@ -13,7 +13,6 @@
 #include "ui/rewards/RewardView.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/widgets/effects/PopIn.h"
-#include "ui/windows/BackAction.h"
 #include "ui/windows/WindowLayout.h"
 
 namespace Kestrun {
@@ -130,12 +129,10 @@ NoAdsWindow& BuildNoAdsWindow(Node& parent) {
     return window;
 }
 
-// The window manager does not know of it, so it dims, blocks and takes the back key by itself.
+// The window manager does not know of it, so it dims and blocks by itself.
 OffersScheduleWindow& BuildOffersScheduleWindow(Node& parent) {
     auto& window = BuildWindow<OffersScheduleWindow>(parent, "OffersScheduleWindow");
     Kit::Dimmer(window.GetNode());
-    constexpr int BeforeTheMenu = 1;
-    window.GetNode().Add<BackAction>(BeforeTheMenu).onBackPress.AddListener([&window] { window.CloseWindow(); });
 
     const auto frame = BuildWindowFrame(window, "offers_schedule_title");
     Kit::AsColumn(frame.body);
