@@ -1,15 +1,20 @@
 #include "engine/storage/Files.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "platform/local/LocalCrashReporter.h"
+#include "platform/local/LocalCrashTrigger.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/TempFolder.h"
 
-#include <stdexcept>
+#include <functional>
 
 using namespace Engine;
 using namespace Platform;
 
 namespace {
+
+[[clang::optnone]] int OverflowTheStack(int depth) {
+    return depth < 0 ? 0 : OverflowTheStack(depth + 1) + 1;
+}
 
 class LocalReportsTest : public AppTest {
 protected:
@@ -39,21 +44,27 @@ TEST_F(LocalReportsTest, AFullLogKeepsOnlyItsPredecessor) {
     EXPECT_EQ(Read("new/log"), "5\n");
 }
 
-TEST_F(LocalReportsTest, AnUncaughtExceptionIsReportedOnlyOnceSwitchedOn) {
+TEST_F(LocalReportsTest, ACrashOfAnyKindLeavesOneLineOnceReportingIsSwitchedOn) {
     LocalCrashReporter reporter(folder.Path(), "1.2.3");
-    const auto crash = [] {
-        try {
-            throw std::runtime_error("out of dice");
-        } catch (const std::exception&) {
-            std::terminate();
-        }
-    };
-    EXPECT_DEATH(crash(), "");
+    LocalCrashTrigger trigger;
+    EXPECT_DEATH(trigger.ForceCrash(CrashKind::FatalError), "");
+    EXPECT_DEATH(trigger.ForceCrash(CrashKind::Abort), "");
     EXPECT_EQ(Read(LocalCrashReporter::FileName), "");
 
     reporter.SetReportUncaughtExceptionsAsFatal(true);
-    EXPECT_DEATH(crash(), "");
-    EXPECT_THAT(Read(LocalCrashReporter::FileName), testing::HasSubstr(R"("version":"1.2.3","reason":"out of dice")"));
+    const std::pair<std::function<void()>, std::string> crashes[]{
+        {[&] { trigger.ForceCrash(CrashKind::FatalError); }, "Forced fatal error"},
+        {[&] { trigger.ForceCrash(CrashKind::AccessViolation); }, "Invalid memory access."},
+        {[&] { trigger.ForceCrash(CrashKind::Abort); }, "Aborted."},
+        {[] { OverflowTheStack(0); }, "Invalid memory access."},
+    };
+    for (const auto& [crash, reason] : crashes) {
+        EXPECT_DEATH(crash(), "");
+        EXPECT_THAT(Read(LocalCrashReporter::FileName),
+                    testing::MatchesRegex(R"(\{"time":"[0-9-]{10}T[0-9:]{8}Z","version":"1.2.3","reason":")" + reason +
+                                          "\"\\}\n"));
+        std::filesystem::remove(folder / LocalCrashReporter::FileName);
+    }
 }
 
 } // namespace

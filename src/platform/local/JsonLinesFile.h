@@ -16,11 +16,12 @@ public:
 
     /// A line that cannot be written is dropped. Only the first such loss is logged.
     void Append(std::string_view json);
-
-private:
+    /// Makes no folder, logs nothing and allocates nothing, so a signal handler may call it.
     bool TryAppend(std::string_view json) const;
 
+private:
     std::filesystem::path file;
+    std::filesystem::path oldFile;
     std::uintmax_t sizeLimit;
     bool warned = false;
 };

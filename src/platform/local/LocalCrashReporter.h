@@ -1,36 +1,32 @@
 #pragma once
 
 #include "platform/ICrashReporter.h"
-#include "platform/local/JsonLinesFile.h"
 
-#include <exception>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Platform {
 
-/// Leaves a line in a file of the data folder when an exception that nobody catches ends the process.
+/// Leaves a line in a file of the data folder when an exception that nobody catches, or a fatal signal, ends the
+/// process. The crash then takes the course that it would have taken anyway.
 class LocalCrashReporter final : public ICrashReporter {
 public:
     static constexpr std::string_view FileName = "crashes.jsonl";
 
     LocalCrashReporter(const std::filesystem::path& dataFolder, std::string version);
-    ~LocalCrashReporter() override { SetReportUncaughtExceptionsAsFatal(false); }
-    LocalCrashReporter(const LocalCrashReporter&) = delete;
-    LocalCrashReporter& operator=(const LocalCrashReporter&) = delete;
+    ~LocalCrashReporter() override;
 
+    /// Only one reporter of a process can be on at a time.
     void SetReportUncaughtExceptionsAsFatal(bool report) override;
 
 private:
-    [[noreturn]] static void ReportAndTerminate();
+    class Handlers;
 
-    /// The terminate handler belongs to the process and takes no argument, so the application cannot hold this.
-    static inline LocalCrashReporter* active = nullptr;
-
-    JsonLinesFile log;
+    std::filesystem::path file;
     std::string version;
-    std::terminate_handler previousHandler = nullptr;
+    std::unique_ptr<Handlers> handlers;
 };
 
 } // namespace Platform

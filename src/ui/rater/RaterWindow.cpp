@@ -43,7 +43,7 @@ void WindowController::Show_RaterWindow() {
 
 bool RaterWindow::TryToShowRater() {
     const auto& config = RemoteConfig::RaterConfig();
-    if (!BattleManager::HasInstance() || !config.rater_enabled || config.rater_url.empty())
+    if (!BattleManager::HasInstance() || !config.rater_enabled)
         return false;
     const auto& result = BattleManager::Instance()->LastGameResultData();
     if (!result || !result->FirstWin() || result->CompletedLevel().UniqueID() != config.rater_stage_trigger)

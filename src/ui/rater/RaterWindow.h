@@ -28,7 +28,7 @@ class RaterWindow final : public Window {
 public:
     RaterWindow() : Window(WindowPriority::Rater, PopupSounds) {}
 
-    /// Opens it if the last battle was the first win of the configured level, and there is a store page to go to.
+    /// Opens it if the last battle was the first win of the configured level.
     static bool TryToShowRater();
 
     void Init();

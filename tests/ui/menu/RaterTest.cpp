@@ -49,9 +49,12 @@ TEST_F(RaterTest, OnlyTheFirstWinOfItsLevelPromptsAndOnlyRatingPays) {
     EXPECT_EQ(Balance(CurrencyType::Key), 2);
 }
 
-TEST_F(RaterTest, ThereIsNoPromptWithoutAStorePage) {
+TEST_F(RaterTest, WithoutAStorePageItOpensNothingAndStillPays) {
     Start("");
-    EXPECT_FALSE(PromptsAfterWinning(1, true));
+    ASSERT_TRUE(PromptsAfterWinning(1, true));
+    TapAll({"Rate", "Claim"});
+    EXPECT_THAT(game.OpenedAddresses(), testing::IsEmpty());
+    EXPECT_EQ(Balance(CurrencyType::Soft), 50);
 }
 
 TEST_F(RaterTest, OnlyAWebAddressIsOpened) {

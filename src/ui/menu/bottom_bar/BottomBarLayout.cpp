@@ -50,7 +50,8 @@ MenuScreenBtn& BuildButton(Node& row, MenuScreensPanel& panel, const PageButton&
     button.btnName = Kit::Label(node, "Name", page.textId, Theme::Strong, Anchor::BottomBand(50).At(0, 8));
     button.btnName->SetAlpha(0.f);
     button.pulsatingUIElement = Widgets::BuildPulsingBadge(node, "Badge", Anchor::Top(52, 52).At(58, -16));
-    button.lockImage = Kit::Icon(node, "Lock", Sprite("icons/lock"), Anchor::Top(64, 64).At(-58, -12)).GetNode();
+    button.lockImage = Kit::Badge(node, "Lock", Theme::Tone::Night, Anchor::Top(76, 76).At(-54, -10)).node;
+    Kit::Icon(*button.lockImage, "Padlock", Sprite("icons/lock"), Anchor::Stretch(12));
     button.lockImage->SetActive(false);
     return button;
 }
