@@ -179,6 +179,16 @@ TEST_F(BattleScriptTest, TheFirstBattlesHintsAreTrue) {
     EXPECT_TRUE(WasWon()) << "Both dice are said to finish the enemy off";
 }
 
+TEST_F(BattleScriptTest, TheHandGivesWayToAnyWindowButTheHint) {
+    Begin(Step<FirstBattleTutorialSequence>(), 1, TwoDice);
+    FollowTo("tutorial_combat_03_b");
+    game.Tap("Glossary");
+    game.UntilGone("SlidingHand/Glove", 1.0);
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Sees("SlidingHand/Glove"));
+}
+
 TEST_F(BattleScriptTest, ALostBattleCompletesItsScript) {
     Begin(Step<FirstBattleTutorialSequence>(), 1, TwoDice);
     FollowTo("tutorial_combat_07_b");

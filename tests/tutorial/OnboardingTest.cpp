@@ -35,6 +35,14 @@ using testing::UnorderedElementsAre;
 using Cue = Driver::Cue;
 using enum TutorialVariant;
 
+/// The first so many tutorials of the long variant.
+std::vector<std::string> Lessons(std::size_t count) {
+    std::vector<std::string> ids{"FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest",
+                                 "DiceUpgrade", "SecondBattle",    "ThirdBattle"};
+    ids.resize(count);
+    return ids;
+}
+
 /// A new player's first levels, on the shipped content and by touch.
 class OnboardingTest : public testing::Test {
 protected:
@@ -49,12 +57,13 @@ protected:
     }
 
     /// Starts the game as someone who has won so many levels and finished these tutorials.
-    void Resume(int levelsWon, const std::vector<std::string>& finished) {
-        Install(EasyLong);
+    void Resume(int levelsWon, const std::vector<std::string>& finished, TutorialVariant variant = EasyLong) {
+        Install(variant);
         for (int level = 1; level <= levelsWon; ++level) {
             BattleManager::Instance()->GetLevelData(0, level)->Complete();
             BattleManager::Instance()->UnlockNextLevel(0, level);
         }
+        BattleManager::Instance()->SelectLevel(levelsWon + 1);
         for (const std::string& id : finished)
             GameData::TutorialData().MarkTutorialFinished(id);
         Relaunch();
@@ -91,18 +100,22 @@ protected:
 
     /// Follows the tutorials, and plays on between them. `interrupt` is asked at every cue, and says whether it has
     /// changed what is on the screen.
-    void PlayUntilFinished(std::string_view id, const std::function<bool()>& interrupt = {}) {
+    void PlayUntil(const std::function<bool()>& done, const std::function<bool()>& interrupt = {}) {
         constexpr int MostCues = 600;
-        for (int cues = 0; !HasFinished(id); ++cues) {
+        for (int cues = 0; !done(); ++cues) {
             ASSERT_LT(cues, MostCues) << game->Tree();
             const Cue cue = game->AwaitCue();
-            if (HasFinished(id))
+            if (done())
                 return;
             if (cue == Cue::None)
                 game->SetOutUnguided();
             else if (!interrupt || !interrupt())
                 game->Follow(cue);
         }
+    }
+
+    void PlayUntilFinished(std::string_view id, const std::function<bool()>& interrupt = {}) {
+        PlayUntil([id] { return HasFinished(id); }, interrupt);
     }
 
     /// Calls `act` the first time that each step of the menu is on the screen.
@@ -164,8 +177,7 @@ TEST_F(OnboardingTest, TheLongVariantTeachesEverythingInOrder) {
     Install(EasyLong);
     PlayUntilFinished("ThirdBattle");
 
-    EXPECT_THAT(Finished(), ElementsAre("FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade",
-                                        "SecondBattle", "ThirdBattle"));
+    EXPECT_EQ(Finished(), Lessons(7));
     EXPECT_EQ(fmt::format("{}", fmt::join(Funnel(), " ")),
               "destination1 destination2 herochest1 herochest2 herochest3 heroupg1 heroupg2 heroupg3 heroupg4 heroupg5 "
               "heroupg6 heroupg7 heroupg8 heroupg9 heroupg10 heroupg11 dicechest1 dicechest2 diceupg1 diceupg2 "
@@ -213,7 +225,7 @@ TEST_F(OnboardingTest, QuittingAtAnyStepResumesAndGrantsNothingTwice) {
 }
 
 TEST_F(OnboardingTest, QuittingAtAnyStepOfTheEquipmentStartsItOver) {
-    Resume(4, {"FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade", "SecondBattle"});
+    Resume(4, Lessons(6));
     PlayUntilFinished("ThirdBattle", OnceAtEveryMenuStep([this] { Relaunch(); }));
 
     EXPECT_EQ(stepsSeen.size(), 5U);
@@ -288,23 +300,67 @@ TEST_F(OnboardingTest, AStepOutwaitsAPageThatIsSlowToOpen) {
     PlayUntilFinished("OpenSilverChest");
 }
 
-TEST_F(OnboardingTest, TheRewardHintEndsWithTheSummaryEvenAfterADefeat) {
-    Resume(2, {"FirstBattle", "OpenSilverChest", "HeroUpgrade", "OpenGoldChest", "DiceUpgrade"});
-    BattleManager::Instance()->SelectLevel(3);
-    for (const char* control : {"SelectWorld", "Level3", "LevelDetails/Battle"})
-        game->TapWhenReady(control);
+/// Leaves the summary of the spells battle by this button.
+class RewardHintTest : public OnboardingTest, public testing::WithParamInterface<std::string> {};
+
+TEST_P(RewardHintTest, EndsWithTheSummaryEvenAfterADefeat) {
+    Resume(2, Lessons(5));
     // The battle's first turn is free too, but the enemy cannot win in it.
-    game->FollowTutorials([this] { return game->Sees("HintText"); });
+    PlayUntil([this] { return game->Sees("HintText"); });
     game->FollowTutorials([this] { return game->AwaitCue() == Cue::FreeMove; });
     GameplayController::Instance()->DebugForceLose();
     game->Until("Summary");
+
     ASSERT_EQ(game->AwaitCue(), Cue::Confirm);
     EXPECT_TRUE(game->Sees("FirstWin/TutorialHand"));
-
-    game->Tap("Summary/Back");
+    game->Tap("Summary/" + GetParam());
     game->UntilGone("HintText", 1.0);
     EXPECT_TRUE(HasFinished("SecondBattle"));
 }
+
+INSTANTIATE_TEST_SUITE_P(, RewardHintTest, testing::Values("Back", "Retry"),
+                         [](const auto& test) { return test.param; });
+
+struct QuitBattle {
+    const char* name;
+    TutorialVariant variant;
+    int levelsWon;
+    std::size_t lessonsFinished;
+    /// Words of a hint that comes after the battle has changed what it can.
+    const char* words;
+};
+
+void PrintTo(const QuitBattle& battle, std::ostream* out) {
+    *out << battle.name;
+}
+
+class QuitBattleTest : public OnboardingTest, public testing::WithParamInterface<QuitBattle> {};
+
+TEST_P(QuitBattleTest, ItsLessonStartsOver) {
+    const QuitBattle& battle = GetParam();
+    const auto hintShows = [&] {
+        return game->Sees("HintText") && game->TextOf("HintText").find(battle.words) != std::string::npos;
+    };
+    Resume(battle.levelsWon, Lessons(battle.lessonsFinished), battle.variant);
+    PlayUntil(hintShows);
+    game->Follow(game->AwaitCue());
+    game->AwaitCue();
+    ASSERT_FALSE(IsInMenu());
+
+    Relaunch();
+    PlayUntil(hintShows);
+    EXPECT_EQ(Finished(), Lessons(battle.lessonsFinished));
+    EXPECT_EQ(BattleManager::Instance()->SelectedLevelID(), battle.levelsWon + 1);
+    game->Follow(game->AwaitCue());
+    EXPECT_NE(game->AwaitCue(), Cue::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuitBattleTest,
+                         testing::Values(QuitBattle{"First", EasyLong, 0, 0, "strike back"},
+                                         QuitBattle{"Spells", EasyLong, 2, 5, "Shatter"},
+                                         QuitBattle{"Stamina", EasyLong, 4, 6, "Too tired"},
+                                         QuitBattle{"Monolith", Monolith, 0, 0, "blank side"}),
+                         testing::PrintToStringParamName());
 
 TEST_F(OnboardingTest, OnlyTheDebugToolsOfferToSkip) {
     const auto allowDebugging = [](Application& app) { app.Provide<DebugAccess>(std::make_unique<DebugAccess>(true)); };

@@ -6,8 +6,13 @@
 #include "battle/enemies/EnemyEntity.h"
 #include "battle/hero/HeroEntity.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/battle/BattleParts.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
+
+#include <algorithm>
 
 namespace Kestrun::Tutorial {
 
@@ -21,12 +26,20 @@ Vec2 MiddleOf(const Node& node) {
     return node.WorldRect().Centre();
 }
 
+bool IsHint(const Window* window) {
+    return dynamic_cast<const TutorialHintWindow*>(window) != nullptr;
+}
+
 } // namespace
 
 // Earlier than the battle's start, in which the scripts begin.
 void BattleTutorialController::OnAwake() {
     TutorialManager::Instance()->battleTutorialController = *this;
     HideHand();
+}
+
+void BattleTutorialController::OnLateUpdate() {
+    tutorialCanvas->SetAlpha(std::ranges::all_of(WindowManager::Instance()->ActiveWindows(), IsHint) ? 1.f : 0.f);
 }
 
 void BattleTutorialController::SetLocked(Button& button, Node& lock, bool locked) {

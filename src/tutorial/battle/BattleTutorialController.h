@@ -9,7 +9,8 @@
 
 namespace Engine {
 class Button;
-}
+class CanvasGroup;
+} // namespace Engine
 
 namespace Kestrun {
 class SpellsPanel;
@@ -78,12 +79,15 @@ public:
     Ref<Node> nextPhaseBtn;
     Ref<Node> manaPanel;
 
+    /// The layer of both hands. It lies over the hints, and so has to give way to every other window.
+    Ref<CanvasGroup> tutorialCanvas;
     /// Each has its origin on what it points at.
     Ref<Node> slidingHand;
     Ref<Node> pointingHand;
 
 private:
     void OnAwake() override;
+    void OnLateUpdate() override;
 
     static void SetLocked(Button& button, Node& lock, bool locked);
     void SetBottomPanelLocked(bool locked);

@@ -6,18 +6,20 @@
 #include "battle_view/spells/SpellsPanel.h"
 #include "battle_view/status/Ball.h"
 #include "engine/widgets/graphics/Canvas.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
 #include "tutorial/battle/BattleTutorialController.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/TutorialHand.h"
 #include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 #include "ui/windows/popups/PopupLayouts.h"
 #include "ui/windows/popups/TutorialHintWindow.h"
 
 namespace Kestrun::Tutorial {
 namespace {
 
-/// Above the dice and their tooltip, and below the windows.
-constexpr int HandsSortingOrder = 40;
+/// The way from a die to the enemy crosses the hint.
+constexpr int HandsSortingOrder = WindowManager::SortingOrder + 1;
 
 /// A finger that stays pressed, as in a drag.
 Node& BuildSlidingHand(Node& layer) {
@@ -55,6 +57,7 @@ BattleTutorialController& BuildBattleTutorial(Node& screen, const Gameplay::Game
     Node& layer = screen.AddChild("BattleTutorial");
     layer.Add<Canvas>(HandsSortingOrder);
     auto& controller = layer.Add<BattleTutorialController>();
+    controller.tutorialCanvas = layer.Add<CanvasGroup>();
     controller.slidingHand = BuildSlidingHand(layer);
     controller.pointingHand = BuildPointingHand(layer);
 

@@ -1,5 +1,6 @@
 #include "tutorial/menu/sequences/SpellsTutorialSequence.h"
 
+#include "core/SceneManagerHelper.h"
 #include "screens/summary/SummaryTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/battle/scripts/SpellsBattleTutorialSequence.h"
@@ -20,6 +21,8 @@ class SecondBattleSummaryTutorial::ShowRewardStep final : public TutorialStep {
         SummaryTutorialController().ShowFirstRewardTutHand();
         CompleteOn(SummaryTutorialController().OnClose());
         CompleteOn(MenuController::OnScreenClosed);
+        // A retry leaves the summary without closing it.
+        CompleteOn(SceneManagerHelper::OnBattleLoadStart);
     }
 
     void OnComplete() override {
