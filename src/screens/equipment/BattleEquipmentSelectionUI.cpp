@@ -9,6 +9,7 @@
 #include "data/heroes/HeroManager.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/layout/Layout.h"
 #include "screens/world/WorldLabel.h"
@@ -121,6 +122,8 @@ void BattleEquipmentSelectionUI::SelectEqSlot(EquipmentSlot& slot) {
     Tween::Move(marker, {slot.GetNode().WorldRect().Centre().x, marker->Position().y}, MarkerSeconds)
         .SetEase(Ease::OutCubic);
     RefreshItems();
+    gridScroll->StopMovement();
+    gridScroll->SetNormalizedPosition(1.f);
 }
 
 void BattleEquipmentSelectionUI::SelectItem(EquipmentView& card) {
@@ -154,7 +157,11 @@ void BattleEquipmentSelectionUI::ConfigureDiceSlots(const ContentHeroes::ParsedH
     std::size_t index = 1;
     for (DieEquipmentSlot* slot : RegularDieSlots()) {
         slot->SetEmpty();
-        slot->SetCompatibleDieTypes(hero.heroSlots.at(index++).diceTypes);
+        if (index < hero.heroSlots.size())
+            slot->SetCompatibleDieTypes(hero.heroSlots[index].diceTypes);
+        else
+            Log::Error("Hero {} has no slot {}", hero.CharacterID(), index);
+        ++index;
     }
 }
 

@@ -7,6 +7,7 @@
 
 namespace Engine {
 class Button;
+class ScrollView;
 } // namespace Engine
 
 namespace Kestrun {
@@ -57,6 +58,8 @@ public:
     Ref<Node> marker;
     Ref<Node> itemsGrid;
     Ref<Node> heroesGrid;
+    /// Around both grids.
+    Ref<ScrollView> gridScroll;
     Ref<Button> backBtn;
     Ref<Node> backBtnLock;
     Ref<JoinedHeroDieSlots> heroSlots;

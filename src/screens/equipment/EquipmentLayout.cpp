@@ -128,6 +128,7 @@ void BuildGrids(BattleEquipmentSelectionUI& ui, Node& area) {
     Kit::Glow(well, "Glow", Theme::Arcane).SetAlpha(0.22f);
     Kit::Icon(well, "Emblem", Sprite("icons/pvp"), Anchor::Centre(520, 520).At(0, -40)).SetAlpha(0.06f);
     const auto scroll = Kit::ScrollColumn(well, "Scroll", 0.f, Anchor::Stretch(6));
+    ui.gridScroll = scroll.view;
     ui.heroesGrid = BuildChoices(scroll.content, "Heroes", "equipment_choose_hero", HeroCardSize, 14.f);
     ui.itemsGrid = BuildChoices(scroll.content, "Dice", "equipment_choose_die", DieCardSize, 32.f);
     ui.heroViewPrefab = BuildHeroChoice;

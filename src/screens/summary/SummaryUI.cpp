@@ -25,11 +25,11 @@
 #include "shop/offers/SpecialOffersManager.h"
 #include "ui/rewards/ItemView.h"
 #include "ui/rewards/RewardView.h"
+#include "ui/widgets/effects/Scatter.h"
 #include "ui/windows/WindowController.h"
 #include "utility/text/FormatHelper.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Kestrun {
 
@@ -60,11 +60,6 @@ Outcome OutcomeOf(const GameResultData& result) {
 std::vector<Ref<Die>> DiceThatFought() {
     const Ref<Hero> hero = BattleManager::Instance()->SelectedHero();
     return hero ? hero->GetSelectedDice() : std::vector<Ref<Die>>{};
-}
-
-Vec2 RandomPointInUnitCircle() {
-    const float angle = Random::Range(0.f, 2.f * std::numbers::pi_v<float>);
-    return std::sqrt(Random::Value()) * Vec2(std::cos(angle), std::sin(angle));
 }
 
 void CountTowardsNoAdsOffer() {
@@ -232,7 +227,7 @@ void SummaryUI::SpawnExpAnimation(SummaryDieView& weapon, int gainedExp) {
         icon.SetPosition(start);
         icon.SetScale(0.f);
         sequence.Insert(0.f, Tween::Scale(icon, ExpIconScale, SpringSeconds))
-            .Insert(0.f, Tween::Move(icon, start + RandomPointInUnitCircle() * expSpread, SpringSeconds))
+            .Insert(0.f, Tween::Move(icon, start + Scatter(expSpread), SpringSeconds))
             .Insert(SpringSeconds, Tween::Move(icon, end, FlightSeconds))
             .Insert(Arrival - ShrinkSeconds, Tween::Scale(icon, 0.f, ShrinkSeconds))
             .InsertCallback(Arrival, [&icon] { icon.Destroy(); });

@@ -1,5 +1,6 @@
 #include "screens/world/RoadLayout.h"
 
+#include "screens/Hidden.h"
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
 #include "ui/widgets/GrayableGraphic.h"
@@ -11,11 +12,6 @@ namespace {
 constexpr float SmallRewardSize = 160.f;
 constexpr float LargeRewardSize = 190.f;
 
-Node& Hidden(Image& image) {
-    image.SetActive(false);
-    return image.GetNode();
-}
-
 void BuildRewardTile(LevelRewardView& view, float size) {
     Node& tile = Kit::Box(view.GetNode(), "Tile", Kit::Size(size, size));
     view.rewardView = BuildRewardView(tile, "Reward", Anchor::Stretch());
@@ -25,7 +21,7 @@ void BuildRewardTile(LevelRewardView& view, float size) {
     view.border =
         Kit::Icon(tile, "Border", Kit::SpriteOf(Kit::Toned::Frame, Theme::Tone::Gold), Anchor::Stretch(-7)).GetNode();
     view.border->SetAsFirstSibling();
-    view.starFill = Hidden(Kit::Icon(tile, "Star", Sprite("icons/star"), Anchor::TopLeft(72, 72).At(-22, 24)));
+    view.starFill = Hidden(Kit::Icon(tile, "Star", Sprite("icons/star"), Anchor::Top(64, 64).At(0, 32)));
     view.tick = Hidden(Kit::Icon(tile, "Tick", Sprite("icons/tick"), Anchor::TopRight(68, 68).At(18, 18)));
     view.unknown = Hidden(Kit::Icon(tile, "Unknown", Sprite("icons/help")));
 }

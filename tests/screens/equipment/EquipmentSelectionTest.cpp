@@ -1,5 +1,7 @@
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "screens/equipment/BattleEquipmentSelectionTutorial.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/game/RoadTest.h"
 
 using namespace Kestrun;
@@ -59,6 +61,30 @@ TEST_F(EquipmentSelectionTest, AnotherHeroOrAnotherVisitEmptiesTheSlots) {
     TapInTurn({"Equipment/Back", "Level1", "LevelDetails/Battle"});
     EXPECT_TRUE(Equipment().heroSlots->IsEmpty());
     game.Until("Heroes/Hero2");
+}
+
+TEST_F(EquipmentSelectionTest, AHeroWithoutARecordForASlotCannotFight) {
+    Content::Table<ContentHeroes>::Edit().heroes.front().heroSlots.pop_back();
+    Open();
+    const ExpectedErrors missing("has no slot 2");
+    TapInTurn({"Heroes/Hero1", "Dice/Die103"});
+    EXPECT_THAT(OfferedDice(), ElementsAre());
+    EXPECT_FALSE(Equipment().battleBtn->Interactable());
+}
+
+TEST_F(EquipmentSelectionTest, TheNextSlotsChoicesStartAtTheirTop) {
+    for (const auto& hero : HeroManager::Instance()->HeroList())
+        HeroManager::Instance()->UnlockHero(hero->HeroID());
+    for (const auto& die : DieManager::Instance()->DieList())
+        DieManager::Instance()->UnlockDie(die->DieID());
+    Open();
+    TapInTurn({"Heroes/Hero1", "DieSlot2"});
+    game.ScrollTo(fmt::format("Dice/Die{}", OfferedDice().back()));
+    ASSERT_LT(Equipment().gridScroll->NormalizedPosition(), 0.9f);
+
+    game.TapWhenReady("HeroSlot");
+    game.Wait(0.5);
+    EXPECT_NEAR(Equipment().gridScroll->NormalizedPosition(), 1.f, 0.01f);
 }
 
 TEST_F(EquipmentSelectionTest, InfoButtonsOpenAWindowWithoutChoosing) {

@@ -4,6 +4,7 @@
 #include "screens/summary/SummaryDieView.h"
 #include "screens/summary/SummaryUI.h"
 #include "screens/world/map/LevelRewardView.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "support/game/RoadTest.h"
 
 using namespace Kestrun;
@@ -30,8 +31,10 @@ protected:
         game.AwaitPlayersMove();
     }
 
-    /// As if the level had just been won with two dice.
-    static void ShowVictory(int level) {
+    static void ShowVictory(int level) { ShowResult(GameResult::Win, level); }
+
+    /// As if the level had just been fought with two dice.
+    static void ShowResult(GameResult result, int level) {
         WinLevels(level);
         Hero& hero = *HeroManager::Instance()->GetHero(HeroID::sir_ralf);
         hero.SelectDice({1, 103});
@@ -39,7 +42,7 @@ protected:
         Battles().SelectLevel(level);
         for (const auto& die : hero.GetSelectedDice())
             die->CreditExp(Exp);
-        Page().OpenSummary({GameResult::Win, *Battles().GetLevelData(0, level), {}, {}, Exp, true});
+        Page().OpenSummary({result, *Battles().GetLevelData(0, level), {}, {}, Exp, true});
     }
 };
 
@@ -124,6 +127,43 @@ TEST_F(SummaryTest, TheLastLevelHasNoNextAndARetryNeedsEnergy) {
     game.TapWhenReady("Retry");
     game.Until("NoEnergyWindow");
     EXPECT_TRUE(Page().IsSummaryActive());
+}
+
+TEST_F(SummaryTest, EverySummaryCountsTowardsTheRotatingOfferAndOnlyADefeatTowardsOneForTheHero) {
+    SpecialOffersManager& offers = *SpecialOffersManager::Instance();
+    // One more hit fires any of them.
+    for (const auto& trigger : ContentShop::Instance().triggers) {
+        for (int hit = 1; hit < trigger.value; ++hit)
+            offers.TryTrigger(trigger.id);
+    }
+    const auto triggersOnShow = [&offers] {
+        std::vector<std::string> ids;
+        for (const auto& offer : offers.DisplayedSpecialOffers())
+            ids.push_back(offer->Content().triggerId);
+        return ids;
+    };
+
+    ShowVictory(1);
+    EXPECT_THAT(triggersOnShow(), ElementsAre("rotating"));
+
+    ShowResult(GameResult::Lose, 1);
+    EXPECT_THAT(triggersOnShow(), testing::UnorderedElementsAre("rotating", "defeat"));
+    for (const auto& offer : offers.DisplayedSpecialOffers()) {
+        if (offer->Content().triggerId == "defeat")
+            EXPECT_THAT(offer->Content().heroId, ElementsAre(static_cast<int>(HeroID::sir_ralf)));
+    }
+}
+
+TEST_F(SummaryTest, LeavingABattleSharesTheSummariesCountOfInterstitials) {
+    RestartWithRemote(R"({"ingame_ads": 4, "interstitial": 2})");
+    ShowVictory(1);
+    game.Wait(3);
+    EXPECT_FALSE(game.Sees("SimulatedAd"));
+
+    game.StartBattle({.level = 2});
+    TapInTurn({"Pause", "PauseWindow/Leave", "Confirm", "SimulatedAd/Finish"});
+    game.Until("SelectWorld");
+    EXPECT_FALSE(Page().IsSummaryActive());
 }
 
 TEST_F(SummaryTest, EverySecondBattleEndsInAnInterstitial) {

@@ -1,10 +1,13 @@
 #include "content/ContentConstants.h"
 #include "core/ITutorialStatus.h"
+#include "engine/widgets/graphics/Text.h"
 #include "screens/world/map/LevelDetailsPopup.h"
 #include "screens/world/map/LevelItemView.h"
+#include "screens/world/map/LevelMapLayout.h"
 #include "screens/world/map/LevelRewardView.h"
 #include "screens/world/map/LevelSelectionUI.h"
 #include "screens/world/map/LevelsLayoutBuilder.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/game/RoadTest.h"
 
 using namespace Kestrun;
@@ -76,6 +79,36 @@ TEST_F(LevelMapTest, DetailsOpenForUnlockedLevelsAndHideTheChallengeUntilAWin) {
     EXPECT_FALSE(rewards.firstRewardView->tick->IsActiveSelf());
     EXPECT_FALSE(rewards.challengeRewardView->starFill->IsActiveSelf());
     EXPECT_EQ(game.TextOf("Challenge/Description"), "Win once to reveal this challenge");
+}
+
+TEST_F(LevelMapTest, AOneLevelWorldHasNoLineAndAMissingPictureIsSkipped) {
+    const auto& levels = Battles().SelectedWorld()->levels;
+    Page().OpenLevelSelection(LevelSelectionUI::NoLevel);
+    Map().levelsLayoutBuilder->Build(std::span(levels).first(1), 1);
+    game.Wait(0.1);
+    EXPECT_EQ(Map().levelsLayoutBuilder->linesParent->ChildCount(), 0);
+
+    LevelItemView& view = *Map().LevelItemsList().front();
+    view.worldsGraphics = {{.worldID = levels.front().worldID}};
+    const ExpectedErrors missing("no picture");
+    EXPECT_FALSE(view.GetLevelGraphics(levels.front()).encountersAmountNormal);
+}
+
+TEST_F(LevelMapTest, ARowPutsItsNodeIntoEitherSlot) {
+    Node& node = Page().GetNode().AddChild("Row");
+    auto& row = node.Add<LevelItemRow>();
+    row.leftSlot = node.AddChild("Left", Anchor::LeftBand(400));
+    row.rightSlot = node.AddChild("Right", Anchor::RightBand(400));
+    row.levelItemView = Instantiate(BuildLevelNode, node);
+
+    const auto& levels = Battles().SelectedWorld()->levels;
+    for (const bool right : {true, false}) {
+        row.Init(levels.at(right ? 1 : 0), right);
+        game.Wait(0.1);
+        const Node& slot = right ? *row.rightSlot : *row.leftSlot;
+        EXPECT_NEAR(row.levelItemView->GetNode().Position().x, slot.WorldRect().Centre().x, 1.f);
+        EXPECT_EQ(row.levelItemView->levelText->GetText(), right ? "2" : "1");
+    }
 }
 
 TEST_F(LevelMapTest, EveryLevelsDetailsFit) {

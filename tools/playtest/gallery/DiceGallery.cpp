@@ -7,6 +7,8 @@
 #include "ui/menu/MenuController.h"
 #include "ui/windows/WindowManager.h"
 
+#include <stdexcept>
+
 namespace Playtest {
 namespace {
 
@@ -15,7 +17,7 @@ using namespace Engine;
 
 constexpr int TwoSidedDie = 5;
 
-/// Forged so far, with every side of tier 1 bought, and with something left to spend.
+/// Forged so far, with every side of tier 1 bought, and with the experience for one of tier 2.
 Die& Develop(int dieID, int tier) {
     Die& die = *DieManager::Instance()->GetDie(dieID);
     while (die.Tier() < tier) {
@@ -24,7 +26,7 @@ Die& Develop(int dieID, int tier) {
     }
     for (const auto& side : die.GetDieSides(1))
         die.UnlockSide(1, static_cast<int>(side.dieSideID));
-    die.CreditExp(140);
+    die.CreditExp(die.TierSideUpgradeRequiredExp(2));
     return die;
 }
 
@@ -47,7 +49,24 @@ void OpenCollection(const Driver& game) {
 
 void OpenDie(const Driver& game, int dieID) {
     OpenCollection(game);
-    game.TapWhenReady(fmt::format("Die{}", dieID));
+    const std::string card = fmt::format("Die{}", dieID);
+    game.Wait(0.1);
+    game.ScrollTo(card);
+    game.TapWhenReady(card);
+}
+
+/// The name of the first cell that holds a side in a tier's row.
+std::string CellOf(int dieID, int tier) {
+    const auto sides = DieManager::Instance()->GetDie(dieID)->GetDieSides(tier);
+    if (sides.empty())
+        throw std::runtime_error(fmt::format("Tier {} of die {} has no side", tier, dieID));
+    return fmt::format("Tier{}/Side{}", tier, static_cast<int>(sides.front().dieSideID));
+}
+
+void TapInGrid(const Driver& game, const std::string& name) {
+    game.Until("DieInfoWindow");
+    game.ScrollTo(name);
+    game.TapWhenReady(name);
 }
 
 Node& EmptyPage(const Driver& game) {
@@ -65,6 +84,13 @@ void DefineDiceGallery(Gallery& gallery) {
         OpenCollection(game);
         game.TapWhenReady("Filters/Hero");
     });
+    gallery.Add("dice-page-complete", [](Driver& game) {
+        game.ReachMenu();
+        for (const auto& die : DieManager::Instance()->DieList())
+            Develop(die->DieID(), die->MaxTier()).DebugUnlockAvailableSides();
+        WindowManager::Instance()->CloseAllWindows();
+        MenuController::Instance()->OpenDiceScreen();
+    });
     gallery.Add("dice-page-guided", [](Driver& game) {
         OpenCollection(game);
         DiceScreenUI::Instance()->LockAllDiceViewsExcept(103);
@@ -73,11 +99,11 @@ void DefineDiceGallery(Gallery& gallery) {
     gallery.Add("dice-window-unowned", [](Driver& game) { OpenDie(game, 502); });
     gallery.Add("dice-window-comparing", [](Driver& game) {
         OpenDie(game, 202);
-        game.TapWhenReady("Tier3/Side5/Face");
+        TapInGrid(game, CellOf(202, 3) + "/Face");
     });
     gallery.Add("dice-window-long-text", [](Driver& game) {
         OpenDie(game, TwoSidedDie);
-        game.TapWhenReady("Tier2/Side2/Face");
+        TapInGrid(game, CellOf(TwoSidedDie, 2) + "/Face");
     });
     gallery.Add("dice-window-help", [](Driver& game) {
         OpenDie(game, 302);
@@ -90,7 +116,7 @@ void DefineDiceGallery(Gallery& gallery) {
     });
     gallery.AddMoment("dice-window-buying", [](Driver& game) {
         OpenDie(game, 202);
-        game.TapWhenReady("Tier2/Side4/Buy");
+        TapInGrid(game, CellOf(202, 2) + "/Buy");
         game.Wait(0.5);
     });
     gallery.Add("dice-sides-list", [](Driver& game) {

@@ -1,6 +1,7 @@
 #include "screens/dice/cards/DieCardLayout.h"
 
 #include "engine/widgets/graphics/RectMask.h"
+#include "screens/Hidden.h"
 #include "ui/kit/Kit.h"
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/widgets/TutorialHand.h"
@@ -24,13 +25,8 @@ struct CardLook {
     constexpr float NameBottom() const { return rim + Theme::BarHeight + 8.f; }
 };
 
-constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f, 26.f};
-constexpr CardLook Small{10.f, 80.f, Theme::Small.Wrapped(), 60.f, 46.f, 46.f};
-
-Node& Hidden(Image& image) {
-    image.SetActive(false);
-    return image.GetNode();
-}
+constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f, 44.f};
+constexpr CardLook Small{10.f, 88.f, Theme::Small.Wrapped(), 60.f, 46.f, 46.f};
 
 PulsatingUIElement& BuildForgeBadge(Node& card, float size) {
     const auto badge = Kit::Badge(card, "TierIndicator", Theme::Tone::Green,
@@ -75,8 +71,8 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
 
     card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
-    card.lockImage =
-        Hidden(Kit::Icon(node, "TutorialLock", Sprite("icons/lock"), Anchor::Between({0.28f, 0.45f}, {0.72f, 0.9f})));
+    card.lockImage = Hidden(Kit::Icon(card.itemIcon->GetNode(), "TutorialLock", Sprite("icons/lock"),
+                                      Anchor::Between(Vec2(0.15f), Vec2(0.85f))));
     card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
     return card;
 }

@@ -12,12 +12,12 @@
 #include "screens/dice/info/DieInfoPanels.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "ui/menu/MenuController.h"
+#include "ui/widgets/effects/Scatter.h"
 #include "ui/widgets/effects/SimpleShine.h"
 #include "ui/widgets/effects/Wobble.h"
 #include "ui/windows/WindowController.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace Kestrun {
 namespace {
@@ -31,11 +31,6 @@ constexpr float SparkWobble = 60.f;
 constexpr float SwellSeconds = 0.5f;
 constexpr float SettleSeconds = 1.f;
 constexpr float NewLevelAt = 0.35f;
-
-Vec2 RandomPointInUnitCircle() {
-    const float angle = Random::Range(0.f, 2.f * std::numbers::pi_v<float>);
-    return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Random::Value());
-}
 
 } // namespace
 
@@ -147,7 +142,7 @@ void DieInfoUI::AnimateSideUpgrade(const DieGridSide& side) {
         Node& spark = picture.GetNode();
         spark.SetPosition(side.dieGroup->Position());
         Tween::Scale(spark, 0.f, SparkLifeSeconds).OnComplete([&spark] { spark.Destroy(); });
-        Tween::MoveBy(spark, RandomPointInUnitCircle() * SparkReach, SparkFlightSeconds);
+        Tween::MoveBy(spark, Scatter(SparkReach), SparkFlightSeconds);
         Wobble(spark, SparkWobble, SparkLifeSeconds);
     }
 }

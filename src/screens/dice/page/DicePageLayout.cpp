@@ -17,7 +17,7 @@ constexpr float TitleHeight = 120.f;
 constexpr float TabsHeight = 112.f;
 constexpr float Edge = 18.f;
 constexpr float CardGap = 14.f;
-constexpr Vec2 CardShape{2.f, 3.55f};
+constexpr Vec2 CardShape{2.f, 3.65f};
 
 struct TabLook {
     Filter filter;

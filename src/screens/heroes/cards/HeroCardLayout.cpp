@@ -1,6 +1,7 @@
 #include "screens/heroes/cards/HeroCardLayout.h"
 
 #include "content/assets/AssetsHeroes.h"
+#include "screens/Hidden.h"
 #include "ui/kit/Kit.h"
 #include "ui/rewards/RewardArt.h"
 #include "ui/widgets/GrayableGraphic.h"
@@ -38,11 +39,6 @@ Text& BuildLevelBadge(Node& card) {
     Image& plate = Kit::Icon(card, "Level", Kit::SpriteOf(Kit::Toned::Tile, Theme::Tone::Night),
                              Anchor::TopLeft(90, 116).At(-6, 6));
     return Kit::Label(plate.GetNode(), "Text", Theme::Small.Tinted(Theme::Gold), Anchor::Stretch(4));
-}
-
-Node& Hidden(Image& image) {
-    image.SetActive(false);
-    return image.GetNode();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "screens/heroes/info/HeroInfoLayout.h"
 
+#include "screens/Hidden.h"
 #include "screens/dice/cards/DieCardLayout.h"
 #include "screens/dice/page/DieTypeTabs.h"
 #include "screens/heroes/info/HeroTiersLayout.h"
@@ -36,11 +37,6 @@ constexpr std::array<DiceTabLook, 6> DiceTabLooks{{
     {DieTypeFilter::Pyromancy, "PyromancyTab", "dice/pyro_sigil"},
     {DieTypeFilter::Mindbending, "MindbendingTab", "dice/mind_sigil"},
 }};
-
-Node& Hidden(Node& node) {
-    node.SetActive(false);
-    return node;
-}
 
 void BuildTabs(Node& area, HeroInfoUI& info) {
     Node& row = Kit::Row(area, 8, Anchor::TopBand(Theme::ControlHeight).Inset(Theme::Gap, 0).At(0, -TabsTop));

@@ -42,6 +42,10 @@ bool HasBoss(const ContentWorld::ParsedLevel& level) {
 
 LevelItemView::LevelGraphic PickFor(const ContentWorld::ParsedLevel& level,
                                     const std::vector<LevelItemView::LevelGraphic>& graphics) {
+    if (graphics.empty()) {
+        Log::Error("The map has no picture for level {}", level.levelID);
+        return {};
+    }
     SeededRandom random(static_cast<std::uint64_t>(level.levelID) * 10);
     return graphics[static_cast<std::size_t>(random.Range(0, std::numeric_limits<int>::max())) % graphics.size()];
 }

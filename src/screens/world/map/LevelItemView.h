@@ -22,7 +22,7 @@ public:
         Sprite encountersAmountHighlighted;
     };
 
-    /// A world's node pictures, by the level's number of encounters. No list is empty.
+    /// A world's node pictures, by the level's number of encounters.
     struct WorldGraphics {
         WorldID worldID{};
         std::vector<LevelGraphic> singleEncounterGraphics;

@@ -103,7 +103,7 @@ void BuildDetailsTitle(LevelDetailsPopup& popup) {
 
 void BuildDetailsRewards(LevelDetailsPopup& popup) {
     Node& row = Kit::Row(popup.GetNode());
-    row.Get<HorizontalLayoutGroup>()->padding = Padding::Symmetric(8, Theme::SmallGap);
+    row.Get<HorizontalLayoutGroup>()->padding = {.left = 8, .top = 26, .right = 8, .bottom = Theme::SmallGap};
     auto& rewards = row.Add<LevelDetailsRewardsView>();
     rewards.firstRewardView = BuildLevelReward(row, "FirstWin", Axis::Horizontal);
     rewards.challengeRewardView = BuildLevelReward(row, "Challenge", Axis::Horizontal);
@@ -160,6 +160,7 @@ LevelSelectionUI& BuildLevelMap(WorldScreen& page) {
     ui.worldBackground = Kit::Backdrop(ui.GetNode(), {});
     Node& area = BuildPageArea(ui.GetNode());
     BuildPath(ui, area);
+    Kit::TopBar(area, "Header", RoadHeaderHeight + Theme::SmallGap);
     ui.worldLabel = BuildWorldLabel(area);
     BuildRoadBackButton(area, page);
     BuildLevelSelectionDebug(area, ui);
