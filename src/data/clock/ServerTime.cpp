@@ -2,6 +2,7 @@
 
 #include "data/clock/TimeServiceSettings.h"
 #include "engine/net/Http.h"
+#include "engine/time/Clock.h"
 #include "engine/time/LocalTime.h"
 
 #include <charconv>
@@ -30,7 +31,7 @@ std::optional<DateTime> ReadTimeStamp(std::string_view text) {
 } // namespace
 
 DateTime ServerTime::UtcNow() {
-    return Instance()->setTo.AddSeconds(Time::UnscaledNow() - Instance()->setAt);
+    return Instance()->setTo.AddSeconds(Service<Clock>().Seconds() - Instance()->setAt);
 }
 
 DateTime ServerTime::LocalNow() {
@@ -90,7 +91,8 @@ void ServerTime::Apply(const HttpResponse& response) {
 
 void ServerTime::Set(DateTime time) {
     setTo = time;
-    setAt = Time::UnscaledNow();
+    // Not the time of the frame, which after a spell in the background dates from before it.
+    setAt = Service<Clock>().Seconds();
 }
 
 } // namespace Kestrun

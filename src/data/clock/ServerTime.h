@@ -39,7 +39,7 @@ private:
     void Set(DateTime time);
 
     RoutineHandle request;
-    /// The clock read `setTo` when the application's unscaled time was `setAt`.
+    /// The clock read `setTo` when the device's steady clock read `setAt`.
     DateTime setTo;
     double setAt = 0;
     bool initialized = false;

@@ -31,8 +31,8 @@ void BuildRewardTile(LevelRewardView& view, float size) {
 WorldLabel& BuildWorldLabel(Node& area) {
     Node& node = Kit::Box(area, "WorldLabel", Anchor::TopBand(RoadHeaderHeight));
     auto& label = node.Add<WorldLabel>();
-    label.worldText = Kit::Ribbon(node, "Name", {}, Theme::Tone::Purple, Anchor::Centre(640, 130).At(0, -14)).label;
-    label.worldStarsText = Kit::Counter(node, "Stars", Sprite("icons/star"), Anchor::Right(190, 64).At(-14, -2)).label;
+    label.worldText = Kit::Ribbon(node, "Name", {}, Theme::Tone::Purple, Anchor::Centre(620, 130).At(0, -14)).label;
+    label.worldStarsText = Kit::Counter(node, "Stars", Sprite("icons/star"), Anchor::Right(208, 64).At(-10, -2)).label;
     return label;
 }
 

@@ -57,6 +57,15 @@ TEST_F(ServerTimeTest, WithoutAHostItTakesTheDeviceClockAtOnce) {
     EXPECT_TRUE(http.transfers.empty());
 }
 
+TEST_F(ServerTimeTest, TimeInTheBackgroundCountsOnce) {
+    Start({});
+    app.OnPause.Raise(true);
+    app.GetClock()->Advance(3600);
+    app.OnPause.Raise(false);
+    app.Step(1);
+    EXPECT_LT(SecondsFrom(deviceTime.AddSeconds(3601)), 0.001);
+}
+
 TEST_F(ServerTimeTest, AnswersThatHoldNoTrueTimeFallBackOnTheDevice) {
     ServerTime& clock = Start({"time.test"});
     Answer(0, 200, "no digits");

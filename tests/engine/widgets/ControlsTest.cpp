@@ -3,6 +3,7 @@
 #include "engine/time/Time.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
+#include "engine/widgets/controls/TextField.h"
 #include "engine/widgets/controls/Toggle.h"
 #include "engine/widgets/graphics/Text.h"
 #include "playtest/hands/Hands.h"
@@ -80,6 +81,15 @@ TEST_F(ControlsTest, AnOpenListOrFieldTakesTheBackKeyAndEndsAtATouchElsewhere) {
     EXPECT_EQ(hands.TextOf("Field"), "Type here");
     hands.Back();
     EXPECT_TRUE(Input::BackPressed());
+}
+
+TEST_F(ControlsTest, AFieldKeepsTheEndOfALongValueInView) {
+    const std::string typed = std::string(60, 'W') + "end";
+    hands.Tap("Field");
+    hands.Type(typed);
+    EXPECT_TRUE(hands.TextOf("Field").ends_with("Wend|"));
+    EXPECT_TRUE(hands.VisibleFaults().empty());
+    EXPECT_EQ(hands.Get("Field").Get<TextField>()->Value(), typed);
 }
 
 TEST_F(ControlsTest, ASliderReportsOnlyChanges) {

@@ -5,7 +5,10 @@
 #include "data/campaign/BattleManager.h"
 #include "engine/input/Input.h"
 #include "engine/render/Stage.h"
+#include "platform/local/LocalAdNetwork.h"
 #include "platform/local/LocalConnectivityBridge.h"
+#include "platform/local/LocalSavedGames.h"
+#include "platform/local/LocalStore.h"
 #include "playtest/battles/Move.h"
 #include "playtest/monkey/Inspection.h"
 #include "ui/windows/WindowManager.h"
@@ -13,7 +16,6 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <array>
 
 namespace Playtest {
 
@@ -30,16 +32,29 @@ constexpr double Minute = 60.0;
 constexpr double Hour = 60.0 * Minute;
 constexpr double Day = 24.0 * Hour;
 
-/// The kinds of control that lead into a battle and on through it.
-constexpr std::array RoadToBattle{"/WorldTab",    "/SelectWorld", "/Level", "/Battle", "Heroes/Hero", "Dice/Die",
-                                  "/StartBattle", "/Close",       "/Skip",  "/Resume", "/Confirm",    "/Collect"};
-
 Driver::Settings SettingsFor(std::uint64_t seed, const Origin& origin, Whim& whim) {
     return {.seed = seed, .size = whim.OneOf<Pixels>({{540, 960}, {540, 1170}}), .tutorials = origin.tutorials};
 }
 
-bool LeadsToBattle(const Touchable& touchable) {
-    return std::ranges::any_of(RoadToBattle, [&](const char* name) { return touchable.kind.ends_with(name); });
+/// How much more than others an eager monkey likes a control.
+float Attraction(const Touchable& touchable, std::string_view place) {
+    const auto isAnyOf = [&](std::initializer_list<const char*> names) {
+        return std::ranges::any_of(names, [&](const char* name) { return touchable.kind.ends_with(name); });
+    };
+    if (place != "WorldPage")
+        return isAnyOf({"/WorldTab", "/Close", "/Skip", "/Resume", "/Confirm", "/Collect"}) ? 40.f : 1.f;
+    if (isAnyOf({"/Battle", "/StartBattle"}))
+        return 200.f;
+    return isAnyOf({"/SelectWorld", "/Level", "/Hero", "/Die"}) ? 20.f : 1.f;
+}
+
+void SetServicesWorking(bool working) {
+    using namespace Platform;
+    const auto behaviour = working ? AnswerQueue::Behaviour::Work : AnswerQueue::Behaviour::Fail;
+    dynamic_cast<LocalConnectivityBridge&>(Service<IConnectivityBridge>()).SetConnected(working);
+    dynamic_cast<LocalAdNetwork&>(Service<IAdNetwork>()).answers.SetBehaviour(behaviour);
+    dynamic_cast<LocalSavedGames&>(Service<ISavedGames>()).answers.SetBehaviour(behaviour);
+    dynamic_cast<LocalStore&>(Service<IStore>()).answers.SetBehaviour(behaviour);
 }
 
 } // namespace
@@ -174,9 +189,9 @@ bool Monkey::TryInterruption() {
         Hands::App().OnFocus.Raise(true);
         Hands::App().Step();
     } else {
-        auto& network = dynamic_cast<Platform::LocalConnectivityBridge&>(Service<Platform::IConnectivityBridge>());
-        Note(network.IsConnected() ? "go offline" : "go online");
-        network.SetConnected(!network.IsConnected());
+        const bool working = whim.Chance(0.6f);
+        Note(working ? "go online" : "go offline");
+        SetServicesWorking(working);
     }
     return true;
 }
@@ -218,8 +233,8 @@ const Touchable& Monkey::Choose(const std::vector<Touchable>& touchables) {
         float weight = 1.f / std::sqrt(static_cast<float>(ofKind[touchable.kind]));
         if (mood == Mood::Curious)
             weight /= 1.f + static_cast<float>(timesTouched[place + touchable.kind]);
-        if (mood == Mood::Eager && LeadsToBattle(touchable))
-            weight *= touchable.kind.ends_with("Battle") ? 200.f : 20.f;
+        else if (mood == Mood::Eager)
+            weight *= Attraction(touchable, place);
         limits.push_back(total += weight);
     }
     return touchables.at(static_cast<std::size_t>(std::ranges::lower_bound(limits, whim.UpTo(total)) - limits.begin()));

@@ -24,6 +24,7 @@ public:
 
     /// The last things that it did, and what is on the screen.
     std::string Evidence() const;
+    void Shot(const std::filesystem::path& file) const { game.Shot(file); }
 
 private:
     enum class Mood {

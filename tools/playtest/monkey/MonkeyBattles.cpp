@@ -10,6 +10,7 @@
 #include "playtest/battles/SensiblePlayer.h"
 #include "playtest/monkey/Monkey.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
 
 namespace Playtest {
 
@@ -36,7 +37,10 @@ Vec2 MiddleOf(const Target& target) {
 } // namespace
 
 bool Monkey::IsFighting() {
-    return GameplayController::Instance() && !WindowManager::Instance()->IsWindowActive();
+    if (!GameplayController::Instance())
+        return false;
+    const Window* window = WindowManager::Instance()->CurrentActiveWindow();
+    return !window || dynamic_cast<const TutorialHintWindow*>(window);
 }
 
 void Monkey::Fight() {

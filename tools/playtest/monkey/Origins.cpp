@@ -13,6 +13,7 @@
 #include <fmt/ranges.h>
 
 #include <fstream>
+#include <span>
 
 namespace Playtest {
 
@@ -27,16 +28,32 @@ constexpr float LateShards = 200.f;
 constexpr float LateCopies = 30.f;
 constexpr int CopyTiers = 3;
 
-/// Each switch keeps its shipped value half of the time.
-void DrawRemoteValues(const Driver& game, Whim& whim) {
+std::string RaterAfter(int level) {
+    return fmt::format(R"({{"rater_enabled": true, "rater_url": "https://example.com", "rater_stage_trigger": {}}})",
+                       level);
+}
+
+/// Each keeps its shipped value half of the time.
+void DrawRemoteValues(const Driver& game, int nextLevel, Whim& whim) {
     std::vector<std::string> values;
+    const auto draw = [&](std::string_view key, std::initializer_list<std::string> choices) {
+        if (whim.Chance(0.5f))
+            values.push_back(fmt::format(R"("{}": {})", key, whim.OneOf(choices)));
+    };
+    const auto quoted = [](std::string_view text) { return fmt::format("{:?}", text); };
+
     for (const std::string_view key :
          {RemoteConfig::NoAdsVariantKey, RemoteConfig::StarterPackTypeKey, RemoteConfig::EnableBaitOffersKey,
           RemoteConfig::AnimationToggleKey, RemoteConfig::EnergyOnKey, RemoteConfig::OffersTutorialKey,
-          RemoteConfig::NewDiceShopBannerKey, RemoteConfig::NoAdsCounterTypeKey, RemoteConfig::BundlePricesKey}) {
-        if (whim.Chance(0.5f))
-            values.push_back(fmt::format(R"("{}": {})", key, whim.Between(0, 1)));
-    }
+          RemoteConfig::NoAdsCounterTypeKey, RemoteConfig::BundlePricesKey})
+        draw(key, {"0", "1"});
+    draw(RemoteConfig::NoAdsCounterKey, {"1", "2"});
+    draw(RemoteConfig::EnergyMaxBaseKey, {"5", "12"});
+    draw(RemoteConfig::NewDiceShopBannerKey,
+         {quoted(RemoteConfig::BannerPromoChest), quoted(RemoteConfig::BannerNewDropRates)});
+    draw(RemoteConfig::NewDiceShopBannerTimerKey, {quoted("20/04/2027 12:00")});
+    draw(RemoteConfig::PromoCodesKey, {R"([{"code": "WELCOME", "rewards": "soft;500;hard;50;key;1"}])"});
+    draw(RemoteConfig::RaterConfigKey, {RaterAfter(nextLevel)});
     std::ofstream(game.DataFolder() / Platform::LocalRemoteConfigService::FileName)
         << fmt::format("{{{}}}", fmt::join(values, ", "));
 }
@@ -45,19 +62,21 @@ int AmountUpTo(float most, Whim& whim) {
     return static_cast<int>(whim.UpTo(most));
 }
 
-void WinLevels(float progress) {
+/// Returns the unique id of the level that comes next, or of the last.
+int WinLevels(float progress) {
     const auto& worlds = ContentWorld::Instance().worlds;
     std::vector<const ContentWorld::ParsedLevel*> levels;
     for (const auto& world : worlds) {
         for (const auto& level : world.levels)
             levels.push_back(&level);
     }
-    levels.resize(static_cast<std::size_t>(progress * static_cast<float>(levels.size())));
+    const auto won = static_cast<std::size_t>(progress * static_cast<float>(levels.size()));
     BattleManager& battles = *BattleManager::Instance();
-    for (const auto* level : levels) {
+    for (const auto* level : std::span(levels).first(won)) {
         battles.UnlockLevel(static_cast<int>(level->worldID), level->worldLevel);
         battles.GetLevelData(*level)->Complete();
     }
+    return battles.GetLevelData(*levels[std::min(won, levels.size() - 1)])->UniqueID();
 }
 
 void DevelopDice(float progress, Whim& whim) {
@@ -108,15 +127,16 @@ Origin OriginOf(std::uint64_t seed) {
 }
 
 void SetOut(Driver& game, const Origin& origin, Whim& whim) {
+    int nextLevel = 1;
     if (origin.progress > 0.f) {
         game.ReachMenu();
-        WinLevels(origin.progress);
+        nextLevel = WinLevels(origin.progress);
         CollectHeroes(origin.progress, whim);
         DevelopDice(origin.progress, whim);
         FillPurse(origin.progress, whim);
         GameData::Save();
     }
-    DrawRemoteValues(game, whim);
+    DrawRemoteValues(game, nextLevel, whim);
     game.Restart();
 }
 

@@ -89,6 +89,9 @@ void TextField::ShowValue() const {
     if (label) {
         label->SetRichText(false);
         label->SetText(IsEditing() ? value + std::string(Caret) : value);
+        // A long value loses its beginning, so that the player sees what is being typed.
+        for (std::u32string shown = Decode(label->GetText()); IsEditing() && shown.size() > 1 && label->Overflows();)
+            label->SetText(Encode(shown.erase(0, 1)));
     }
     if (placeholder)
         placeholder->SetActive(value.empty() && !IsEditing());
