@@ -67,6 +67,16 @@ private:
     Subscription started;
 };
 
+TEST_F(BattleScriptTest, TheHandStartsOnItsDieHoweverSlowTheFrames) {
+    Begin(Step<FirstBattleTutorialSequence>(), 1, {YellowDieID});
+    FollowTo("tutorial_combat_05_b");
+    game.Follow(Cue::Tap);
+    for (int frame = 0; frame < 200 && !Controls().CurrentSlide(); ++frame)
+        Driver::App().Step(Time::LongestStep);
+    game.Wait(1);
+    EXPECT_LT(glm::distance(Controls().CurrentSlide().value().from, GetDie(YellowDieID).GetNode().Position()), 5.f);
+}
+
 struct Lesson {
     const char* name;
     std::shared_ptr<TutorialStep> (*script)();

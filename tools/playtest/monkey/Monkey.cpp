@@ -64,8 +64,7 @@ Monkey::Monkey(std::uint64_t seed, Findings& findings)
       log([this](Severity severity, std::string_view line) { Hear(severity, line); }),
       whim(seed),
       origin(OriginOf(seed)),
-      game(SettingsFor(seed, origin, whim)),
-      learning(origin.tutorials.has_value()) {}
+      game(SettingsFor(seed, origin, whim)) {}
 
 void Monkey::Play(int touches) {
     SetOut(game, origin, whim);
@@ -115,10 +114,9 @@ void Monkey::Inspect() {
         InspectTexts(findings);
     WatchForDeadEnd();
     WatchBattles();
-    if (learning && place != "Loading" && CurrentPlace() != "Loading" && TutorialStatus().Finished()) {
-        learning = false;
+    // The tutorials start again if the monkey erases its save.
+    if (CurrentPlace() != "Loading" && std::exchange(learning, !TutorialStatus().Finished()) && !learning)
         ++findings.tutorialsFinished;
-    }
 }
 
 void Monkey::WatchForDeadEnd() {

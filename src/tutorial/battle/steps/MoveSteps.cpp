@@ -25,6 +25,9 @@ namespace {
 void AskToDrag(GameplayDie& die, const Node& target) {
     Controls().LockBottomPanel();
     Controls().AllowOnlyOneDieInteraction(die);
+    // After a slow frame the die is still short of its slot, and the hand would start from there for good.
+    if (Battle().SelectedHeroDie() != &die)
+        die.MoveToOriginPosInstant();
     Controls().ShowSlidingHand(die.GetNode(), target);
 }
 
