@@ -18,6 +18,12 @@ void Play(Application::Settings settings) {
     if (settings.dataFolder.empty())
         settings.dataFolder = DefaultDataFolder(GameName);
 
+    // A player's terminal shows only what has gone wrong.
+    const Log::Capture quiet([&quiet](Severity severity, std::string_view line) {
+        if (severity != Severity::Info)
+            quiet.PassOn(severity, line);
+    });
+
     Application app(std::move(settings));
     RequireListedResources(app.ResourceFolder());
     Launch(app);

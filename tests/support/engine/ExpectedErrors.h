@@ -2,10 +2,10 @@
 
 #include "engine/base/Log.h"
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
-
-#include <gtest/gtest.h>
 
 /// Announces that errors containing a text will be logged while it lives. The test fails if none is.
 class ExpectedErrors {
