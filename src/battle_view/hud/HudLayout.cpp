@@ -21,12 +21,12 @@ namespace {
 constexpr float EdgeMargin = 18.f;
 constexpr float TrayHeight = 180.f;
 
-/// A shade over all of the parent, which swallows touches, with a padlock in the middle of each of the places.
+/// A shade over all of the parent, which swallows touches, with a padlock on the corner of each of the places.
 Node& BuildLock(Node& parent, std::string name, const std::vector<Anchor>& padlocks = {Anchor::Stretch()}) {
     Node& lock = Kit::Overlay(parent, std::move(name));
     lock.Add<Image>(Sprite("ui/rounded"), Color::Hex(0x0A0714, 0.55f));
     for (const Anchor& place : padlocks)
-        Kit::Icon(lock.AddChild("Place", place), "Padlock", Sprite("icons/lock"), Anchor::Centre(68, 68));
+        Kit::Icon(lock.AddChild("Place", place), "Padlock", Sprite("icons/lock"), Anchor::TopRight(60, 60).At(10, 10));
     lock.SetActive(false);
     return lock;
 }
