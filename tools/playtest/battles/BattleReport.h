@@ -6,6 +6,7 @@ namespace Playtest {
 struct BattleReport {
     /// A battle is undecided when it goes on soundly, but neither side gets the better of the other.
     enum class Outcome { Won, Lost, Undecided };
+    static constexpr int MostTurns = 200;
 
     Outcome outcome = Outcome::Undecided;
     int turns = 0;
@@ -13,6 +14,9 @@ struct BattleReport {
     /// What the hero has left.
     int healthPercent = 0;
     bool challengeMet = false;
+
+    /// From the running battle, once that has a result.
+    void NoteResult();
 
     bool IsWon() const { return outcome == Outcome::Won; }
     bool operator==(const BattleReport&) const = default;

@@ -25,10 +25,15 @@ int StageOf(const Level& level) {
     return static_cast<int>(std::ranges::find(levels, &level) - levels.begin()) + 1;
 }
 
+const Level& LevelAt(int stage) {
+    return *AllLevels().at(static_cast<std::size_t>(stage - 1));
+}
+
 void Outing::Select() const {
+    const Level& level = LevelAt(stage);
     auto& battles = *BattleManager::Instance();
-    battles.SelectWorld(static_cast<int>(level->worldID));
-    battles.SelectLevel(level->worldLevel);
+    battles.SelectWorld(static_cast<int>(level.worldID));
+    battles.SelectLevel(level.worldLevel);
 
     Hero& chosen = *HeroManager::Instance()->GetHero(hero);
     chosen.SelectDice(dice);
@@ -36,7 +41,7 @@ void Outing::Select() const {
 }
 
 std::string Outing::ToString() const {
-    return fmt::format("stage {}, {} with dice {}", StageOf(*level), EnumName(hero), fmt::join(dice, " "));
+    return fmt::format("stage {}, {} with dice {}", stage, EnumName(hero), fmt::join(dice, " "));
 }
 
 } // namespace Playtest

@@ -77,7 +77,7 @@ Outing SetUpAnyBattle() {
     for (const int die : dice)
         SetUpgrades(die, Random::Range(0, MostSideUpgrades + 1));
     DrawSpells(SpellChargesDrawn);
-    return {level, hero.HeroID(), dice};
+    return {StageOf(*level), hero.HeroID(), dice};
 }
 
 Outing SetUpBattleAtPar(const Level& level, HeroID heroID, int parStage) {
@@ -88,7 +88,7 @@ Outing SetUpBattleAtPar(const Level& level, HeroID heroID, int parStage) {
     for (const int die : dice)
         SetUpgrades(die, ParSideUpgrades(parStage));
     DrawSpells(0);
-    return {&level, hero.HeroID(), dice};
+    return {StageOf(level), hero.HeroID(), dice};
 }
 
 } // namespace Playtest

@@ -2,7 +2,6 @@
 
 #include "battle/BattleRules.h"
 #include "battle/GameplayController.h"
-#include "battle/hero/HeroEntity.h"
 #include "data/campaign/BattleManager.h"
 #include "data/challenges/ChallengesManager.h"
 #include "data/clock/ServerTime.h"
@@ -28,7 +27,6 @@ using namespace Kestrun;
 
 namespace {
 
-constexpr int MostTurns = 200;
 /// Far more than the longest turn of the enemies takes.
 constexpr int MostFramesBetweenMoves = 5000;
 
@@ -104,20 +102,13 @@ void RulesOnlyGame::Fight(BattleReport& report) {
     SensiblePlayer player;
     for (WaitForMoveOrResult(); !battle.HasResult(); WaitForMoveOrResult()) {
         report.turns = GameplayController::Statistics().battleTurnsCounter;
-        if (report.turns > MostTurns)
+        if (report.turns > BattleReport::MostTurns)
             return;
         CheckBattleInvariants();
         MakeMoveDirectly(player.ChooseMove());
         ++report.moves;
     }
-
-    const GameResultData& result = BattleManager::Instance()->LastGameResultData().value();
-    const bool won = result.GameResult() == GameResult::Win;
-    if (won != battle.Hero().IsAlive())
-        throw Failure("The result does not agree with the hero's fate");
-    report.outcome = won ? BattleReport::Outcome::Won : BattleReport::Outcome::Lost;
-    report.healthPercent = won ? static_cast<int>(battle.Hero().HealthPercent()) : 0;
-    report.challengeMet = result.CompletedChallenges().front();
+    report.NoteResult();
 }
 
 void RulesOnlyGame::WaitForMoveOrResult() {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int MostAttempts = 25;
 
-StageReport PlayStage(ICampaignGame& game, CampaignStrategy& strategy, const Level& level) {
+StageReport PlayStage(ICampaignGame& game, CampaignStrategy& strategy, int number) {
     StageReport stage;
     while (!stage.lastAttempt.IsWon() && stage.attempts < MostAttempts) {
         while (const auto errand = strategy.ChooseErrand())
@@ -22,7 +22,7 @@ StageReport PlayStage(ICampaignGame& game, CampaignStrategy& strategy, const Lev
         const Outing outing = strategy.ChooseOuting();
         const BattleReport battle = game.Play(outing);
         strategy.Learn(outing, battle);
-        if (outing.level != &level) {
+        if (outing.stage != number) {
             ++stage.replays;
             continue;
         }
@@ -58,7 +58,7 @@ CampaignReport PlayCampaign(ICampaignGame& game, CampaignStrategy strategy, int 
         report.push_back({.attempts = static_cast<int>(battles.size()), .lastAttempt = battles.back()});
 
     while (IsFinished(report) && std::ssize(report) < lastStage && CampaignStrategy::Frontier())
-        report.push_back(PlayStage(game, strategy, *CampaignStrategy::Frontier()));
+        report.push_back(PlayStage(game, strategy, StageOf(*CampaignStrategy::Frontier())));
     return report;
 }
 

@@ -150,19 +150,19 @@ std::optional<Errand> CampaignStrategy::ChooseErrand() const {
 
 Outing CampaignStrategy::ChooseOuting() const {
     const Hero& hero = ChooseHero();
-    Outing outing{.level = &ChooseLevel(), .hero = hero.HeroID()};
+    Outing outing{.stage = ChooseStage(), .hero = hero.HeroID()};
     for (const Die* die : BestDice(hero))
         outing.dice.push_back(die->DieID());
     return outing;
 }
 
 void CampaignStrategy::Learn(const Outing& outing, const BattleReport& report) {
-    std::erase(payingLevels, outing.level);
+    std::erase(payingStages, outing.stage);
     if (report.challengeMet)
-        payingLevels.push_back(outing.level);
-    if (payingLevels.size() < ReplayedLevels)
+        payingStages.push_back(outing.stage);
+    if (payingStages.size() < ReplayedLevels)
         RecallEasyLevels();
-    std::ranges::sort(payingLevels, {}, [](const Level* level) { return StageOf(*level); });
+    std::ranges::sort(payingStages);
 
     if (replaysDue > 0) {
         --replaysDue;
@@ -175,8 +175,9 @@ void CampaignStrategy::Learn(const Outing& outing, const BattleReport& report) {
 
 void CampaignStrategy::RecallEasyLevels() {
     for (const Level* level : AllLevels()) {
-        if (level->challengeID == LevelChallengeID::Victory && IsWon(*level) && !Contains(payingLevels, level))
-            payingLevels.push_back(level);
+        const int stage = StageOf(*level);
+        if (level->challengeID == LevelChallengeID::Victory && IsWon(*level) && !Contains(payingStages, stage))
+            payingStages.push_back(stage);
     }
 }
 
@@ -186,11 +187,11 @@ const Hero& CampaignStrategy::ChooseHero() const {
     return favourite.IsUnlocked() && !BestDice(favourite).empty() ? favourite : *heroes.HeroList().front();
 }
 
-const Level& CampaignStrategy::ChooseLevel() const {
-    if (replaysDue == 0 || payingLevels.empty())
-        return Required(Frontier(), "level left to win");
-    const std::size_t back = replaysMade % std::min(ReplayedLevels, payingLevels.size());
-    return *payingLevels[payingLevels.size() - 1 - back];
+int CampaignStrategy::ChooseStage() const {
+    if (replaysDue == 0 || payingStages.empty())
+        return StageOf(Required(Frontier(), "level left to win"));
+    const std::size_t back = replaysMade % std::min(ReplayedLevels, payingStages.size());
+    return payingStages[payingStages.size() - 1 - back];
 }
 
 } // namespace Playtest

@@ -37,11 +37,11 @@ private:
     /// Takes up again the levels that pay for any victory.
     void RecallEasyLevels();
     const Kestrun::Hero& ChooseHero() const;
-    const Level& ChooseLevel() const;
+    int ChooseStage() const;
 
     Habits habits;
-    /// The levels that paid their challenge's reward when last played, in the order of play.
-    std::vector<const Level*> payingLevels;
+    /// Those that paid their challenge's reward when last played, in the order of play.
+    std::vector<int> payingStages;
     int defeatsAtFrontier = 0;
     int replaysDue = 0;
     std::size_t replaysMade = 0;

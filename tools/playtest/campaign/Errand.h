@@ -11,7 +11,7 @@ struct OpenChest {
     int chestID;
 };
 
-/// One merge, of cards of this tier into one of the next.
+/// At least one merge, of cards of this tier into one of the next.
 struct MergeCards {
     Content::HeroID hero;
     int cardTier;

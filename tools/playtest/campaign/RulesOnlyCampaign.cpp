@@ -80,7 +80,7 @@ BattleReport RulesOnlyCampaign::Play(const Outing& outing, RulesOnlyGame::Restri
         game.PassTime(EnergyManager::TimeTillMax());
     if (!BattleManager::Instance()->CanStartBattle())
         throw Failure("No amount of waiting pays for {}", outing.ToString());
-    EnergyManager::PayForLevel(*outing.level);
+    EnergyManager::PayForLevel(LevelAt(outing.stage));
 
     const BattleReport report = game.PlaySelectedBattle(restrictions);
     game.PassTime(TimeSpan::FromSeconds(SecondsPerTurn * report.turns));
@@ -89,7 +89,7 @@ BattleReport RulesOnlyCampaign::Play(const Outing& outing, RulesOnlyGame::Restri
 
 std::vector<BattleReport> RulesOnlyCampaign::PlayUntilWon(int stage, const std::vector<int>& dice,
                                                           RulesOnlyGame::Restrictions restrictions) {
-    const Outing outing{AllLevels().at(static_cast<std::size_t>(stage - 1)), FirstHero, dice};
+    const Outing outing{stage, FirstHero, dice};
     std::vector<BattleReport> battles;
     while (std::ssize(battles) < MostTutorialAttempts) {
         battles.push_back(Play(outing, restrictions));

@@ -2,10 +2,12 @@
 #include "playtest/commands/Command.h"
 #include "playtest/commands/HeroOption.h"
 #include "playtest/hands/Failure.h"
+#include "playtest/touch/TouchCampaign.h"
 
 #include <algorithm>
 #include <iostream>
 #include <limits>
+#include <memory>
 
 namespace Playtest {
 
@@ -16,16 +18,20 @@ void DefineCampaignCommand(Command& command) {
     const int& lastStage = command.Option("--to", std::numeric_limits<int>::max(), "Stop after so many levels");
     const std::string& hero = command.Option("--hero", "sir_ralf", "The hero to play as soon as it is owned");
     const bool& noUpgrades = command.Flag("--no-upgrades", "Buy nothing but what the tutorials insist on");
+    const std::string& shots = command.Option("--shots", "", "A folder for a picture of each new screen");
     command.OnRun([&] {
-        if (!rulesOnly)
-            throw Failure("A campaign can only be played with --rules-only");
         const CampaignStrategy strategy({.favourite = HeroNamed(hero), .upgrades = !noUpgrades});
 
         std::vector<CampaignReport> reports;
         for (int index = 0; index < count; ++index) {
-            const std::uint64_t seed = command.GameSettings().seed + static_cast<std::uint64_t>(index);
-            RulesOnlyCampaign game(seed);
-            const CampaignReport& report = reports.emplace_back(PlayCampaign(game, strategy, lastStage));
+            Driver::Settings settings = command.GameSettings();
+            const std::uint64_t seed = settings.seed += static_cast<std::uint64_t>(index);
+            std::unique_ptr<ICampaignGame> game;
+            if (rulesOnly)
+                game = std::make_unique<RulesOnlyCampaign>(seed);
+            else
+                game = std::make_unique<TouchCampaign>(settings, shots);
+            const CampaignReport& report = reports.emplace_back(PlayCampaign(*game, strategy, lastStage));
             std::cout << fmt::format("Seed {}: {} stage {} after {} battles\n", seed,
                                      IsFinished(report) ? "won" : "gave up at", report.size(), BattlesIn(report));
         }

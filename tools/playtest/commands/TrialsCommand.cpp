@@ -32,7 +32,7 @@ struct Tally {
 /// The lines of the table in which a battle counts, under the heading of each.
 std::vector<std::pair<std::string, std::string>> LinesOf(const Outing& outing) {
     const std::string hero = Utility::EnumName(outing.hero);
-    return {{"stage", fmt::format("{:02}", StageOf(*outing.level))},
+    return {{"stage", fmt::format("{:02}", outing.stage)},
             {"hero", hero},
             {"die", std::to_string(outing.dice.at(1))},
             {"die", std::to_string(outing.dice.at(2))},

@@ -55,11 +55,15 @@ void Driver::ReachMenu() const {
     if (!IsInMenu()) {
         // The news of a first install would cover the menu.
         Kestrun::PlayerSettings::SetShowWhatsNewPopupScheduled(false);
-        // The middle of the slider is well past the age of consent.
-        TapWhenReady(AgeSlider);
-        TapWhenReady(AgeConfirm);
-        Until("the menu", IsInMenu);
+        AnswerAgeGate();
     }
+}
+
+void Driver::AnswerAgeGate() const {
+    // The middle of the slider is well past the age of consent.
+    TapWhenReady(AgeSlider);
+    TapWhenReady(AgeConfirm);
+    Until("the menu", IsInMenu);
 }
 
 void Driver::Restart(double secondsAway) {

@@ -66,6 +66,9 @@ public:
 
     /// Waits out the loading screen, answering the age gate as an adult if it comes.
     void ReachMenu() const;
+    /// As an adult. Returns in the menu.
+    void AnswerAgeGate() const;
+    static bool IsInMenu();
 
     /// From the start or from the menu: unlocks what the battle needs, and returns when its scene has been built.
     void EnterBattle(const Battle& battle) const;
@@ -73,6 +76,8 @@ public:
     void AwaitPlayersMove() const;
     /// Both of the above.
     void StartBattle(const Battle& battle) const;
+    /// Like `AwaitPlayersMove`, but it returns as soon as the battle is decided.
+    void AwaitMoveOrResult() const;
     /// Waits for one to open, and then for it to close.
     void SkipDialogue() const;
     /// Drags it out of the drawer, and keeps the finger down.
@@ -113,7 +118,7 @@ public:
     const std::vector<std::string>& OpenedAddresses() const { return openedAddresses; }
 
 private:
-    static bool IsInMenu();
+    void SkipDialoguesUntil(const std::function<bool()>& condition) const;
     void Start();
     void ChooseTutorials();
 

@@ -68,9 +68,17 @@ void Driver::EnterBattle(const Battle& battle) const {
 }
 
 void Driver::AwaitPlayersMove() const {
+    SkipDialoguesUntil([] { return !GameplayCore::Instance() || AreDiceReady(); });
+}
+
+void Driver::AwaitMoveOrResult() const {
+    SkipDialoguesUntil([] { return AreDiceReady() || GameplayController::Instance()->HasResult(); });
+}
+
+void Driver::SkipDialoguesUntil(const std::function<bool()>& condition) const {
     const auto inDialogue = [] { return WindowManager::Instance()->IsActiveWindow<DialogueWindow>(); };
     while (true) {
-        Until("the player's move", [&] { return !GameplayCore::Instance() || AreDiceReady() || inDialogue(); });
+        Until("the player's move", [&] { return condition() || inDialogue(); });
         if (!inDialogue())
             return;
         SkipDialogue();

@@ -88,7 +88,7 @@ HeroUpgradeRow& BuildUpgradeRow(Node& list) {
     row.tierText = Kit::Label(star, "Number", Theme::Number, Anchor::Stretch().At(0, -6));
     row.OnUpgrade.AddListener([&star] { Kit::Vfx(star, "Sparkle"); });
 
-    Node& middle = Kit::Box(node, "Gains", Anchor::Stretch().Inset(StarWidth, 22, PriceWidth + 36, 16));
+    Node& middle = Kit::Box(node, "Gains", Anchor::Stretch().Inset(StarWidth, 32, PriceWidth + 36, 12));
     BuildFigures(middle, row.tierLabels, Anchor::TopBand(50).Inset(8, 0));
     BuildRowPassive(middle, row.tierLabels);
     BuildPrice(Kit::Box(node, "Price", Anchor::RightBand(PriceWidth).At(-Rim, 0)), row);

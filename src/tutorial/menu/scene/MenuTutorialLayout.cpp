@@ -18,15 +18,15 @@ namespace Kestrun::Tutorial {
 namespace {
 
 constexpr float FromUpperLeft = -135.f;
-constexpr float FromUpperRight = 135.f;
+constexpr float FromLowerRight = 45.f;
 
 Button& ButtonNamed(const Component& panel, std::string_view name) {
     return *Ref(panel.GetNode().Find(name))->Get<Button>();
 }
 
-/// Beside the label of a wide button.
+/// Beside the label of a wide button, and from below, where there is nothing to read.
 Node& BuildHandOn(const Button& button) {
-    return BuildTutorialHand(button.GetNode(), "TutorialHand", {170, 10}, FromUpperRight);
+    return BuildTutorialHand(button.GetNode(), "TutorialHand", {170, -10}, FromLowerRight);
 }
 
 Node& BuildLevelHand(Node& level) {
