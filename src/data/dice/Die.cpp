@@ -29,7 +29,11 @@ void Die::Init(int dieID) {
 
 std::string Die::NameTranslation() const {
     const int upgrades = NumberOfSidesUpgrades();
-    return Translate(dieContent.dieNameTranslationID, upgrades > 0 ? fmt::format("+{}", upgrades) : "");
+    std::string name = Translate(dieContent.dieNameTranslationID, upgrades > 0 ? fmt::format("+{}", upgrades) : "");
+    // The space before an absent count would show where the name stands in a sentence.
+    if (name.ends_with(' '))
+        name.pop_back();
+    return name;
 }
 
 bool Die::IsUnlocked() const {

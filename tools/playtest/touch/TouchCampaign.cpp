@@ -35,7 +35,8 @@ int SelectedStage() {
 } // namespace
 
 TouchCampaign::TouchCampaign(Driver::Settings settings, std::filesystem::path shots)
-    : game(WithTutorials(std::move(settings))), onlooker(game, std::move(shots)),
+    : game(WithTutorials(std::move(settings))),
+      onlooker(game, std::move(shots)),
       menu(game, [this] { onlooker.Look("menu"); }) {}
 
 std::vector<std::vector<BattleReport>> TouchCampaign::PlayTutorials() {

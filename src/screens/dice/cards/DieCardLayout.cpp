@@ -25,7 +25,7 @@ struct CardLook {
     constexpr float NameBottom() const { return rim + Theme::BarHeight + 8.f; }
 };
 
-constexpr CardLook Large{16.f, 56.f, Theme::Strong.Sized(34), 76.f, 68.f, 44.f};
+constexpr CardLook Large{16.f, 80.f, Theme::Strong.Sized(34).Wrapped(), 76.f, 68.f, 44.f};
 constexpr CardLook Small{10.f, 88.f, Theme::Small.Wrapped(), 60.f, 46.f, 46.f};
 
 PulsatingUIElement& BuildForgeBadge(Node& card, float size) {
@@ -89,7 +89,8 @@ ShardsBar& BuildShardsBar(Node& parent, const Kit::Place& place) {
     Image& end = Kit::Glow(fill, "End", Theme::Ivory, Anchor::LeftBand(36).Pivot(0.7f, 0.5f));
     bar.progressBarEnd = Hidden(end);
     Kit::Icon(parts.node, "Icon", Sprite("currency/shards"), Anchor::Left(50, 50).At(-18, 0));
-    parts.label.GetNode().SetAnchor(Anchor::Stretch().Inset(28, 0, 4, 0));
+    // Three digits on either side need the whole width of a small card.
+    parts.label.GetNode().SetAnchor(Anchor::Stretch().Inset(24, 0, -6, 0));
     return bar;
 }
 
