@@ -85,11 +85,13 @@ TEST_F(ControlsTest, AnOpenListOrFieldTakesTheBackKeyAndEndsAtATouchElsewhere) {
 
 TEST_F(ControlsTest, AFieldKeepsTheEndOfALongValueInView) {
     const std::string typed = std::string(60, 'W') + "end";
+    auto& field = *hands.Get("Field").Get<TextField>();
+    field.characterLimit = 64;
     hands.Tap("Field");
     hands.Type(typed);
     EXPECT_TRUE(hands.TextOf("Field").ends_with("Wend|"));
     EXPECT_TRUE(hands.VisibleFaults().empty());
-    EXPECT_EQ(hands.Get("Field").Get<TextField>()->Value(), typed);
+    EXPECT_EQ(field.Value(), typed);
 }
 
 TEST_F(ControlsTest, ASliderReportsOnlyChanges) {

@@ -160,6 +160,9 @@ void Monkey::Act() {
         paws.Send(Key::Back);
     } else if (IsFighting()) {
         Fight();
+    } else if (mood == Mood::Curious && whim.Chance(place == "ShopPage" ? 0.35f : 0.05f)) {
+        Note("swipe");
+        paws.Swipe();
     } else {
         TouchSomething();
     }

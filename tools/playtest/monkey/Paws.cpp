@@ -46,6 +46,12 @@ void Paws::Drag(Vec2 from, Vec2 to) {
     Send(TouchInput{TouchPhase::Up, to});
 }
 
+void Paws::Swipe() {
+    const Vec2 middle = World::Current().Root().WorldRect().Centre();
+    const Vec2 halfStroke(0.f, whim.OneOf({600.f, 600.f, 300.f, -600.f}));
+    Drag(middle - halfStroke, middle + halfStroke);
+}
+
 void Paws::Type() {
     Input::Post(TypedText{whim.OneOf<const char*>({"WELCOME", "a", " ", "{0}{", "<b></color>", "%s\\\"", "żółw🎲",
                                                    "-2147483649", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"})});

@@ -15,6 +15,8 @@ public:
     void Tap(Engine::Vec2 point);
     void Hold(Engine::Vec2 point);
     void Drag(Engine::Vec2 from, Engine::Vec2 to);
+    /// Up or down through the middle of the screen, where the long lists are.
+    void Swipe();
     void Type();
     void Send(Engine::InputEvent event);
 
