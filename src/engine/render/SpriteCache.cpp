@@ -4,10 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/render/Resolution.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/Files.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <utility>
 
 namespace Engine {
@@ -58,14 +57,12 @@ Picture* SpriteCache::Find(const Sprite& sprite) {
 }
 
 std::optional<Picture> SpriteCache::Load(const Sprite& sprite) const {
-    const std::ifstream file(artFolder / (sprite.Name() + ".svg"), std::ios::binary);
-    if (!file) {
+    auto text = Files::Read(artFolder / (sprite.Name() + ".svg"));
+    if (!text) {
         Log::Error("The sprite \"{}\" is missing", sprite.Name());
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
-    auto picture = Picture::Parse(std::move(text).str());
+    auto picture = Picture::Parse(std::move(*text));
     if (!picture)
         Log::Error("The sprite \"{}\" is not an SVG picture with a size", sprite.Name());
     return picture;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <system_error>
 
 namespace Engine::Files {
 namespace {
@@ -65,6 +66,14 @@ std::optional<std::string> Read(const fs::path& file, std::error_code& error) {
         }
     }
     return bytes;
+}
+
+std::string ReadAllText(const fs::path& file) {
+    std::error_code error;
+    auto bytes = Read(file, error);
+    if (!bytes)
+        throw std::system_error(error, "Cannot read " + file.string());
+    return std::move(*bytes);
 }
 
 std::error_code Replace(const fs::path& file, std::string_view bytes, Access access) {

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <system_error>
 
-/// Whole-file reading and writing that survives a crash, a power cut or a full disk. Nothing here throws.
+/// Whole-file reading and writing that survives a crash, a power cut or a full disk. Only `ReadAllText` throws.
 namespace Engine::Files {
 
 enum class Access { Default, OwnerOnly };
@@ -16,6 +16,9 @@ std::optional<std::string> Read(const std::filesystem::path& file);
 
 /// As above, and tells why: a file that does not exist gives `std::errc::no_such_file_or_directory`.
 std::optional<std::string> Read(const std::filesystem::path& file, std::error_code& error);
+
+/// The bytes of a file that has to be there. Throws `std::system_error`, naming the file, when it cannot be read.
+std::string ReadAllText(const std::filesystem::path& file);
 
 /// Gives a file new contents in one step, making its folder if need be: whatever happens, it holds either the old
 /// bytes or the new ones. Returns what went wrong, if anything did.

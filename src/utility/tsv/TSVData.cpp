@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <system_error>
 
 namespace Havlo::TableImport {
 namespace {
@@ -15,14 +14,6 @@ namespace {
 constexpr std::string_view IgnoreMarker = "#IGNORE";
 constexpr std::string_view EndMarker = "#EOF";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-std::string ReadText(const std::filesystem::path& file) {
-    std::error_code error;
-    auto text = Engine::Files::Read(file, error);
-    if (!text)
-        throw std::system_error(error, file.string());
-    return std::move(*text);
-}
 
 /// A carriage return ends a line only together with a line feed.
 std::vector<std::string> SplitLines(std::string_view text) {
@@ -104,7 +95,7 @@ TSVData::Matrix TSVData::GetMatrixFromTSVText(std::string_view text) {
 }
 
 TSVData::Matrix TSVData::GetMatrixFromTSVFile(const std::filesystem::path& filePath) {
-    return GetMatrixFromTSVText(ReadText(filePath));
+    return GetMatrixFromTSVText(Engine::Files::ReadAllText(filePath));
 }
 
 TSVData TSVData::GetDataFromTSVText(std::string_view text, int descriptorRowNumber) {
@@ -133,7 +124,7 @@ TSVData TSVData::GetDataFromTSVText(std::string_view text, int descriptorRowNumb
 }
 
 TSVData TSVData::GetDataFromTSVFile(const std::filesystem::path& filePath, int descriptorRowNumber) {
-    return GetDataFromTSVText(ReadText(filePath), descriptorRowNumber);
+    return GetDataFromTSVText(Engine::Files::ReadAllText(filePath), descriptorRowNumber);
 }
 
 const TSVData::Row* TSVData::FindRow(const std::function<bool(const Row&)>& predicate) const {

@@ -31,6 +31,15 @@ TEST(Files, ReplaceMakesTheFolderAndNeverReusesALeftover) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+TEST(Files, ReadAllTextNamesAFileThatCannotBeRead) {
+    const TempFolder folder;
+    ASSERT_FALSE(Files::Replace(folder / "sheet", "a\tb"));
+    EXPECT_EQ(Files::ReadAllText(folder / "sheet"), "a\tb");
+    EXPECT_THAT([&] { Files::ReadAllText(folder / "missing"); },
+                ThrowsMessage<std::system_error>(HasSubstr((folder / "missing").string())));
+    EXPECT_THROW(Files::ReadAllText(folder.Path()), std::system_error);
+}
+
 TEST(DataFolderLock, RefusesASecondCopyAndAnUnusableFolder) {
     const TempFolder folder;
     {

@@ -16,14 +16,6 @@ void WriteAllText(const fs::path& path, std::string_view text, bool writeTime) {
         WriteModifiedTime(path, Environment::LocalNow());
 }
 
-std::string ReadAllText(const fs::path& path) {
-    std::error_code error;
-    auto bytes = Files::Read(path, error);
-    if (!bytes)
-        throw std::system_error(error, "Cannot read " + path.string());
-    return std::move(*bytes);
-}
-
 bool DoesFileExist(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);

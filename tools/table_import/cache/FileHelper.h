@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/storage/Files.h"
 #include "utility/Prelude.h"
 
 #include <filesystem>
@@ -12,7 +13,7 @@ namespace Havlo::TableImport::FileHelper {
 
 /// Makes the folder if need be, and replaces the file in one step.
 void WriteAllText(const std::filesystem::path& path, std::string_view text, bool writeTime = true);
-std::string ReadAllText(const std::filesystem::path& path);
+using Engine::Files::ReadAllText;
 bool DoesFileExist(const std::filesystem::path& path);
 
 /// Empties the folder and leaves it. Links are removed, not followed.
