@@ -2,6 +2,7 @@
 
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/framework/SendEventAnalyticsStep.h"
+#include "tutorial/menu/sequences/GoToEqSelectionSequence.h"
 #include "ui/menu/MenuController.h"
 
 namespace Kestrun::Tutorial {
@@ -12,14 +13,9 @@ void LaunchGameTutorialSequence::OnStart() {
 }
 
 StepList LaunchGameTutorialSequence::CreateSteps() {
-    return {
-        Step<GoToLevelSelectionTutorialStep>("tutorial_map_01"),
-        Report("onboarding_tutorial_destination1"),
-        Step<SelectLevelStep>(1),
-        Report("onboarding_tutorial_destination2"),
-        Step<BattleButtonStep>(),
-        Report("onboarding_tutorial_1stage1"),
-    };
+    StepList steps = GoToEqSelectionSequence::WalkToLevelOne();
+    steps.push_back(Report("onboarding_tutorial_1stage1"));
+    return steps;
 }
 
 } // namespace Kestrun::Tutorial

@@ -4,23 +4,13 @@
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/battle/scripts/MonolithBattleTutorial.h"
-#include "tutorial/framework/SendEventAnalyticsStep.h"
 #include "tutorial/menu/sequences/EqSelectionTutorial.h"
+#include "tutorial/menu/sequences/GoToEqSelectionSequence.h"
 #include "ui/menu/MenuController.h"
 
 namespace Kestrun {
 
 using namespace Tutorial;
-
-StepList GoToEqSelectionSequence::CreateSteps() {
-    return {
-        Step<GoToLevelSelectionTutorialStep>("tutorial_map_01"),
-        Report("onboarding_tutorial_destination1"),
-        Step<SelectLevelStep>(1),
-        Report("onboarding_tutorial_destination2"),
-        Step<BattleButtonStep>(),
-    };
-}
 
 class MonolithTutorialSequence::WaitForEqSelectionReady final : public TutorialStep {
     void Start() override { CompleteOn(GameEvents::OnEqSelectionOpened); }
