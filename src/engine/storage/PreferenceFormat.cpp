@@ -1,10 +1,11 @@
 #include "engine/storage/PreferenceFormat.h"
 
+#include "engine/base/Parsing.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <iterator>
 #include <optional>
 #include <vector>
@@ -57,11 +58,9 @@ std::optional<std::string_view> TakeUntil(std::string_view& text, char separator
 
 template <class Number>
 std::optional<Value> ReadNumber(std::string_view text) {
-    Number number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (error != std::errc() || end != text.data() + text.size())
-        return std::nullopt;
-    return number;
+    if (const auto number = ParseWhole<Number>(text))
+        return *number;
+    return std::nullopt;
 }
 
 std::optional<Value> ReadValue(std::string_view type, std::string_view text) {

@@ -1,10 +1,10 @@
 #include "engine/text/RichText.h"
 
+#include "engine/base/Parsing.h"
 #include "engine/text/Utf8.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <utility>
 
@@ -37,22 +37,14 @@ std::optional<Color> ParseColor(std::string_view text) {
         if (name == text)
             return Color::Hex(rgb);
     }
-    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
-        return std::nullopt;
-    std::uint32_t bits = 0;
-    const char* const end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        return std::nullopt;
-    return text.size() == 7 ? Color::Hex(bits) : Color::Hex(bits >> 8U, static_cast<float>(bits & 0xFFU) / 255.f);
+    return ParseHexColor(text);
 }
 
 std::optional<float> ParsePercentage(std::string_view text) {
     if (!text.ends_with('%'))
         return std::nullopt;
-    float percent = 0.f;
-    if (std::from_chars(text.data(), &text.back(), percent, std::chars_format::fixed).ptr != &text.back())
-        return std::nullopt;
-    return percent > 0.f && std::isfinite(percent) ? std::optional(percent / 100.f) : std::nullopt;
+    const auto percent = ParseWhole<float>(text.substr(0, text.size() - 1), std::chars_format::fixed);
+    return percent && *percent > 0.f && std::isfinite(*percent) ? std::optional(*percent / 100.f) : std::nullopt;
 }
 
 template <class T>

@@ -1,6 +1,6 @@
 #include "utility/serialization/Archive.h"
 
-#include <charconv>
+#include "engine/base/Parsing.h"
 
 namespace Utility::Serialization {
 namespace {
@@ -8,19 +8,6 @@ namespace {
 std::string ColorText(const Engine::Color& color) {
     const auto byte = [](float channel) { return Engine::RoundToInt(Engine::Clamp01(channel) * 255.f); };
     return fmt::format("#{:02X}{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
-}
-
-std::optional<Engine::Color> ParseColor(std::string_view text) {
-    const bool hasAlpha = text.size() == std::string_view("#RRGGBBAA").size();
-    if (!text.starts_with('#') || (!hasAlpha && text.size() != std::string_view("#RRGGBB").size()))
-        return std::nullopt;
-
-    std::uint32_t bits = 0;
-    const char* const end = text.data() + text.size();
-    if (std::from_chars(text.data() + 1, end, bits, 16).ptr != end)
-        return std::nullopt;
-    return hasAlpha ? Engine::Color::Hex(bits >> 8U, static_cast<float>(bits & 0xFFU) / 255.f)
-                    : Engine::Color::Hex(bits);
 }
 
 } // namespace
@@ -39,7 +26,7 @@ void Archive::Value(Engine::Color& color) {
     Scalar(text);
     if (!IsReading())
         return;
-    if (const auto parsed = ParseColor(text))
+    if (const auto parsed = Engine::ParseHexColor(text))
         color = *parsed;
     else
         Fail(R"(expected a colour, "#RRGGBB" or "#RRGGBBAA")");

@@ -1,20 +1,14 @@
 #include "utility/text/CompositeFormat.h"
 
+#include "engine/base/Parsing.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 namespace Utility {
 namespace {
 
 constexpr int WidestPadding = 1000;
-
-template <class Integer>
-std::optional<Integer> Digits(std::string_view text) {
-    Integer value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
 
 /// Shortens the text to what stands before the separator, and gives what stood after it.
 std::optional<std::string_view> CutAt(std::string_view& text, char separator) {
@@ -32,8 +26,8 @@ bool IsDigitPattern(std::string_view pattern) {
 
 std::optional<std::string> Fill(std::string_view placeholder, std::span<const FormatArgument> arguments) {
     const std::string_view pattern = CutAt(placeholder, ':').value_or("");
-    const auto width = Digits<int>(CutAt(placeholder, ',').value_or("0"));
-    const auto index = Digits<std::size_t>(placeholder);
+    const auto width = Engine::ParseWhole<int>(CutAt(placeholder, ',').value_or("0"));
+    const auto index = Engine::ParseWhole<std::size_t>(placeholder);
     if (!index || *index >= arguments.size() || !width || *width < -WidestPadding || *width > WidestPadding)
         return std::nullopt;
 

@@ -1,6 +1,7 @@
 #include "utility/text/StringExtensions.h"
 
-#include <charconv>
+#include "engine/base/Parsing.h"
+
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -16,19 +17,12 @@ bool IsDigit(char character) {
     return character >= '0' && character <= '9';
 }
 
-template <class Number>
-std::optional<Number> WholeText(std::string_view text) {
-    Number value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
 template <class Integer>
 std::optional<Integer> ReadInteger(std::string_view text) {
     text = Trim(text);
     if (text.size() > 1 && text[0] == '+' && IsDigit(text[1]))
         text.remove_prefix(1);
-    return WholeText<Integer>(text);
+    return Engine::ParseWhole<Integer>(text);
 }
 
 /// Takes a mark off whichever end of the text has it.
@@ -137,7 +131,7 @@ std::optional<double> ToNullDecimal(std::string_view text) {
     const std::string plain = Ungrouped(text);
     if (plain.empty() || (!IsDigit(plain[0]) && plain[0] != '.'))
         return std::nullopt;
-    const auto value = WholeText<double>(plain);
+    const auto value = Engine::ParseWhole<double>(plain);
     return value && negative ? -*value : value;
 }
 

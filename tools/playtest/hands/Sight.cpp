@@ -1,5 +1,6 @@
 #include "playtest/hands/Sight.h"
 
+#include "engine/base/Parsing.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/controls/Slider.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace Playtest {
 
@@ -40,11 +40,9 @@ std::size_t TakePlace(std::string_view& name) {
     const std::size_t mark = name.rfind('#');
     if (mark == std::string_view::npos)
         return 0;
-    std::size_t place = 0;
-    const char* end = name.data() + name.size();
-    if (std::from_chars(name.data() + mark + 1, end, place).ptr != end || place == 0)
-        return 0;
-    name = name.substr(0, mark);
+    const std::size_t place = Engine::ParseWhole<std::size_t>(name.substr(mark + 1)).value_or(0);
+    if (place != 0)
+        name = name.substr(0, mark);
     return place;
 }
 
