@@ -6,10 +6,9 @@
 namespace Kestrun {
 
 void LevelSelectionDebug::UnlockAllLevels() const {
-    constexpr int NoLevel = -1;
     BattleManager& battles = *BattleManager::Instance();
     battles.DebugUnlockAllLevels(battles.SelectedWorldID());
-    levelSelectionUI->Open(NoLevel);
+    levelSelectionUI->Open(LevelSelectionUI::NoLevel);
 }
 
 } // namespace Kestrun

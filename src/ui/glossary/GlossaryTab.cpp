@@ -3,15 +3,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
+#include "ui/kit/Theme.h"
 
 #include <utility>
 
 namespace Kestrun {
-namespace {
-
-constexpr float SelectedRise = 30.f;
-
-} // namespace
 
 void GlossaryTab::OnCreate() {
     lifetimeSubscriptions += GetNode().Get<Button>()->OnClick().Subscribe([this] { SelectTab(); });
@@ -34,7 +30,7 @@ void GlossaryTab::UnselectTab() {
 
 void GlossaryTab::DoSelect(float seconds) {
     DoMoveIndicator();
-    Animate(SelectedRise, selectedColor, seconds);
+    Animate(Theme::TabRise, selectedColor, seconds);
 }
 
 void GlossaryTab::DoMoveIndicator() {

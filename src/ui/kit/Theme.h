@@ -34,6 +34,8 @@ inline constexpr float ButtonHeight = 124.f;
 inline constexpr float ControlHeight = 100.f;
 inline constexpr float IconSize = 80.f;
 inline constexpr float TileSize = 170.f;
+/// How far a selected tab stands out of its row.
+inline constexpr float TabRise = 30.f;
 inline constexpr float BarHeight = 48.f;
 inline constexpr float WindowWidth = 960.f;
 

@@ -124,8 +124,7 @@ WindowDieUpgradeGrid& BuildDieUpgradeGrid(Node& column) {
 }
 
 DieGridDetails& BuildDieGridDetails(Node& parent, const Anchor& place) {
-    constexpr float TileSize = 170.f;
-    constexpr float TextLeft = TileSize + 2 * Theme::Inset;
+    constexpr float TextLeft = Theme::TileSize + 2 * Theme::Inset;
     constexpr float HeadHeight = 56.f;
 
     Node& panel = Kit::Panel(parent, "Details", place);
@@ -134,8 +133,9 @@ DieGridDetails& BuildDieGridDetails(Node& parent, const Anchor& place) {
     Node& content = panel.AddChild("Side");
     details.content = content;
 
-    Node& face = content.AddChild("Face", Anchor::TopLeft(TileSize, TileSize).At(Theme::Inset, -Theme::Inset));
-    details.dieSideView = BuildDieSideButton(face, "Tile", TileSize);
+    Node& face =
+        content.AddChild("Face", Anchor::TopLeft(Theme::TileSize, Theme::TileSize).At(Theme::Inset, -Theme::Inset));
+    details.dieSideView = BuildDieSideButton(face, "Tile", Theme::TileSize);
     details.numberLabel =
         Kit::Label(content, "Number", Theme::Strong.Tinted(Theme::Muted), Anchor::BottomLeft(TextLeft, 56).At(0, 26));
 

@@ -5,15 +5,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
 #include "shop/view/chests/ShopChestsPanel.h"
+#include "ui/kit/Theme.h"
 
 #include <algorithm>
 
 namespace Kestrun {
-namespace {
-
-constexpr float SelectedRise = 30.f;
-
-} // namespace
 
 void ShopChestsTab::SelectTab(float animDur) {
     if (selected)
@@ -39,7 +35,7 @@ void ShopChestsTab::ShowSelected(bool value, float animDur) {
     selected = value;
     highlight->SetActive(selected);
     Tween::KillAll(tabContent);
-    Tween::MoveAnchoredY(tabContent, selected ? SelectedRise : 0.f, animDur).SetEase(Ease::Linear);
+    Tween::MoveAnchoredY(tabContent, selected ? Theme::TabRise : 0.f, animDur).SetEase(Ease::Linear);
 }
 
 } // namespace Kestrun
