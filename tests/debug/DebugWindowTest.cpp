@@ -12,6 +12,7 @@
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOfferPerDay.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "support/rules/Balances.h"
 
 #include <gmock/gmock.h>
 
@@ -33,8 +34,6 @@ protected:
         game.Wait(0.1);
         subscriptions += GameData::OnLocalSaveFinished.Subscribe([this] { ++saves; });
     }
-
-    static int Balance(CurrencyType type) { return ShopManager::Instance()->GetBalance(type); }
 
     Gui::Placed Cell(std::string_view text) const {
         for (const Gui::Placed& cell : game.Get("Categories").Get<DebugWindow>()->Cells()) {

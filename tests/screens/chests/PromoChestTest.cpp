@@ -5,6 +5,7 @@
 #include "screens/chests/promo/PromoChestLayout.h"
 #include "shop/ShopManager.h"
 #include "support/game/InMenuTest.h"
+#include "support/rules/Balances.h"
 #include "ui/windows/WindowController.h"
 
 namespace Kestrun {
@@ -40,8 +41,7 @@ TEST_F(PromoChestTest, TheChestSellsForExactlyItsPriceEvenAfterTheCountdown) {
     Promote("on_promo_chest", TimeSpan::FromMinutes(-5));
     ShopManager& shop = *ShopManager::Instance();
     const int price = PromoBanner::PromoChest()->chest_hard_cost;
-    shop.DebitBalance(CurrencyType::Hard, shop.GetBalance(CurrencyType::Hard));
-    shop.CreditBalance(CurrencyType::Hard, price - 1, CurrencySource::Generated);
+    SetBalance(CurrencyType::Hard, price - 1);
     const ShopPromoChestPanel& panel = ShowPanel();
     game.Wait(0.1);
     EXPECT_EQ(game.TextOf("PromoChest/Timer"), Translate("shop_banner_timer_end"));

@@ -1,6 +1,6 @@
 #include "screens/dice/legacy/LegacyUpgradeLayouts.h"
-#include "shop/ShopManager.h"
 #include "support/game/DiceTest.h"
+#include "support/rules/Balances.h"
 
 namespace Kestrun {
 namespace {
@@ -15,12 +15,6 @@ protected:
         view.OnUpgrade.AddListener([this] { ++upgrades; });
         game.Wait(0.1);
         return view;
-    }
-
-    static void SetSoft(int amount) {
-        ShopManager& shop = *ShopManager::Instance();
-        shop.DebitBalance(CurrencyType::Soft, shop.GetBalance(CurrencyType::Soft));
-        shop.CreditBalance(CurrencyType::Soft, amount, {});
     }
 
     int upgrades = 0;
@@ -59,22 +53,22 @@ TEST_F(LegacyUpgradesTest, TheTableSellsFromTheBottomUpAndOnlyIfTheDebitGoesThro
     Reshape(202, {{3, 4}, {2}, {}, {1}});
     Die& die = Forged(202, 2);
     const int price = die.TierSideUpgradeRequiredSoft(1);
-    SetSoft(price);
+    SetBalance(CurrencyType::Soft, price);
     Open(BuildDieUpgradeTable, 202);
     EXPECT_FALSE(game.Sees("Tier2/Buy"));
     EXPECT_FALSE(game.Sees("Tier3"));
     EXPECT_THAT(game.TextOf("Tier4/Level"), testing::StartsWith(std::to_string(die.TierRequiredShards(4))));
 
     game.Tap("Tier1/Buy");
-    SetSoft(price - 1);
+    SetBalance(CurrencyType::Soft, price - 1);
     game.TapWhenReady("Confirm");
     EXPECT_FALSE(die.IsSideUnlocked(1, 3));
 
-    SetSoft(price);
+    SetBalance(CurrencyType::Soft, price);
     game.TapWhenReady("Tier1/Buy");
     game.TapWhenReady("Confirm");
     EXPECT_TRUE(die.IsSideUnlocked(1, 3));
-    EXPECT_EQ(ShopManager::Instance()->GetBalance(CurrencyType::Soft), 0);
+    EXPECT_EQ(Balance(CurrencyType::Soft), 0);
     EXPECT_EQ(upgrades, 1);
     EXPECT_TRUE(game.Sees("Tier2/Buy"));
 }

@@ -5,6 +5,7 @@
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "support/game/InMenuTest.h"
+#include "support/rules/Balances.h"
 #include "ui/windows/WindowController.h"
 
 #include <algorithm>
@@ -17,21 +18,13 @@ protected:
 
     ShopPageTest() {
         for (const auto currency : {CurrencyType::Soft, CurrencyType::Hard, CurrencyType::Key})
-            SetBalance(currency, 0);
+            Kestrun::SetBalance(currency, 0);
         OpenShop();
     }
 
     void OpenShop() const {
         Kestrun::MenuController::Instance()->OpenShopScreen();
         game.Wait(0.1);
-    }
-
-    static int Balance(CurrencyType currency) { return Kestrun::ShopManager::Instance()->GetBalance(currency); }
-
-    static void SetBalance(CurrencyType currency, int amount) {
-        auto& shop = *Kestrun::ShopManager::Instance();
-        shop.DebitBalance(currency, Balance(currency));
-        shop.CreditBalance(currency, amount, Kestrun::CurrencySource::Generated);
     }
 
     /// Scrolls to a control and taps it.

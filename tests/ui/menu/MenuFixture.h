@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/local/LocalRemoteConfigService.h"
 #include "playtest/driver/Driver.h"
-#include "shop/ShopManager.h"
+#include "support/rules/Balances.h"
 
 #include <gmock/gmock.h>
 
@@ -13,20 +14,13 @@ namespace Kestrun {
 class MenuFixture : public testing::Test {
 protected:
     void SetRemoteValues(std::string_view json) const {
-        std::ofstream(game.DataFolder() / "remote_config.json") << json;
+        std::ofstream(game.DataFolder() / Platform::LocalRemoteConfigService::FileName) << json;
     }
 
     void TapAll(std::initializer_list<const char*> names) const {
         for (const char* name : names)
             game.TapWhenReady(name);
         game.Wait(0.5);
-    }
-
-    static int Balance(CurrencyType currency) { return ShopManager::Instance()->GetBalance(currency); }
-
-    static void SetBalance(CurrencyType currency, int amount) {
-        ShopManager::Instance()->DebitBalance(currency, Balance(currency));
-        ShopManager::Instance()->CreditBalance(currency, amount, CurrencySource::Generated);
     }
 
     Playtest::Driver game;

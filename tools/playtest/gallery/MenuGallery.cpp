@@ -1,5 +1,6 @@
 #include "data/energy/EnergyManager.h"
 #include "data/save/PlayerSettings.h"
+#include "platform/local/LocalRemoteConfigService.h"
 #include "playtest/gallery/Gallery.h"
 #include "shop/ShopManager.h"
 #include "ui/menu/MenuController.h"
@@ -44,7 +45,7 @@ void DefineSettings(Gallery& gallery) {
     AddTapped(gallery, "menu-cloud-saved",
               {"SettingsButton", "CloudSave", "Save", "CloudSavesPopup/Close", "CloudSave"});
     gallery.Add("menu-promo-code", [](Driver& game) {
-        std::ofstream(game.DataFolder() / "remote_config.json")
+        std::ofstream(game.DataFolder() / Platform::LocalRemoteConfigService::FileName)
             << R"({"promo_code_test": [{"code": "GIFT", "rewards": "Soft;500;Hard;25"}]})";
         TapThrough(game, {"SettingsButton", "CodeField"});
         game.Type("gift\n");
