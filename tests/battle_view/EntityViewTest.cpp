@@ -155,5 +155,44 @@ TEST_F(EntityViewTest, TilesPutPassivesFirstAndMergeBlessingsLast) {
     EXPECT_EQ(Tiles(side), Texts{"keywords/Keen"});
 }
 
+/// A late battle piles effects on one card. Each tile stays large enough to read, inside its place and clear of the
+/// others, and its number keeps the smallest size of text.
+TEST_F(EntityViewTest, ACrowdOfEffectsStaysLegible) {
+    const auto afflict = [](GameplayEntity& entity) {
+        for (const auto& effect : std::vector<std::shared_ptr<EntityEffect>>{
+                 std::make_shared<VenomEffect>(3), std::make_shared<WeakEffect>(2), std::make_shared<MarkEffect>(1),
+                 std::make_shared<MoldEffect>(3), std::make_shared<CrippledEffect>(2),
+                 std::make_shared<ExhaustedEffect>(1), std::make_shared<SlowEffect>(1, 2),
+                 std::make_shared<DazedEffect>(50, 2), std::make_shared<CorneredEffect>(2, 1),
+                 std::make_shared<StickyEffect>(), std::make_shared<ShortBreathEffect>(),
+                 std::make_shared<StunEffect>(1)})
+            entity.AddEffect(effect);
+    };
+    Face({"barrow_rat"});
+    afflict(Enemy(0));
+    afflict(Battle().Hero());
+    game.Wait(0.2);
+
+    for (const EntityView* card : {BattleView::CardOf(Enemy(0)), BattleView::CardOf(Battle().Hero())}) {
+        SCOPED_TRACE(card->GetNode().Name());
+        const Rect place = card->effectsView->GetNode().WorldRect();
+        std::vector<Rect> tiles;
+        for (const auto* tile : card->effectsView->GetNode().GetAllInChildren<EffectView>()) {
+            const Rect rect = tile->GetNode().WorldRect();
+            EXPECT_GE(rect.Width(), 48.f);
+            EXPECT_FLOAT_EQ(rect.Width(), rect.Height());
+            EXPECT_TRUE(place.Contains(rect.min) && place.Contains(rect.max));
+            for (const Rect& other : tiles)
+                EXPECT_TRUE(rect.Intersection(other).IsEmpty());
+            tiles.push_back(rect);
+            if (tile->parameter->IsActiveSelf()) {
+                EXPECT_GE(tile->parameterText->FittedFontSize(), Theme::MinTextSize);
+                EXPECT_FLOAT_EQ(tile->parameter->WorldRect().Height(), tile->parameter->Size().y);
+            }
+        }
+        EXPECT_GE(tiles.size(), 12U);
+    }
+}
+
 } // namespace
 } // namespace Kestrun

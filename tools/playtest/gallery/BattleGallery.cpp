@@ -52,7 +52,13 @@ void StageCrowd(Driver& game) {
         enemy->AddShield(count);
     }
     HeroEntity& hero = GameplayController::Instance()->Hero();
-    Afflict(hero, 9);
+    Afflict(hero, 10);
+    // The hero's stance turns buffs away, so a late battle's crowd on its card is of debuffs.
+    for (const auto& effect : std::vector<std::shared_ptr<EntityEffect>>{
+             std::make_shared<SlowEffect>(1, 2), std::make_shared<DazedEffect>(50, 2),
+             std::make_shared<CorneredEffect>(2, 1), std::make_shared<StickyEffect>(),
+             std::make_shared<ShortBreathEffect>()})
+        hero.AddEffect(effect);
     hero.ApplyDamage(7, {});
     hero.AddShield(12);
     hero.DrainStamina(2);
