@@ -90,6 +90,16 @@ void DefineBattleGallery(Gallery& gallery) {
         game.Press(GameplayController::Instance()->heroDiceController->DiceList().back()->GetNode());
         game.MoveTo("EnemyCard", 0.3);
     });
+    // Sides whose effect lands on the hero who uses them: while aimed at an enemy, and on a side aimed at the hero.
+    for (const auto& [name, side] : {std::pair{"battle-self-exhaust", 3}, std::pair{"battle-self-weak", 4}}) {
+        gallery.Add(name, [side](Driver& game) {
+            game.EnterBattle({.world = 1, .level = 3, .dice = {405}});
+            GameplayController::Instance()->heroDiceController->FakeNextThrow({1, side});
+            game.AwaitPlayersMove();
+            game.Press(GameplayController::Instance()->heroDiceController->DiceList().back()->GetNode());
+            game.MoveTo(side == 3 ? "EnemyCard" : "HeroCard", 0.3);
+        });
+    }
     gallery.AddMoment("battle-hit", [](Driver& game) {
         Face(game, Forest, {"toll_goblin", "mad_boar", "bog_toad"});
         Enemies().EnemyList()[0]->ApplyDamage(4, {});
