@@ -77,6 +77,24 @@ TEST_F(DiceOnScreenTest, DiceEndInTheirSlotsShowingWhatTheRulesReadAndARerollMov
     EXPECT_EQ(game.TextOf("HeroDieSlot#3"), "X");
 }
 
+TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
+    Start();
+    const auto costsShown = [](const GameplayDie& die) {
+        return std::ranges::count_if(ViewOf(die).walls,
+                                     [](const auto& wall) { return wall->numbers->GetNode().IsActiveSelf(); });
+    };
+    EXPECT_EQ(costsShown(HeroDie(0)), 6);
+
+    Battle().DisableStamina();
+    for (const auto& die : Dice().DiceList())
+        EXPECT_EQ(costsShown(*die), 0);
+    Dice().FakeNextThrow({2});
+    game.Drag(HeroDie(0).GetNode(), DropTags::Reroll);
+    AwaitRest();
+    EXPECT_EQ(costsShown(HeroDie(0)), 0);
+    EXPECT_EQ(costsShown(*Battle().enemyDiceController->DiceList().front()), 6);
+}
+
 TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse) {
     Start();
     GameplayDie& die = HeroDie(2);
