@@ -1,8 +1,6 @@
 #include "battle_view/dice/GameplayDieView.h"
 
-#include "battle/GameplayController.h"
 #include "battle/dice/GameplayDie.h"
-#include "battle/entities/GameplayEntity.h"
 #include "battle_view/dice/BattleArena.h"
 #include "battle_view/dice/GameplayDieWall.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
@@ -66,9 +64,7 @@ bool GameplayDieView::Covers(Vec2 point) const {
 
 void GameplayDieView::Refresh() {
     const bool grayedOut = die->IsGrayedOut();
-    // While the hero has no stamina a cost means nothing, and a new player would read it as the side's value.
-    const auto battle = GameplayController::Instance();
-    const bool costs = !(battle && battle->StaminaDisabled() && die->DieOwner() && die->DieOwner()->AsHero());
+    const bool costs = GameplayDieWall::ShowsCost(*die);
     if (const auto* art = GameplayDieWall::ArtOf(die->DieType(), grayedOut))
         model->SetColor(art->dieBodyColor);
 
