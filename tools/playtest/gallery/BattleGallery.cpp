@@ -82,6 +82,10 @@ void DefineBattleGallery(Gallery& gallery) {
     gallery.Add("battle-boss-forest", [](Driver& game) { Face(game, Forest, {"wight", "barrow_king", "gloom_wolf"}); });
     gallery.Add("battle-boss-forge", [](Driver& game) { Face(game, Forge, {"forgemistress", "war_drummer"}); });
     gallery.Add("battle-crowd", StageCrowd);
+    gallery.Add("battle-crowd-info", [](Driver& game) {
+        StageCrowd(game);
+        game.Tap("EnemyCard#4");
+    });
 
     gallery.Add("battle-preview", [](Driver& game) {
         game.EnterBattle(Forest);
