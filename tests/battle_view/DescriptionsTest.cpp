@@ -57,6 +57,16 @@ TEST_F(Descriptions, ASideExplainsItsEffectsThenItsTargetsThenEachKeywordOnce) {
     EXPECT_FALSE(block.divider->IsActiveSelf());
 }
 
+TEST_F(Descriptions, AnActionOnTheUserSaysSoWhateverTheSideAimsAt) {
+    DieSideDescription& block = NewBlock();
+    block.SetSide({DieActionNumber::First, DieActionType::Damage, 9, {}},
+                  {DieActionNumber::Second, DieActionType::DebuffExhaust, 2, {Self}}, {}, TargetType::Single);
+    EXPECT_EQ(block.firstDieActionDesc->actionDescText->GetText(),
+              DieAction::GetActionDescription(DieActionType::Damage, 9));
+    EXPECT_EQ(block.secondDieActionDesc->actionDescText->GetText(),
+              Translate("combat_target_self") + " " + DieAction::GetActionDescription(DieActionType::DebuffExhaust, 2));
+}
+
 TEST_F(Descriptions, AComparisonShowsOnlyWhatDiffers) {
     DieSideDescription& block = NewBlock();
     Side held;

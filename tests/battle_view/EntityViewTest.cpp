@@ -9,6 +9,7 @@
 #include "battle_view/hud/GameplayHeroUI.h"
 #include "battle_view/status/ActionValueText.h"
 #include "battle_view/status/Ball.h"
+#include "battle_view/status/ColorPulse.h"
 #include "battle_view/status/EffectsViewLayout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
@@ -83,8 +84,20 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     hero.RemoveShield();
     hero.AddShield(2);
 
-    HeroCard().ShowChange({.healthChange = 5, .shieldChange = 3, .staminaChange = 2});
+    const auto incoming = [] {
+        Texts tiles;
+        for (const auto* tile : HeroCard().effectsView->GetNode().GetAllInChildren<EffectView>()) {
+            if (tile->incomingPulse->GetNode().IsActiveSelf())
+                tiles.push_back(tile->icon->GetSprite().Name());
+        }
+        return tiles;
+    };
+    // Shown again as the finger moves, an effect still has one tile.
+    for (int shown = 0; shown < 2; ++shown)
+        HeroCard().ShowChange(
+            {.healthChange = 5, .shieldChange = 3, .staminaChange = 2, .effects = {EntityEffectType::Exhausted}});
     game.Wait(0.3);
+    EXPECT_EQ(incoming(), Texts{"effects/Exhausted"});
     EXPECT_EQ(game.TextOf("HealthBall/Amount"), fmt::format("{0} / {0}", health));
     EXPECT_EQ(game.TextOf("StaminaBall/Amount"), fmt::format("{} / {}", stamina + 2, stamina));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "5");
@@ -95,6 +108,7 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     EXPECT_FLOAT_EQ(HeroCard().healthBall->secondaryFillImage->FillAmount(), Ball::LevelOf(health - 2, health));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "2");
     EXPECT_EQ(HeroCard().shieldText->GetNode().Scale(), Vec2(1.f));
+    EXPECT_TRUE(incoming().empty());
     EXPECT_EQ(Ball::LevelOf(0, 0), 0.f);
 }
 
@@ -153,6 +167,45 @@ TEST_F(EntityViewTest, TilesPutPassivesFirstAndMergeBlessingsLast) {
     EXPECT_EQ(Tiles(side), (Texts{"targets/All", "keywords/Ranged"}));
     side.Refresh(TargetType::Single, {DieActionKeyword::Keen});
     EXPECT_EQ(Tiles(side), Texts{"keywords/Keen"});
+}
+
+/// A late battle piles effects on one card. Each tile stays large enough to read, inside its place and clear of the
+/// others, and its number keeps the smallest size of text.
+TEST_F(EntityViewTest, ACrowdOfEffectsStaysLegible) {
+    const auto afflict = [](GameplayEntity& entity) {
+        for (const auto& effect : std::vector<std::shared_ptr<EntityEffect>>{
+                 std::make_shared<VenomEffect>(3), std::make_shared<WeakEffect>(2), std::make_shared<MarkEffect>(1),
+                 std::make_shared<MoldEffect>(3), std::make_shared<CrippledEffect>(2),
+                 std::make_shared<ExhaustedEffect>(1), std::make_shared<SlowEffect>(1, 2),
+                 std::make_shared<DazedEffect>(50, 2), std::make_shared<CorneredEffect>(2, 1),
+                 std::make_shared<StickyEffect>(), std::make_shared<ShortBreathEffect>(),
+                 std::make_shared<StunEffect>(1)})
+            entity.AddEffect(effect);
+    };
+    Face({"barrow_rat"});
+    afflict(Enemy(0));
+    afflict(Battle().Hero());
+    game.Wait(0.2);
+
+    for (const EntityView* card : {BattleView::CardOf(Enemy(0)), BattleView::CardOf(Battle().Hero())}) {
+        SCOPED_TRACE(card->GetNode().Name());
+        const Rect place = card->effectsView->GetNode().WorldRect();
+        std::vector<Rect> tiles;
+        for (const auto* tile : card->effectsView->GetNode().GetAllInChildren<EffectView>()) {
+            const Rect rect = tile->GetNode().WorldRect();
+            EXPECT_GE(rect.Width(), 48.f);
+            EXPECT_FLOAT_EQ(rect.Width(), rect.Height());
+            EXPECT_TRUE(place.Contains(rect.min) && place.Contains(rect.max));
+            for (const Rect& other : tiles)
+                EXPECT_TRUE(rect.Intersection(other).IsEmpty());
+            tiles.push_back(rect);
+            if (tile->parameter->IsActiveSelf()) {
+                EXPECT_GE(tile->parameterText->FittedFontSize(), Theme::MinTextSize);
+                EXPECT_FLOAT_EQ(tile->parameter->WorldRect().Height(), tile->parameter->Size().y);
+            }
+        }
+        EXPECT_GE(tiles.size(), 12U);
+    }
 }
 
 } // namespace

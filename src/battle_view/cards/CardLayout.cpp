@@ -196,7 +196,7 @@ GameplayHeroView& BuildHeroCard(Node& parent, Node& fxLayer) {
     BuildFlasks(view, parent);
     BuildIncomingDamage(view, parent);
     view.effectsView =
-        BuildEntityEffectsView(parent, 72.f, ChildAlignment::UpperLeft, Anchor::Right(150, 300).At(-14, 0));
+        BuildEntityEffectsView(parent, 72.f, ChildAlignment::UpperLeft, Anchor::Right(164, 330).At(-10, 0));
     view.GetNode().SetAsLastSibling();
     return view;
 }

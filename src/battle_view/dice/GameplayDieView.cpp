@@ -64,6 +64,7 @@ bool GameplayDieView::Covers(Vec2 point) const {
 
 void GameplayDieView::Refresh() {
     const bool grayedOut = die->IsGrayedOut();
+    const bool costs = GameplayDieWall::ShowsCost(*die);
     if (const auto* art = GameplayDieWall::ArtOf(die->DieType(), grayedOut))
         model->SetColor(art->dieBodyColor);
 
@@ -75,6 +76,7 @@ void GameplayDieView::Refresh() {
         const bool onTop = index == die->RolledSideID();
         wall.SetDieSide(*side, die->DieType());
         wall.SetGrayedOut(grayedOut);
+        wall.ShowCost(costs);
         wall.SetHighlighted(onTop && highlighted);
         if (onTop && die->AreEffectsShown())
             wall.ShowEffects();

@@ -1,5 +1,6 @@
 #include "battle_view/status/EffectsViewLayout.h"
 
+#include "battle_view/status/ColorPulse.h"
 #include "ui/kit/Kit.h"
 
 #include <algorithm>
@@ -10,9 +11,12 @@ namespace Kestrun {
 namespace {
 
 constexpr float TileGap = 4.f;
+/// A tile's number keeps the smallest size of text however small the tile, so a smaller tile would be all number.
+constexpr float SmallestTile = 48.f;
 
-/// Lines up square tiles from a corner, as large as lets them all fit. Once the first line is full, the others stack
-/// up on its two ends, and leave a portrait between them in sight.
+/// Lines up square tiles from a corner. While they fit at full size on the first line and up its two ends, they leave
+/// the portrait between them in sight; more fill whole lines, and only then do the tiles grow smaller, never below
+/// `SmallestTile`. Their numbers keep their size throughout.
 class TileShelf final : public LayoutGroup {
 public:
     explicit TileShelf(float tileSize) : tileSize(tileSize) {}
@@ -21,40 +25,49 @@ public:
 
     void Arrange(Axis axis) override {
         const auto tiles = Members();
-        const float size = FittingSize(tiles.size());
-        const std::size_t columns = std::max<std::size_t>(2, CountAlong(Axis::Horizontal, size));
-        const float pitch = (Room(Axis::Horizontal) - size) / static_cast<float>(columns - 1);
+        const Fit fit = FitFor(tiles.size());
+        const float spread = Room(Axis::Horizontal) - fit.size;
+        const float pitch = fit.columns > 1 ? spread / static_cast<float>(fit.columns - 1) : 0.f;
+        const bool fromEnd = AlignedStart(axis, 1.f) > 0.5f;
         for (std::size_t index = 0; index < tiles.size(); ++index) {
-            const auto step = static_cast<float>(CellOf(index, columns, axis));
-            const float fromCorner = step * (axis == Axis::Horizontal ? pitch : size + TileGap);
-            const bool fromEnd = AlignedStart(axis, 1.f) > 0.5f;
-            const float start = fromEnd ? Room(axis) - size - fromCorner : fromCorner;
-            Place(*tiles[index], axis, start - (tileSize - size) / 2, tileSize);
-            tiles[index]->SetScale(size / tileSize);
+            const auto step = static_cast<float>(CellOf(index, fit, axis));
+            const float fromCorner = step * (axis == Axis::Horizontal ? pitch : fit.size + TileGap);
+            Place(*tiles[index], axis, fromEnd ? Room(axis) - fit.size - fromCorner : fromCorner, fit.size);
         }
     }
 
 private:
-    static std::size_t CellOf(std::size_t index, std::size_t columns, Axis axis) {
-        if (index < columns)
-            return axis == Axis::Horizontal ? index : 0;
-        const std::size_t stacked = index - columns;
-        return axis == Axis::Horizontal ? stacked % 2 * (columns - 1) : stacked / 2 + 1;
+    struct Fit {
+        float size;
+        std::size_t columns;
+        bool alongEdges;
+    };
+
+    static std::size_t CellOf(std::size_t index, const Fit& fit, Axis axis) {
+        const bool horizontal = axis == Axis::Horizontal;
+        if (!fit.alongEdges)
+            return horizontal ? index % fit.columns : index / fit.columns;
+        if (index < fit.columns)
+            return horizontal ? index : 0;
+        const std::size_t stacked = index - fit.columns;
+        return horizontal ? stacked % 2 * (fit.columns - 1) : stacked / 2 + 1;
     }
 
-    std::size_t Capacity(float size) const {
-        return CountAlong(Axis::Horizontal, size) + 2 * (CountAlong(Axis::Vertical, size) - 1);
+    Fit FitFor(std::size_t count) const {
+        const std::size_t columns = CountAlong(Axis::Horizontal, tileSize);
+        if (columns >= 2 && columns + 2 * (CountAlong(Axis::Vertical, tileSize) - 1) >= count)
+            return {tileSize, columns, true};
+        const float smallest = std::min(tileSize, SmallestTile);
+        for (float size = tileSize; size > smallest; --size) {
+            if (CountAlong(Axis::Horizontal, size) * CountAlong(Axis::Vertical, size) >= count)
+                return {size, CountAlong(Axis::Horizontal, size), false};
+        }
+        // Beyond that the lines run on past the place rather than shrink any further.
+        return {smallest, CountAlong(Axis::Horizontal, smallest), false};
     }
 
     std::size_t CountAlong(Axis axis, float size) const {
         return static_cast<std::size_t>(std::max(1.f, std::floor((Room(axis) + TileGap) / (size + TileGap))));
-    }
-
-    float FittingSize(std::size_t count) const {
-        float size = tileSize;
-        while (size > tileSize / 2 && Capacity(size) < count)
-            --size;
-        return size;
     }
 
     float tileSize;
@@ -65,6 +78,10 @@ private:
 EffectView& BuildEffectView(Node& parent, float size) {
     Node& root = Kit::Box(parent, "Effect", Anchor::Centre(size, size));
     auto& tile = root.Add<EffectView>();
+    Image& ring = Kit::Icon(root, "Incoming", Sprite("ui/rounded"), Anchor::Stretch(-6));
+    ring.SetColor(Theme::Gold);
+    tile.incomingPulse = ring.GetNode().Add<ColorPulse>(ring, Theme::Gold.WithAlpha(0.15f));
+    ring.SetActive(false);
     tile.background = Kit::Icon(root, "Background", {}, Anchor::Stretch());
     tile.icon = Kit::Icon(root, "Icon", {}, Anchor::Stretch(size * 0.13f));
 

@@ -11,7 +11,8 @@ EffectView& BuildEffectView(Node& parent, float size = Theme::IconSize);
 /// A centred row of tiles, by default all of the parent. Its node has the `HorizontalLayoutGroup`.
 EffectsView& BuildEffectsView(Node& parent, float tileSize, const Kit::Place& place = {});
 
-/// Tiles along the edges of the place, from the given corner, which shrink when there are too many for it.
+/// Tiles from the given corner of the place: along its edges while there are few, in full lines when there are more,
+/// and a little smaller only when those do not fit. Their numbers never shrink.
 EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, ChildAlignment corner, const Anchor& place);
 
 } // namespace Kestrun

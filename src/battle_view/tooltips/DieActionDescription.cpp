@@ -13,14 +13,15 @@ namespace Kestrun {
 void DieActionDescription::ShowAction(DieActionType type, int value, const std::vector<DieActionKeyword>& keywords,
                                       std::optional<int> comparison) {
     std::string sentence = DieAction::GetActionDescription(type, value);
+    // An action with `Self` lands on the die's user whatever the side aims at, so its line says so.
+    if (std::ranges::count(keywords, DieActionKeyword::Self) > 0)
+        sentence = fmt::format("{} {}", Translate("combat_target_self"), sentence);
     switch (type) {
     case DieActionType::Heal: SetActionDescription(std::move(sentence), {}, {}, healthSprite); break;
     case DieActionType::Shield:
         SetActionDescription(std::move(sentence), std::to_string(value), shieldSprite, {});
         break;
     case DieActionType::Damage:
-        if (std::ranges::count(keywords, DieActionKeyword::Self) > 0)
-            sentence = fmt::format("{} {}", Translate("combat_target_self"), sentence);
         SetActionDescription(std::move(sentence), std::to_string(value), damageSprite, {});
         break;
     default: SetEffectActionDescription(std::move(sentence), DieAction::GetAssociatedEffectType(type));

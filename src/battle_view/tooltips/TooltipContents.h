@@ -21,6 +21,8 @@ public:
 
     Ref<DieSideDescription> dieSideDescription;
     Ref<Text> targetTypeText;
+    /// The cost with its icon; hidden while the hero has no stamina.
+    Ref<Node> cost;
     Ref<Text> costText;
 };
 

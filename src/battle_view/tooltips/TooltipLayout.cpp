@@ -19,8 +19,10 @@ DieSideTooltipContent& BuildDieSideContent(Node& panel) {
     Node& header = Kit::Row(root, 8);
     const auto lettering = Theme::Small.Sized(32);
     content.targetTypeText = Kit::Label(header, "Target", lettering.Tinted(Theme::Gold).Left(), Kit::Size(Fill, Fit));
-    Kit::Icon(header, "Stamina", Sprite("icons/stamina"), Kit::Size(42, 42));
-    content.costText = Kit::Label(header, "Cost", lettering.Tinted(Theme::Good));
+    content.cost = Kit::Box(header, "Cost", Kit::Size(Fit, Fit));
+    Kit::AsRow(*content.cost, 8);
+    Kit::Icon(*content.cost, "Stamina", Sprite("icons/stamina"), Kit::Size(42, 42));
+    content.costText = Kit::Label(*content.cost, "Amount", lettering.Tinted(Theme::Good));
     content.dieSideDescription = BuildDieSideDescription(root, "Description");
     return content;
 }

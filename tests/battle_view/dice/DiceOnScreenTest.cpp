@@ -77,6 +77,35 @@ TEST_F(DiceOnScreenTest, DiceEndInTheirSlotsShowingWhatTheRulesReadAndARerollMov
     EXPECT_EQ(game.TextOf("HeroDieSlot#3"), "X");
 }
 
+TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
+    Start();
+    const auto costsShown = [](const GameplayDie& die) {
+        return std::ranges::count_if(ViewOf(die).walls,
+                                     [](const auto& wall) { return wall->numbers->GetNode().IsActiveSelf(); });
+    };
+    const auto tooltipCost = [this] {
+        game.Press(HeroDie(0).GetNode());
+        game.Wait(0.5);
+        const bool shown = game.Sees("Tooltip/Cost");
+        EXPECT_TRUE(game.Sees("Tooltip/Target"));
+        game.Release();
+        game.Wait(0.5);
+        return shown;
+    };
+    EXPECT_EQ(costsShown(HeroDie(0)), 6);
+    EXPECT_TRUE(tooltipCost());
+
+    Battle().DisableStamina();
+    for (const auto& die : Dice().DiceList())
+        EXPECT_EQ(costsShown(*die), 0);
+    EXPECT_FALSE(tooltipCost());
+    Dice().FakeNextThrow({2});
+    game.Drag(HeroDie(0).GetNode(), DropTags::Reroll);
+    AwaitRest();
+    EXPECT_EQ(costsShown(HeroDie(0)), 0);
+    EXPECT_EQ(costsShown(*Battle().enemyDiceController->DiceList().front()), 6);
+}
+
 TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse) {
     Start();
     GameplayDie& die = HeroDie(2);

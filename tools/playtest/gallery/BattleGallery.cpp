@@ -52,7 +52,13 @@ void StageCrowd(Driver& game) {
         enemy->AddShield(count);
     }
     HeroEntity& hero = GameplayController::Instance()->Hero();
-    Afflict(hero, 9);
+    Afflict(hero, 10);
+    // The hero's stance turns buffs away, so a late battle's crowd on its card is of debuffs.
+    for (const auto& effect : std::vector<std::shared_ptr<EntityEffect>>{
+             std::make_shared<SlowEffect>(1, 2), std::make_shared<DazedEffect>(50, 2),
+             std::make_shared<CorneredEffect>(2, 1), std::make_shared<StickyEffect>(),
+             std::make_shared<ShortBreathEffect>()})
+        hero.AddEffect(effect);
     hero.ApplyDamage(7, {});
     hero.AddShield(12);
     hero.DrainStamina(2);
@@ -76,6 +82,10 @@ void DefineBattleGallery(Gallery& gallery) {
     gallery.Add("battle-boss-forest", [](Driver& game) { Face(game, Forest, {"wight", "barrow_king", "gloom_wolf"}); });
     gallery.Add("battle-boss-forge", [](Driver& game) { Face(game, Forge, {"forgemistress", "war_drummer"}); });
     gallery.Add("battle-crowd", StageCrowd);
+    gallery.Add("battle-crowd-info", [](Driver& game) {
+        StageCrowd(game);
+        game.Tap("EnemyCard#4");
+    });
 
     gallery.Add("battle-preview", [](Driver& game) {
         game.EnterBattle(Forest);
@@ -84,6 +94,16 @@ void DefineBattleGallery(Gallery& gallery) {
         game.Press(GameplayController::Instance()->heroDiceController->DiceList().back()->GetNode());
         game.MoveTo("EnemyCard", 0.3);
     });
+    // Sides whose effect lands on the hero who uses them: while aimed at an enemy, and on a side aimed at the hero.
+    for (const auto& [name, side] : {std::pair{"battle-self-exhaust", 3}, std::pair{"battle-self-weak", 4}}) {
+        gallery.Add(name, [side](Driver& game) {
+            game.EnterBattle({.world = 1, .level = 3, .dice = {405}});
+            GameplayController::Instance()->heroDiceController->FakeNextThrow({1, side});
+            game.AwaitPlayersMove();
+            game.Press(GameplayController::Instance()->heroDiceController->DiceList().back()->GetNode());
+            game.MoveTo(side == 3 ? "EnemyCard" : "HeroCard", 0.3);
+        });
+    }
     gallery.AddMoment("battle-hit", [](Driver& game) {
         Face(game, Forest, {"toll_goblin", "mad_boar", "bog_toad"});
         Enemies().EnemyList()[0]->ApplyDamage(4, {});
