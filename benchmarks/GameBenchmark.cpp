@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 
 namespace Kestrun {
 namespace {
@@ -124,43 +125,46 @@ double ResidentMegabytes() {
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
-/// Memory in a window with the software renderer, which keeps its own copy of every texture: resident in the menu and
-/// in a battle after the twentieth battle and after the last, and the heap apart from the rasters, which have their
-/// own budget.
-void MemoryOverBattles(benchmark::State& state) {
+/// Memory over so many battles: resident after the first and in the battles, then after the twentieth battle and after
+/// the last with the heap apart from the rasters, which have their own budget. In a window the software renderer keeps
+/// its own copy of every texture, and the battles are slow to draw.
+void MemoryOverBattles(benchmark::State& state, bool inWindow) {
     constexpr int WarmUp = 20;
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     const auto heap = [] {
         const auto usage = mallinfo2();
         return static_cast<double>(usage.uordblks + usage.hblkhd - SpriteCache::Shared().Bytes()) / Megabyte;
     };
-    const auto inWindow = [](Application& app) {
+    const auto window = [](Application& app) {
         app.Provide<Display>(std::make_unique<Display>(Display::Windowed{.title = "Kestrun", .size = {540, 960}}));
     };
+    const auto battles = static_cast<int>(state.range());
     for ([[maybe_unused]] auto iteration : state) {
-        const Driver game({.prepare = inWindow});
+        const Driver game({.prepare = inWindow ? std::function<void(Application&)>(window) : nullptr});
         double inBattle = 0;
-        for (int battle = 1; battle <= state.range(); ++battle) {
+        for (int battle = 1; battle <= battles; ++battle) {
             game.StartBattle({.level = battle % WarmUp + 1});
             game.PlayMoves(4);
+            Stage::Draw(PixelsPerUnit);
             inBattle = std::max(inBattle, ResidentMegabytes());
             SceneManagerHelper::LoadMenu();
             game.Wait(0.5);
+            Stage::Draw(PixelsPerUnit);
             if (battle == 1)
-                state.counters["resident_first_menu_mb"] = ResidentMegabytes();
-            if (battle == WarmUp) {
+                state.counters["resident_menu_mb"] = ResidentMegabytes();
+            if (battle == std::min(WarmUp, battles)) {
                 state.counters["heap_early_mb"] = heap();
                 state.counters["resident_early_mb"] = ResidentMegabytes();
-                state.counters["resident_early_battle_mb"] = inBattle;
             }
         }
         state.counters["heap_late_mb"] = heap();
         state.counters["resident_late_mb"] = ResidentMegabytes();
-        state.counters["resident_late_battle_mb"] = inBattle;
+        state.counters["resident_battle_mb"] = inBattle;
         state.counters["rasters_mb"] = static_cast<double>(SpriteCache::Shared().Bytes()) / Megabyte;
     }
 }
-BENCHMARK(MemoryOverBattles)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, windowless, false)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, in_window, true)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Kestrun

@@ -19,6 +19,9 @@ constexpr Pixels SmallestWindow{270, 480};
 /// Leaves room for the title bar.
 constexpr float DesktopShare = 0.92f;
 
+/// How long a copy of a texture outlives its last showing, in frames drawn.
+constexpr std::uint64_t KeptFrames = 120;
+
 /// How far a corner's pixels may reach into their neighbours through smoothing.
 constexpr Pixels BlurredPixels{2};
 
@@ -119,7 +122,11 @@ bool NativeWindow::IsMinimised() const {
 }
 
 bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+    // A copy that has not been shown for a while goes, lest the window hold every picture that the game keeps: the
+    // software renderer's copies are in memory too.
+    std::erase_if(uploads, [this](const auto& entry) {
+        return entry.second.original.expired() || entry.second.lastShown + KeptFrames < framesShown;
+    });
     const Pixels surface = SizeInPixels();
     if (canvasSize != surface) {
         canvasSize = surface;
@@ -138,6 +145,7 @@ bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
     if (!canvas)
         area = {Pixels(0), surface};
     exposed = false;
+    ++framesShown;
     shown = list;
     shownViewport = viewport;
 
@@ -156,6 +164,11 @@ bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
         SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer.get());
+    // Those outside the area that was drawn are still shown.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const auto upload = uploads.find(batch.material.texture); upload != uploads.end())
+            upload->second.lastShown = framesShown;
+    }
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/Sdl.h"
 #include "engine/render/Viewport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -41,6 +42,7 @@ private:
     struct Upload {
         std::weak_ptr<const void> original;
         Sdl::Owned<SDL_Texture> copy;
+        std::uint64_t lastShown = 0;
     };
 
     using Box = Viewport::Box;
@@ -59,6 +61,7 @@ private:
     /// The picture that the window shows, kept from frame to frame so that only what changes is drawn again.
     Sdl::Owned<SDL_Texture> canvas;
     Pixels canvasSize{0};
+    std::uint64_t framesShown = 0;
     /// What it shows, unless the system has asked for it to be drawn again.
     DrawList shown;
     Viewport shownViewport;
