@@ -69,7 +69,10 @@ public:
     void Run(std::vector<std::function<bool()>> stages) {
         auto stage = stages.begin();
         const Subscription check = app.On(FramePhase::Update).Subscribe([&] {
-            if (stage != stages.end() && (*stage)() && ++stage == stages.end())
+            if (stage == stages.end() || !(*stage)())
+                return;
+            ++stage;
+            if (stage == stages.end())
                 app.Quit();
         });
         app.Run();
