@@ -1,4 +1,5 @@
 #include "core/SceneManagerHelper.h"
+#include "engine/render/Display.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Screen.h"
@@ -6,9 +7,12 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <algorithm>
-#include <ctime>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
 
 namespace Kestrun {
 namespace {
@@ -22,22 +26,15 @@ constexpr double Megabyte = 1024 * 1024;
 
 const Driver::Battle BusiestBattle{.world = 1, .level = 17, .hero = HeroID::vizago, .dice = {301, 401}};
 
-double MainThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
-/// Builds the draw list in every frame, as a window would, and notes the main thread's processor time for each.
+/// The main thread's processor time for the whole of each frame, with the draw list that a window would ask for.
 class FrameTimes {
 public:
     FrameTimes() {
         SpriteCache::Shared().RasteriseInBackground();
-        subscriptions += Driver::App().On(FramePhase::Scenes).Subscribe([this] { start = MainThreadMilliseconds(); });
-        subscriptions += Driver::App().On(FramePhase::Draw).Subscribe([this] {
-            benchmark::DoNotOptimize(&Stage::Draw(PixelsPerUnit));
-            milliseconds.push_back(MainThreadMilliseconds() - start);
-        });
+        subscriptions +=
+            Driver::App().On(FramePhase::Draw).Subscribe([] { benchmark::DoNotOptimize(&Stage::Draw(PixelsPerUnit)); });
+        subscriptions += Driver::App().OnFrameMeasured.Subscribe(
+            [this](double frameMilliseconds) { milliseconds.push_back(frameMilliseconds); });
     }
 
     void Forget() { milliseconds.clear(); }
@@ -50,7 +47,6 @@ public:
     }
 
 private:
-    double start = 0;
     std::vector<double> milliseconds;
     Subscriptions subscriptions;
 };
@@ -122,45 +118,53 @@ BENCHMARK_CAPTURE(Frames, level_map, LevelMap)->Iterations(1)->Unit(benchmark::k
 BENCHMARK_CAPTURE(Frames, windows, Windows)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, chest, Chest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-/// From a new application to a drawn menu, for a returning player. A window adds a sixtieth of a second a frame.
-void StartUp(benchmark::State& state) {
-    Driver game;
-    game.ReachMenu();
-    game.Wait(1);
-    for ([[maybe_unused]] auto iteration : state) {
-        game.Restart();
-        const FrameTimes drawn;
-        while (!Scenes::Find(SceneManagerHelper::MenuScene))
-            Driver::App().Step();
-        state.counters["frames"] = static_cast<double>(Time::FrameCount());
-    }
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0;
+    statm >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
-BENCHMARK(StartUp)->Unit(benchmark::kMillisecond);
 
-/// The heap after the twentieth battle and after the last, apart from the rasters, which have their own budget.
-void MemoryOverBattles(benchmark::State& state) {
+/// Memory over so many battles: resident after the first and in the battles, then after the twentieth battle and after
+/// the last with the heap apart from the rasters, which have their own budget. In a window the software renderer keeps
+/// its own copy of every texture, and the battles are slow to draw.
+void MemoryOverBattles(benchmark::State& state, bool inWindow) {
     constexpr int WarmUp = 20;
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     const auto heap = [] {
         const auto usage = mallinfo2();
         return static_cast<double>(usage.uordblks + usage.hblkhd - SpriteCache::Shared().Bytes()) / Megabyte;
     };
+    const auto window = [](Application& app) {
+        app.Provide<Display>(std::make_unique<Display>(Display::Windowed{.title = "Kestrun", .size = {540, 960}}));
+    };
+    const auto battles = static_cast<int>(state.range());
     for ([[maybe_unused]] auto iteration : state) {
-        const Driver game;
-        for (int battle = 1; battle <= state.range(); ++battle) {
+        const Driver game({.prepare = inWindow ? std::function<void(Application&)>(window) : nullptr});
+        double inBattle = 0;
+        for (int battle = 1; battle <= battles; ++battle) {
             game.StartBattle({.level = battle % WarmUp + 1});
             game.PlayMoves(4);
             Stage::Draw(PixelsPerUnit);
+            inBattle = std::max(inBattle, ResidentMegabytes());
             SceneManagerHelper::LoadMenu();
             game.Wait(0.5);
             Stage::Draw(PixelsPerUnit);
-            if (battle == WarmUp)
+            if (battle == 1)
+                state.counters["resident_menu_mb"] = ResidentMegabytes();
+            if (battle == std::min(WarmUp, battles)) {
                 state.counters["heap_early_mb"] = heap();
+                state.counters["resident_early_mb"] = ResidentMegabytes();
+            }
         }
         state.counters["heap_late_mb"] = heap();
+        state.counters["resident_late_mb"] = ResidentMegabytes();
+        state.counters["resident_battle_mb"] = inBattle;
         state.counters["rasters_mb"] = static_cast<double>(SpriteCache::Shared().Bytes()) / Megabyte;
     }
 }
-BENCHMARK(MemoryOverBattles)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, windowless, false)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, in_window, true)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Kestrun

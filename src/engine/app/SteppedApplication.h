@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/app/Application.h"
+#include "engine/events/Event.h"
 #include "engine/time/Clock.h"
 
 #include <functional>
@@ -24,6 +25,10 @@ public:
     void RunFor(double seconds);
     /// Runs frames until the condition holds; false when it still does not after the time limit.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 30.0);
+
+    /// Raised after each frame with the processor time that the main thread spent on the whole of it, in
+    /// milliseconds: what a frame of the real game would cost before it is handed to the graphics card.
+    Event<double> OnFrameMeasured;
 
 private:
     std::shared_ptr<SteppedClock> clock;

@@ -25,6 +25,8 @@ Display::Display(const Windowed& settings) : window(std::make_unique<NativeWindo
     Application& app = Application::Current();
     subscriptions += app.On(FramePhase::Services).Subscribe([this] { Resize(window->SizeInPixels()); });
     subscriptions += app.On(FramePhase::Draw).Subscribe([this] { Present(); });
+    // A phone does not let a game draw once it has gone to the background.
+    subscriptions += app.OnPause.Subscribe([this](bool paused) { inBackground = paused; });
 }
 
 Display::Display(const Windowless& settings) {
@@ -49,6 +51,10 @@ Bitmap Display::Capture() const {
     return Rasterise(Stage::Draw(viewport.PixelsPerUnit()), viewport, size);
 }
 
+Bitmap Display::CaptureWindow() const {
+    return window ? window->Shown() : Bitmap();
+}
+
 void Display::Resize(Pixels newSize) {
     if (newSize == size)
         return;
@@ -59,8 +65,10 @@ void Display::Resize(Pixels newSize) {
 
 void Display::Present() {
     window->KeepScreenAwake(Application::Current().keepScreenAwake);
-    if (!window->IsMinimised())
-        window->Present(Stage::Draw(viewport.PixelsPerUnit()), viewport);
+    if (inBackground || window->IsMinimised())
+        return;
+    if (window->Present(Stage::Draw(viewport.PixelsPerUnit()), viewport))
+        ++framesShown;
 }
 
 } // namespace Engine

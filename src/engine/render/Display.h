@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Viewport.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,12 @@ public:
 
     /// A screenshot of the scene as it is now: `Capture().SavePng(file)`.
     Bitmap Capture() const;
+    /// What the window shows, as its graphics card drew it; empty without a window.
+    Bitmap CaptureWindow() const;
+
+    /// How many frames the window has drawn. It draws none while it is minimised or the game is in the background, and
+    /// none that would look as the last one did.
+    std::int64_t FramesShown() const { return framesShown; }
 
 private:
     void Resize(Pixels newSize);
@@ -54,6 +61,8 @@ private:
     std::unique_ptr<NativeWindow> window;
     Pixels size{0};
     Viewport viewport;
+    std::int64_t framesShown = 0;
+    bool inBackground = false;
     Subscriptions subscriptions;
 };
 

@@ -18,6 +18,8 @@ struct Vertex {
     Pixel color;
     /// From (0, 0) at the texture's top left to (1, 1) at its bottom right.
     Vec2 uv;
+
+    bool operator==(const Vertex&) const = default;
 };
 
 enum class Blend { Normal, Additive };
@@ -41,6 +43,8 @@ public:
         std::size_t vertexCount = 0;
         std::size_t firstIndex = 0;
         std::size_t indexCount = 0;
+
+        bool operator==(const Batch&) const = default;
     };
 
     void Clear();

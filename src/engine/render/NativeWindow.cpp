@@ -19,6 +19,24 @@ constexpr Pixels SmallestWindow{270, 480};
 /// Leaves room for the title bar.
 constexpr float DesktopShare = 0.92f;
 
+/// How long a copy of a texture outlives its last showing, in frames drawn.
+constexpr std::uint64_t KeptFrames = 120;
+
+/// How far a corner's pixels may reach into their neighbours through smoothing.
+constexpr Pixels BlurredPixels{2};
+
+bool IsEmpty(const Viewport::Box& box) {
+    return box.min.x >= box.max.x || box.min.y >= box.max.y;
+}
+
+Viewport::Box Intersection(const Viewport::Box& one, const Viewport::Box& other) {
+    return {glm::max(one.min, other.min), glm::min(one.max, other.max)};
+}
+
+SDL_Rect ToSdl(const Viewport::Box& box) {
+    return {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
+}
+
 [[noreturn]] void Fail() {
     throw std::runtime_error(fmt::format("Cannot open a window: {}", SDL_GetError()));
 }
@@ -60,6 +78,20 @@ NativeWindow::NativeWindow(const std::string& title, Pixels size) {
     renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     if (!renderer)
         Fail();
+    SDL_AddEventWatch(&NativeWindow::NoteExposure, this);
+}
+
+NativeWindow::~NativeWindow() {
+    SDL_DelEventWatch(&NativeWindow::NoteExposure, this);
+}
+
+int NativeWindow::NoteExposure(void* window, SDL_Event* event) {
+    auto& self = *static_cast<NativeWindow*>(window);
+    const bool ownExposure = event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
+                             event->window.windowID == SDL_GetWindowID(self.window.get());
+    if (ownExposure || event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+        self.exposed = true;
+    return 0;
 }
 
 void NativeWindow::SetIcon(const Bitmap& icon) {
@@ -89,23 +121,115 @@ bool NativeWindow::IsMinimised() const {
     return (SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
-void NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
-    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
+bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
+    // A copy that has not been shown for a while goes, lest the window hold every picture that the game keeps: the
+    // software renderer's copies are in memory too.
+    std::erase_if(uploads, [this](const auto& entry) {
+        return entry.second.original.expired() || entry.second.lastShown + KeptFrames < framesShown;
+    });
+    const Pixels surface = SizeInPixels();
+    if (canvasSize != surface) {
+        canvasSize = surface;
+        canvas.reset(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, surface.x,
+                                       surface.y));
+        if (canvas)
+            SDL_SetTextureBlendMode(canvas.get(), SDL_BLENDMODE_NONE);
+        exposed = true;
+    }
 
-    SDL_RenderSetClipRect(renderer.get(), nullptr);
+    // A pulsing badge costs its own few pixels, and a menu at rest next to nothing. Without a canvas of its own the
+    // window keeps nothing from one frame to the next.
+    Box area = ChangedPixels(list, viewport);
+    if (IsEmpty(area))
+        return false;
+    if (!canvas)
+        area = {Pixels(0), surface};
+    exposed = false;
+    ++framesShown;
+    shown = list;
+    shownViewport = viewport;
+
+    if (canvas)
+        SDL_SetRenderTarget(renderer.get(), canvas.get());
+    const SDL_Rect rect = ToSdl(area);
+    SDL_RenderSetClipRect(renderer.get(), &rect);
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer.get());
+    SDL_RenderFillRect(renderer.get(), &rect);
     for (const DrawList::Batch& batch : list.Batches())
-        Draw(list, batch, viewport);
+        Draw(list, batch, viewport, area);
+    if (canvas) {
+        SDL_SetRenderTarget(renderer.get(), nullptr);
+        SDL_RenderSetClipRect(renderer.get(), nullptr);
+        SDL_RenderCopy(renderer.get(), canvas.get(), nullptr, nullptr);
+    }
     SDL_RenderPresent(renderer.get());
+    // Those outside the area that was drawn are still shown.
+    for (const DrawList::Batch& batch : list.Batches()) {
+        if (const auto upload = uploads.find(batch.material.texture); upload != uploads.end())
+            upload->second.lastShown = framesShown;
+    }
+    return true;
 }
 
-void NativeWindow::Draw(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport) {
-    const auto [min, max] = viewport.Scissor(batch.material.clip);
-    const SDL_Rect scissor{min.x, min.y, max.x - min.x, max.y - min.y};
-    if (SDL_RectEmpty(&scissor))
+Bitmap NativeWindow::Shown() const {
+    Bitmap bitmap(canvasSize);
+    SDL_SetRenderTarget(renderer.get(), canvas.get());
+    SDL_RenderReadPixels(renderer.get(), nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.Row(0),
+                         canvasSize.x * static_cast<int>(sizeof(Pixel)));
+    SDL_SetRenderTarget(renderer.get(), nullptr);
+    return bitmap;
+}
+
+NativeWindow::Box NativeWindow::ChangedPixels(const DrawList& list, const Viewport& viewport) const {
+    const Box whole{Pixels(0), canvasSize};
+    const auto batches = list.Batches();
+    const auto before = shown.Batches();
+    if (exposed || viewport != shownViewport || batches.size() != before.size())
+        return whole;
+
+    Box changed{whole.max, whole.min};
+    const auto cover = [&](std::span<const Vertex> corners, std::span<const int> places) {
+        for (const int place : places) {
+            const Vec2 pixel = viewport.ToPixels(corners[static_cast<std::size_t>(place)].position);
+            changed.min = glm::min(changed.min, Pixels(glm::floor(pixel)) - BlurredPixels);
+            changed.max = glm::max(changed.max, Pixels(glm::ceil(pixel)) + BlurredPixels);
+        }
+    };
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        const DrawList::Batch& old = before[index];
+        const auto places = list.Indices(batch);
+        if (batch != old || !std::ranges::equal(places, shown.Indices(old)))
+            return whole;
+        const auto now = list.Vertices(batch);
+        const auto then = shown.Vertices(old);
+        // The copies of textures that have gone are dropped by then, so one at the same address is new.
+        const Texture* texture = batch.material.texture;
+        if (texture && (!uploads.contains(texture) || texture->HasChanges())) {
+            cover(now, places);
+            cover(then, places);
+            continue;
+        }
+        if (std::ranges::equal(now, then))
+            continue;
+        for (std::size_t first = 0; first + 2 < places.size(); first += 3) {
+            const auto triangle = places.subspan(first, 3);
+            if (std::ranges::any_of(triangle, [&](int place) { return now[place] != then[place]; })) {
+                cover(now, triangle);
+                cover(then, triangle);
+            }
+        }
+    }
+    return {glm::max(changed.min, whole.min), glm::min(changed.max, whole.max)};
+}
+
+void NativeWindow::Draw(const DrawList& list, const DrawList::Batch& batch, const Viewport& viewport, const Box& area) {
+    const Box scissor = Intersection(viewport.Scissor(batch.material.clip), area);
+    if (IsEmpty(scissor))
         return;
-    SDL_RenderSetClipRect(renderer.get(), &scissor);
+    const SDL_Rect rect = ToSdl(scissor);
+    SDL_RenderSetClipRect(renderer.get(), &rect);
 
     const SDL_BlendMode blend = batch.material.blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     SDL_Texture* const texture = batch.material.texture ? Uploaded(*batch.material.texture) : nullptr;

@@ -18,9 +18,12 @@ constexpr float LongestRaster = 2800.f;
 /// Backdrops are not oversampled: they are soft, and slow to rasterise.
 constexpr float LongestOversampled = 1000.f;
 
-/// Only rasters up to this long are made within a frame, and only until the allowance is spent.
+/// Only rasters up to this long are made within a frame, and only until the allowance is spent, so that a frame that
+/// shows new pictures still takes under 2 ms. A small picture can take a few milliseconds, and a large one up to 20
+/// even as a draft, as the whole picture is read each time: drafts are made in the background too, queued ahead of
+/// the rasters that they stand in for.
 constexpr int LongestSmall = 192;
-constexpr auto FrameAllowance = std::chrono::milliseconds(4);
+constexpr auto FrameAllowance = std::chrono::microseconds(800);
 constexpr float DraftSide = 64.f;
 
 bool IsSmall(int step) {
@@ -75,12 +78,18 @@ Texture& SpriteCache::Raster(Picture& picture, float pixelsPerUnit, bool gray) {
             return Use(raster);
     }
 
-    if (std::ranges::find(jobs, order, &Job::order) == jobs.end()) {
-        if (!workers || (IsSmall(order.step) && spentThisFrame < FrameAllowance))
-            return RasteriseNow(order);
-        jobs.push_back({order, workers->Run([order] { return order.Rasterise(); })});
-    }
+    if (!workers || (IsSmall(order.step) && spentThisFrame < FrameAllowance && !IsQueued(order)))
+        return RasteriseNow(order);
     return StandInFor(order);
+}
+
+bool SpriteCache::IsQueued(const Order& order) const {
+    return std::ranges::find(jobs, order, &Job::order) != jobs.end();
+}
+
+void SpriteCache::Queue(const Order& order) {
+    if (!IsQueued(order))
+        jobs.push_back({order, workers->Run([order] { return order.Rasterise(); })});
 }
 
 Bitmap SpriteCache::Order::Rasterise() const {
@@ -101,11 +110,10 @@ Texture& SpriteCache::RasteriseNow(const Order& order) {
 Texture& SpriteCache::StandInFor(const Order& order) {
     auto& rasters = order.picture->rasters;
     const auto newest = std::ranges::find(rasters.rbegin(), rasters.rend(), order.gray, &Picture::Raster::gray);
-    if (newest != rasters.rend())
-        return Use(*newest);
-    if (!IsSmall(order.step) && spentThisFrame < FrameAllowance)
-        return RasteriseNow({order.picture, Resolution::StepFor(DraftSide), order.gray});
-    return nothing;
+    if (newest == rasters.rend() && !IsSmall(order.step))
+        Queue({order.picture, Resolution::StepFor(DraftSide), order.gray});
+    Queue(order);
+    return newest != rasters.rend() ? Use(*newest) : nothing;
 }
 
 Texture& SpriteCache::Keep(const Order& order, Bitmap bitmap) {

@@ -34,8 +34,8 @@ public:
     /// A raster that is sharp when one unit of the picture covers so many pixels. It lives until `BeginFrame`.
     Texture& Raster(Picture& picture, float pixelsPerUnit, bool gray);
 
-    /// From now on a frame spends only a few milliseconds on rasters, and other threads make the rest. Until one is
-    /// ready, `Raster` gives another size of the picture, a blurred draft of a large one, or nothing visible.
+    /// From now on a frame spends under a millisecond on rasters, and other threads make the rest. Until one is ready,
+    /// `Raster` gives another size of the picture, a blurred draft of a large one, or nothing visible.
     void RasteriseInBackground() {
         if (!workers)
             workers.emplace();
@@ -62,6 +62,8 @@ private:
         std::future<Bitmap> bitmap;
     };
 
+    bool IsQueued(const Order& order) const;
+    void Queue(const Order& order);
     Texture& RasteriseNow(const Order& order);
     Texture& StandInFor(const Order& order);
     Texture& Keep(const Order& order, Bitmap bitmap);

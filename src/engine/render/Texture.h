@@ -31,6 +31,7 @@ public:
         return bitmap;
     }
 
+    bool HasChanges() const { return changed.first < changed.end; }
     /// The rows edited since the last call.
     Rows TakeChanges() { return std::exchange(changed, {}); }
 

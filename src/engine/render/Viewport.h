@@ -35,6 +35,8 @@ struct Viewport {
     };
     /// The pixels that a clip rectangle lets through.
     Box Scissor(const Rect& clip) const;
+
+    bool operator==(const Viewport&) const = default;
 };
 
 } // namespace Engine

@@ -34,7 +34,7 @@ OpenFont Open(const std::filesystem::path& file) {
 }
 
 /// The spaces around the letters keep their overhangs out of the measure.
-int SpacedWidth(TTF_Font* font, std::u32string_view codes) {
+int MeasureSpaced(TTF_Font* font, std::u32string_view codes) {
     std::string text = " ";
     for (const char32_t code : codes)
         Utf8::Append(text, code);
@@ -79,11 +79,17 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32U | right);
     if (isNew) {
         // SDL_ttf applies the kerning of modern fonts only to whole strings.
-        TTF_Font* const font = handles->measuring.get();
-        const int together = SpacedWidth(font, std::u32string{left, right}) + SpacedWidth(font, {});
-        const int apart = SpacedWidth(font, {&left, 1}) + SpacedWidth(font, {&right, 1});
+        const int together = MeasureSpaced(handles->measuring.get(), std::u32string{left, right}) + SpacedWidth(U"");
+        const int apart = SpacedWidth(std::u32string{left}) + SpacedWidth(std::u32string{right});
         entry->second = static_cast<float>(together - apart) / MeasuringSize;
     }
+    return entry->second;
+}
+
+int Typeface::SpacedWidth(const std::u32string& codes) {
+    const auto [entry, isNew] = spacedWidths.try_emplace(codes);
+    if (isNew)
+        entry->second = MeasureSpaced(handles->measuring.get(), codes);
     return entry->second;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace Engine {
@@ -33,9 +34,13 @@ public:
 private:
     struct Handles;
 
+    /// Of a letter or none between two spaces, as a pair is measured, for the many pairs that each letter is in.
+    int SpacedWidth(const std::u32string& codes);
+
     std::unique_ptr<Handles> handles;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
+    std::unordered_map<std::u32string, int> spacedWidths;
 };
 
 } // namespace Engine

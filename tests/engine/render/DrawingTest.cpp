@@ -155,7 +155,7 @@ TEST_F(DrawingTest, OverBudgetTheCacheDropsOnlyWhatIsNoLongerDrawn) {
     EXPECT_FALSE(shown.expired());
 }
 
-TEST_F(DrawingTest, ALargePictureIsADraftUntilAnotherThreadHasRasterisedIt) {
+TEST_F(DrawingTest, ALargePictureIsRasterisedByAnotherThreadWithADraftAhead) {
     SpriteCache atOnce(folder / "art");
     SpriteCache cache(folder / "art");
     cache.RasteriseInBackground();
@@ -164,11 +164,14 @@ TEST_F(DrawingTest, ALargePictureIsADraftUntilAnotherThreadHasRasterisedIt) {
         Picture& picture = *sprites.Find(Sprite("left"));
         return sprites.Raster(picture, 600.f / picture.Size().x, false).Picture().Size().x;
     };
+    const int full = sizeIn(atOnce);
 
-    EXPECT_THAT(sizeIn(cache), testing::AllOf(testing::Gt(1), testing::Lt(100)));
+    EXPECT_EQ(sizeIn(cache), 1) << "Nothing is rasterised within the frame";
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (sizeIn(cache) != sizeIn(atOnce))
+    for (int size = 1; size != full; size = sizeIn(cache)) {
+        ASSERT_TRUE(size == 1 || size < 100) << size << " is neither nothing nor a draft";
         ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+    }
 }
 
 TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
