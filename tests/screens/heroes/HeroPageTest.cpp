@@ -98,6 +98,7 @@ TEST_F(HeroPageTest, TheLadderOpensOnTheNextTierAndALockedHeroCanBuyNone) {
     EXPECT_EQ(game.TextOf("Overview/Health"), std::to_string(HeroRow(HeroID::jarvo).GetHeroTier(1)->heroHealth));
     EXPECT_TRUE(game.Sees("Tier1"));
     EXPECT_FALSE(game.Sees("Tier1/Buy"));
+    EXPECT_TRUE(game.Sees("Tier1/FirstCopyNote")) << "a locked hero says where the first tier comes from";
     EXPECT_FALSE(CanTap("Tier2/Buy"));
 }
 
