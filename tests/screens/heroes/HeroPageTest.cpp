@@ -91,7 +91,8 @@ TEST_F(HeroPageTest, TheLadderOpensOnTheNextTierAndALockedHeroCanBuyNone) {
     EXPECT_TRUE(game.Sees("Tier12/Bought"));
     EXPECT_TRUE(game.Sees("Tier13/Buy"));
 
-    game.Tap("HeroInfo/Back");
+    // The back key does what the back button does.
+    game.Back();
     game.TapWhenReady("HeroCard#2");
     game.Wait(0.6);
     EXPECT_TRUE(game.TextOf("Overview/Level").ends_with('0'));

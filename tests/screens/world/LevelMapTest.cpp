@@ -154,6 +154,19 @@ TEST_F(LevelMapTest, BackRetracesTheRoadOneStepAtATime) {
     EXPECT_FALSE(Page().IsLevelSelectionActive());
 }
 
+TEST_F(LevelMapTest, TheBackKeyRetracesTheRoadAndOnlyThenOffersToQuit) {
+    TapInTurn({"SelectWorld", "Level1", "LevelDetails/Battle"});
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_TRUE(Page().IsLevelSelectionActive());
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_TRUE(Page().IsWorldSelectionActive());
+    EXPECT_FALSE(game.Sees("ConfirmationWindow"));
+    game.Back();
+    game.Until("ConfirmationWindow");
+}
+
 TEST_F(LevelMapTest, WithoutEnergyTheMapStaysUnderTheRefillWindow) {
     WinLevels(7);
     EnergyManager::DebugResetEnergy();
