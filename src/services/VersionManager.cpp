@@ -1,5 +1,6 @@
 #include "services/VersionManager.h"
 
+#include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 
 namespace Kestrun {
@@ -7,7 +8,9 @@ namespace Kestrun {
 void VersionManager::Init() {
     Manager::Init();
     const std::string& version = Application::Current().Version();
-    firstLaunchOnNewVersion = version != PlayerSettings::ApplicationVersion();
+    // A first install has no news to tell: it has stored neither a version nor a save.
+    const bool firstInstall = !PlayerSettings::HasKey(PreferenceKeys::ApplicationVersion) && !GameData::SaveExists();
+    firstLaunchOnNewVersion = !firstInstall && version != PlayerSettings::ApplicationVersion();
     PlayerSettings::SetApplicationVersion(version);
     if (firstLaunchOnNewVersion)
         PlayerSettings::SetShowWhatsNewPopupScheduled(true);

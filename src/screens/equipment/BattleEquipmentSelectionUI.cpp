@@ -11,11 +11,15 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
+#include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/Layout.h"
+#include "localization/LocalizationManager.h"
 #include "screens/world/WorldLabel.h"
 
 #include <algorithm>
 #include <functional>
+#include <string>
+#include <string_view>
 
 namespace Kestrun {
 
@@ -39,6 +43,11 @@ void DestroyAll(std::vector<Ref<View>>& cards) {
     for (const auto& card : cards)
         card->GetNode().Destroy();
     cards.clear();
+}
+
+template <class View>
+bool AnyShown(const std::vector<Ref<View>>& cards) {
+    return std::ranges::any_of(cards, [](const auto& card) { return card->GetNode().IsActiveSelf(); });
 }
 
 template <class View, class Item>
@@ -92,12 +101,26 @@ void BattleEquipmentSelectionUI::RefreshItems() {
 
     for (const auto& card : heroViews)
         card->SetActive(!IsItemSelected(*card));
-    if (!dieSlot)
+    if (!dieSlot) {
+        RefreshHeading(*heroesHeading, AnyShown(heroViews), "equipment_choose_hero", "equipment_swap_hero");
         return;
+    }
     for (const auto& card : itemViews) {
         const DieType type = card->ItemAs<DieEquipmentItem>()->Die()->DieType();
         card->SetActive(!IsItemSelected(*card) && dieSlot->IsDieTypeCompatible(type));
     }
+    RefreshHeading(*itemsHeading, AnyShown(itemViews), "equipment_choose_die", "equipment_swap_die");
+}
+
+// Once the selected slot is filled, "Choose" would ask for what is done already.
+void BattleEquipmentSelectionUI::RefreshHeading(Text& heading, bool choicesShown, std::string_view chooseId,
+                                                std::string_view swapId) const {
+    std::string_view id = chooseId;
+    if (selectedSlot->IsEmpty() && !choicesShown)
+        id = "equipment_none_fits";
+    else if (!selectedSlot->IsEmpty())
+        id = choicesShown ? swapId : AllSlotsFilled() ? "equipment_ready" : "equipment_fill_another";
+    heading.SetText(Translate(id));
 }
 
 bool BattleEquipmentSelectionUI::AllSlotsFilled() const {

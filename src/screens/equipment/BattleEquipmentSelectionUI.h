@@ -3,11 +3,13 @@
 #include "screens/equipment/EquipmentSlot.h"
 
 #include <array>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 class Button;
 class ScrollView;
+class Text;
 } // namespace Engine
 
 namespace Kestrun {
@@ -58,6 +60,9 @@ public:
     Ref<Node> marker;
     Ref<Node> itemsGrid;
     Ref<Node> heroesGrid;
+    /// Above each grid: what a tap on it does.
+    Ref<Text> itemsHeading;
+    Ref<Text> heroesHeading;
     /// Around both grids.
     Ref<ScrollView> gridScroll;
     Ref<Button> backBtn;
@@ -72,6 +77,7 @@ private:
     void ConfigureDiceSlots(const ContentHeroes::ParsedHero& hero);
     void SelectNextEmptySlot();
     void RefreshBattleBtn();
+    void RefreshHeading(Text& heading, bool choicesShown, std::string_view chooseId, std::string_view swapId) const;
 
     std::vector<Ref<EquipmentItemView>> itemViews;
     std::vector<Ref<EquipmentHeroView>> heroViews;

@@ -114,11 +114,12 @@ void BuildSlots(BattleEquipmentSelectionUI& ui, Node& area) {
     ui.marker = Kit::Icon(panel, "Marker", Sprite("map/marker"), Anchor::Bottom(110, 60).At(0, -48)).GetNode();
 }
 
-Node& BuildChoices(Node& content, std::string name, std::string_view headingId, Vec2 cellSize, float gap) {
+/// The heading's wording follows the slots.
+Node& BuildChoices(Node& content, std::string name, Ref<Text>& heading, Vec2 cellSize, float gap) {
     Node& grid = Kit::Box(content, std::move(name), Kit::Size(Kit::Fill, Kit::Fit));
     Kit::AsGrid(grid, cellSize, 3, gap).padding.top = GridHeadingHeight;
-    Node& heading = Kit::Overlay(grid, "Heading", Anchor::TopBand(GridHeadingHeight - 16).Inset(Theme::Gap, 0));
-    Kit::SectionHeading(heading, "Text", headingId, Anchor::Stretch());
+    Node& band = Kit::Overlay(grid, "Heading", Anchor::TopBand(GridHeadingHeight - 16).Inset(Theme::Gap, 0));
+    heading = Kit::SectionHeading(band, "Text", {}, Anchor::Stretch());
     return grid;
 }
 
@@ -129,8 +130,8 @@ void BuildGrids(BattleEquipmentSelectionUI& ui, Node& area) {
     Kit::Icon(well, "Emblem", Sprite("icons/pvp"), Anchor::Centre(520, 520).At(0, -40)).SetAlpha(0.06f);
     const auto scroll = Kit::ScrollColumn(well, "Scroll", 0.f, Anchor::Stretch(6));
     ui.gridScroll = scroll.view;
-    ui.heroesGrid = BuildChoices(scroll.content, "Heroes", "equipment_choose_hero", HeroCardSize, 14.f);
-    ui.itemsGrid = BuildChoices(scroll.content, "Dice", "equipment_choose_die", DieCardSize, 32.f);
+    ui.heroesGrid = BuildChoices(scroll.content, "Heroes", ui.heroesHeading, HeroCardSize, 14.f);
+    ui.itemsGrid = BuildChoices(scroll.content, "Dice", ui.itemsHeading, DieCardSize, 32.f);
     ui.heroViewPrefab = BuildHeroChoice;
     ui.equipmentItemViewPrefab = BuildDieChoice;
 }

@@ -21,14 +21,15 @@ Node& BuildExpIcon(Node& parent) {
     return Kit::Icon(parent, "FlyingExp", Sprite("inline/xp_icon"), Anchor::Centre(56, 56)).GetNode();
 }
 
-/// The picture takes whatever height the rest leaves.
+/// The picture takes whatever height the rest leaves. The title stands above it, clear of the tutorial's hints, which
+/// hang over the middle of the screen.
 void BuildOutcome(SummaryUI& ui, Node& column) {
     Node& stage = Kit::Box(column, "Outcome", Kit::Size(Kit::Fill, Kit::Fill));
-    ui.background = Kit::Icon(stage, "Picture", {}, Anchor::Stretch().Inset(0, 0, 0, 84));
+    ui.background = Kit::Icon(stage, "Picture", {}, Anchor::Stretch().Inset(0, 130, 0, 0));
     ui.background->GetNode().Add<PopIn>();
     ui.starsEarnedSprites = {Sprite("results/defeat"), Sprite("results/victory"), Sprite("results/triumph")};
 
-    Node& banner = Kit::Box(stage, "Banner", Anchor::Bottom(880, 160).At(0, -16));
+    Node& banner = Kit::Box(stage, "Banner", Anchor::Top(880, 160));
     ui.yellowRibbon = Kit::Ribbon(banner, "YellowRibbon", {}, Theme::Tone::Gold, Anchor::Stretch()).node;
     ui.redRibbon = Kit::Ribbon(banner, "RedRibbon", {}, Theme::Tone::Red, Anchor::Stretch()).node;
     ui.labelText = Kit::Label(banner, "Title", Theme::Title.Sized(76), Anchor::Stretch().Inset(90, 10, 90, 38));

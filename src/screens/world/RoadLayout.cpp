@@ -4,6 +4,7 @@
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/rewards/RewardView.h"
 #include "ui/widgets/GrayableGraphic.h"
+#include "ui/windows/BackAction.h"
 
 namespace Kestrun {
 
@@ -38,7 +39,9 @@ WorldLabel& BuildWorldLabel(Node& area) {
 
 Button& BuildRoadBackButton(Node& area, WorldScreen& page) {
     const Anchor corner = Anchor::TopLeft(Theme::ControlHeight, Theme::ControlHeight).At(Theme::Margin, -28);
-    return Kit::Silent(Kit::BackButton(area, [&page] { page.BttnBackClick(); }, corner).button);
+    Button& button = Kit::Silent(Kit::BackButton(area, [&page] { page.BttnBackClick(); }, corner).button);
+    PressOnBackKey(button);
+    return button;
 }
 
 Text& BuildLevelTitle(Node& row, float size) {

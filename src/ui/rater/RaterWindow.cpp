@@ -10,6 +10,7 @@
 #include "localization/LocalizationManager.h"
 #include "shop/CurrencyUtils.h"
 #include "shop/ShopManager.h"
+#include "ui/rewards/ObjectReceiveAnimation.h"
 #include "ui/windows/WindowController.h"
 #include "utility/text/StringExtensions.h"
 
@@ -26,6 +27,11 @@ CurrencyType CurrencyOf(std::string_view rewardType) {
     return rewardType == "key" ? CurrencyType::Key : CurrencyType::None;
 }
 
+bool RewardsAreFlying() {
+    const auto& flyIn = ObjectReceiveAnimation::Instance();
+    return flyIn && flyIn->IsPlaying();
+}
+
 } // namespace
 
 void RaterRewardBox::SetReward(std::string_view rewardType, int rewardAmount) {
@@ -37,7 +43,16 @@ void RaterRewardBox::SetReward(std::string_view rewardType, int rewardAmount) {
     amountText->SetText(CurrencyUtils::GetCurrencyIconString(currency) + std::to_string(rewardAmount));
 }
 
+// The icons fly above every window, and would cross the prompt on their way.
 void WindowController::Show_RaterWindow() {
+    if (RewardsAreFlying())
+        StartRoutine(OpenRaterOnceLanded());
+    else
+        Make(raterWindow).Init();
+}
+
+Routine WindowController::OpenRaterOnceLanded() {
+    co_await WaitUntil([] { return !RewardsAreFlying(); });
     Make(raterWindow).Init();
 }
 

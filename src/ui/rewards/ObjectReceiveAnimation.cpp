@@ -3,6 +3,8 @@
 #include "content/assets/AssetsShop.h"
 #include "engine/widgets/graphics/Image.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 namespace Kestrun {
@@ -58,6 +60,12 @@ void ObjectReceiveAnimation::PlayFromOverlayCamera(Vec2 startPosition, AnimTarge
         icon->SetSprite(customSprite ? customSprite : pool.sprite);
         Send(pool, *icon, startPosition);
     }
+}
+
+bool ObjectReceiveAnimation::IsPlaying() const {
+    return std::ranges::any_of(
+        std::array{&softObjects, &hardObjects, &heroObjects, &keyObjects, &shardsObjects},
+        [](const AnimationFlyObject* pool) { return std::ssize(pool->animQueue) < pool->animObjectsCount; });
 }
 
 AnimationFlyObject& ObjectReceiveAnimation::Aim(AnimTarget animTarget) {

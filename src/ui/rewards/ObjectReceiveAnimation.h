@@ -35,6 +35,8 @@ public:
     void PlayFromScreenCamera(Vec2 startPosition, AnimTarget animTarget, const Sprite& customSprite = {}) {
         PlayFromOverlayCamera(startPosition, animTarget, customSprite);
     }
+    /// Whether any icon is under way.
+    bool IsPlaying() const;
 
     Ref<Node> softCurrencyTarget;
     Ref<Node> hardCurrencyTarget;

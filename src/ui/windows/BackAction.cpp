@@ -1,6 +1,7 @@
 #include "ui/windows/BackAction.h"
 
 #include "core/ITutorialStatus.h"
+#include "engine/widgets/controls/Button.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
@@ -16,6 +17,17 @@ void BackAction::OnEnable() {
 void BackAction::OnDisable() {
     if (const auto& manager = WindowManager::Instance())
         manager->UnsubscribeUIBackEvent(GetNode());
+}
+
+void PressOnBackKey(Button& button, const Window* holder) {
+    // Above the menu's own question whether to quit, and a window's button above the page behind it.
+    const int priority = holder ? 2 : 1;
+    button.GetNode().Add<BackAction>(priority).onBackPress.AddListener([&button, holder] {
+        if (WindowManager::Instance()->CurrentActiveWindow() != holder || !button.Interactable())
+            return;
+        button.OnFeedback.Raise();
+        button.OnClick().Raise();
+    });
 }
 
 } // namespace Kestrun

@@ -118,6 +118,7 @@ public:
     void Show_SettingsWindow();
     /// `onClosed` may be empty.
     void ShowCloudSavesPopup(Action onClosed);
+    /// After the rewards that are still flying to their counters have landed.
     void Show_RaterWindow();
     /// Closing it lets a paused battle run again.
     void Show_GlossaryWindow();
@@ -188,6 +189,7 @@ private:
         return kind.Instantiate(Layer());
     }
     static Node& Layer();
+    Routine OpenRaterOnceLanded();
 
     Ref<DieInfoUI> currentDieInfoUI;
     Ref<NoAdsWindow> shownNoAdsWindow;

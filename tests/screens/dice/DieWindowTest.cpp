@@ -133,6 +133,7 @@ TEST_F(DieWindowTest, ATutorialHoldsThePlayerInTheWindowAndGivesTwoSidesAway) {
     window.ShouldLockScroll(true);
     game.Tap("DieInfoWindow/Back");
     game.Back();
+    EXPECT_TRUE(game.Sees("DieInfoWindow")) << "neither the button nor the back key gets past the lock";
     game.Drag("Tier1/Level", "Tier3/Level");
     EXPECT_NEAR(window.upgradesScrollRect->NormalizedPosition(), 0.267f, 0.001f);
 
@@ -145,7 +146,8 @@ TEST_F(DieWindowTest, ATutorialHoldsThePlayerInTheWindowAndGivesTwoSidesAway) {
     EXPECT_EQ(std::pair(die.NumberOfSidesUpgrades(), die.ExpBalance()), std::pair(2, 0));
 
     window.UnlockBackBtn();
-    game.Tap("DieInfoWindow/Back");
+    game.Back();
+    game.Wait(0.5);
     EXPECT_FALSE(game.Sees("DieInfoWindow"));
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Text.h"
+#include "localization/LocalizationManager.h"
 #include "screens/equipment/BattleEquipmentSelectionTutorial.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/RoadTest.h"
@@ -70,6 +72,25 @@ TEST_F(EquipmentSelectionTest, AHeroWithoutARecordForASlotCannotFight) {
     TapInTurn({"Heroes/Hero1", "Dice/Die103"});
     EXPECT_THAT(OfferedDice(), ElementsAre());
     EXPECT_FALSE(Equipment().battleBtn->Interactable());
+}
+
+TEST_F(EquipmentSelectionTest, TheHeadingAsksOnlyForWhatIsMissing) {
+    // The second slot of the first hero takes no die but 301.
+    Content::Table<ContentHeroes>::Edit().heroes.front().heroSlots.at(2).diceTypes = {DieOf(301).DieType()};
+    Open();
+    const auto heading = [] {
+        const auto& ui = Equipment();
+        return (ui.heroesGrid->IsActiveSelf() ? ui.heroesHeading : ui.itemsHeading)->GetText();
+    };
+    EXPECT_EQ(heading(), Translate("equipment_choose_hero"));
+    game.TapWhenReady("Heroes/Hero1");
+    EXPECT_EQ(heading(), Translate("equipment_choose_die"));
+    TapInTurn({"Dice/Die103", "Dice/Die301"});
+    EXPECT_EQ(heading(), Translate("equipment_ready"));
+    game.TapWhenReady("DieSlot1");
+    EXPECT_EQ(heading(), Translate("equipment_swap_die"));
+    game.TapWhenReady("HeroSlot");
+    EXPECT_EQ(heading(), Translate("equipment_swap_hero"));
 }
 
 TEST_F(EquipmentSelectionTest, TheNextSlotsChoicesStartAtTheirTop) {

@@ -91,13 +91,15 @@ TEST_F(HeroPageTest, TheLadderOpensOnTheNextTierAndALockedHeroCanBuyNone) {
     EXPECT_TRUE(game.Sees("Tier12/Bought"));
     EXPECT_TRUE(game.Sees("Tier13/Buy"));
 
-    game.Tap("HeroInfo/Back");
+    // The back key does what the back button does.
+    game.Back();
     game.TapWhenReady("HeroCard#2");
     game.Wait(0.6);
     EXPECT_TRUE(game.TextOf("Overview/Level").ends_with('0'));
     EXPECT_EQ(game.TextOf("Overview/Health"), std::to_string(HeroRow(HeroID::jarvo).GetHeroTier(1)->heroHealth));
     EXPECT_TRUE(game.Sees("Tier1"));
     EXPECT_FALSE(game.Sees("Tier1/Buy"));
+    EXPECT_TRUE(game.Sees("Tier1/FirstCopyNote")) << "a locked hero says where the first tier comes from";
     EXPECT_FALSE(CanTap("Tier2/Buy"));
 }
 

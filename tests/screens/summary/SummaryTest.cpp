@@ -6,6 +6,7 @@
 #include "screens/world/map/LevelRewardView.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "support/game/RoadTest.h"
+#include "ui/windows/WindowController.h"
 
 using namespace Kestrun;
 using testing::ElementsAre;
@@ -109,6 +110,15 @@ TEST_F(SummaryTest, ADieIsMarkedWhenItsCountReachesASideAndOpensItsWindow) {
 
     game.TapWhenReady("Weapon2/Tile");
     game.Until("DieInfoWindow");
+}
+
+TEST_F(SummaryTest, ATutorialsHintOnTopLeavesTheOutcomeAndTheRewardsInSight) {
+    ShowVictory(1);
+    WindowController::Instance()->ShowTutorialHintWindow("tutorial_map_02_b", true, false, true, {}, true);
+    game.Until("HintBox");
+    const Rect hint = game.Get("HintBox").WorldRect();
+    for (const char* name : {"Summary/Title", "Summary/Description", "Rewards/FirstWin"})
+        EXPECT_TRUE(hint.Intersection(game.Get(name).WorldRect()).IsEmpty()) << name << " is under the hint";
 }
 
 TEST_F(SummaryTest, BackSelectsTheNewestLevel) {

@@ -1,6 +1,7 @@
 #include "content/ContentConstants.h"
 #include "core/ITutorialStatus.h"
 #include "engine/widgets/graphics/Text.h"
+#include "localization/LocalizationManager.h"
 #include "screens/world/map/LevelDetailsPopup.h"
 #include "screens/world/map/LevelItemView.h"
 #include "screens/world/map/LevelMapLayout.h"
@@ -81,6 +82,19 @@ TEST_F(LevelMapTest, DetailsOpenForUnlockedLevelsAndHideTheChallengeUntilAWin) {
     EXPECT_EQ(game.TextOf("Challenge/Description"), "Win once to reveal this challenge");
 }
 
+TEST_F(LevelMapTest, APlainVictoryAsTheChallengeIsNotAskedForTwice) {
+    auto& level = ContentWorld::Edit().worlds.front().levels.front();
+    level.challengeID = LevelChallengeID::Victory;
+    WinLevels(1);
+    TapInTurn({"SelectWorld", "Level1"});
+    EXPECT_EQ(game.TextOf("FirstWin/Description"), Translate("stage_challenge_01"));
+    EXPECT_EQ(game.TextOf("Challenge/Description"), Translate("stage_challenge_every_win"));
+
+    level.challengeID = LevelChallengeID::WinBelowXTurns;
+    TapInTurn({"Level2", "Level1"});
+    EXPECT_EQ(game.TextOf("Challenge/Description"), Translate("stage_challenge_04", level.challengeValue));
+}
+
 TEST_F(LevelMapTest, AOneLevelWorldHasNoLineAndAMissingPictureIsSkipped) {
     const auto& levels = Battles().SelectedWorld()->levels;
     Page().OpenLevelSelection(LevelSelectionUI::NoLevel);
@@ -138,6 +152,19 @@ TEST_F(LevelMapTest, BackRetracesTheRoadOneStepAtATime) {
     game.TapWhenReady("LevelMap/Back");
     EXPECT_TRUE(Page().IsWorldSelectionActive());
     EXPECT_FALSE(Page().IsLevelSelectionActive());
+}
+
+TEST_F(LevelMapTest, TheBackKeyRetracesTheRoadAndOnlyThenOffersToQuit) {
+    TapInTurn({"SelectWorld", "Level1", "LevelDetails/Battle"});
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_TRUE(Page().IsLevelSelectionActive());
+    game.Back();
+    game.Wait(0.3);
+    EXPECT_TRUE(Page().IsWorldSelectionActive());
+    EXPECT_FALSE(game.Sees("ConfirmationWindow"));
+    game.Back();
+    game.Until("ConfirmationWindow");
 }
 
 TEST_F(LevelMapTest, WithoutEnergyTheMapStaysUnderTheRefillWindow) {

@@ -1,7 +1,11 @@
 #include "MenuFixture.h"
 #include "core/SceneManagerHelper.h"
 #include "data/campaign/BattleManager.h"
+#include "data/dice/DieManager.h"
+#include "data/heroes/Hero.h"
+#include "data/heroes/HeroManager.h"
 #include "data/records/LevelData.h"
+#include "ui/rewards/ObjectReceiveAnimation.h"
 
 namespace Kestrun {
 namespace {
@@ -62,6 +66,28 @@ TEST_F(RaterTest, OnlyAWebAddressIsOpened) {
     ASSERT_TRUE(PromptsAfterWinning(1, true));
     TapAll({"Rate"});
     EXPECT_THAT(game.OpenedAddresses(), testing::IsEmpty());
+}
+
+TEST_F(RaterTest, WaitsUntilTheBattlesRewardsHaveFlownToTheirCounters) {
+    Start(StorePage);
+    DieManager::Instance()->UnlockDie(103);
+    Hero& hero = *HeroManager::Instance()->GetHero(HeroID::sir_ralf);
+    hero.SelectDice({1, 103});
+    BattleManager& battles = *BattleManager::Instance();
+    battles.SelectHero(hero);
+    battles.SelectLevel(1);
+    battles.SetLastGameResultData({GameResult::Win, *battles.GetLevelData(0, 1), {}, {}, 0, true});
+    battles.SetShowSummary(true);
+    SceneManagerHelper::LoadMenu();
+
+    const auto flying = [] {
+        const auto& flyIn = ObjectReceiveAnimation::Instance();
+        return flyIn && flyIn->IsPlaying();
+    };
+    game.Until("the first win's reward to fly", flying);
+    EXPECT_FALSE(game.Sees("RaterWindow"));
+    game.Until("RaterWindow");
+    EXPECT_FALSE(flying());
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "data/records/LevelData.h"
 #include "playtest/gallery/Gallery.h"
 #include "screens/world/WorldScreen.h"
+#include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Playtest {
@@ -96,6 +97,12 @@ void DefineWorldGallery(Gallery& gallery) {
     gallery.Add("world-summary-victory", [](Driver& game) { ShowSummary(game, GameResult::Win, false); });
     gallery.Add("world-summary-triumph", [](Driver& game) { ShowSummary(game, GameResult::Win, true); });
     gallery.Add("world-summary-defeat", [](Driver& game) { ShowSummary(game, GameResult::Lose, false); });
+    // The tutorials' hints on top stand where the outcome must stay in sight.
+    gallery.Add("world-summary-hint", [](Driver& game) {
+        ShowSummary(game, GameResult::Win, true);
+        WindowController::Instance()->ShowTutorialHintWindow("tutorial_map_02_b", true, false, true, {}, true);
+        game.Wait(0.5);
+    });
 }
 
 } // namespace Playtest

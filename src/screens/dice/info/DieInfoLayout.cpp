@@ -7,6 +7,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/widgets/WidgetLayouts.h"
+#include "ui/windows/BackAction.h"
 #include "ui/windows/WindowLayout.h"
 
 namespace Kestrun {
@@ -76,6 +77,7 @@ void BuildFoot(Node& area, DieInfoUI& window) {
             foot, "Back", "dice_back", [&window] { window.Close(); }, Anchor::Left(320, Theme::ButtonHeight))
             .WithIcon(Sprite("icons/back"));
     window.backBtn = Kit::Silent(back.button);
+    PressOnBackKey(back.button, &window);
     window.backBtnLock =
         Kit::Icon(back.node, "Lock", Sprite("icons/lock"), Anchor::TopRight(72, 72).At(18, 14)).GetNode();
     window.backBtnLock->SetActive(false);
@@ -92,7 +94,7 @@ void BuildFoot(Node& area, DieInfoUI& window) {
 } // namespace
 
 DieInfoUI& BuildDieInfoWindow(Node& parent) {
-    // The back key must not get past a tutorial's lock on the back button.
+    // The back key presses the back button, so that it cannot get past a tutorial's lock on it.
     auto& window = BuildWindow<DieInfoUI>(parent, "DieInfoWindow", {.closeOnBackAction = false});
     Kit::Backdrop(window.GetNode()).SetHitTarget(true);
     Node& area = Widgets::BuildSafeArea(window.GetNode());

@@ -8,6 +8,7 @@
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuPageLayout.h"
 #include "ui/widgets/WidgetLayouts.h"
+#include "ui/windows/BackAction.h"
 
 #include <array>
 
@@ -113,6 +114,7 @@ void BuildBackButton(Node& area, HeroInfoUI& info) {
                           Anchor::Left(320, Theme::ButtonHeight).At(Theme::Margin, -4))
                           .WithIcon(Sprite("icons/back"));
     info.backBtn = back.button;
+    PressOnBackKey(back.button);
     info.backBtnLock = Kit::LockMark(back.node);
     info.backBtnLock->SetAnchor(LockOnCorner);
 }

@@ -71,6 +71,10 @@ void BuildPrice(Node& slot, HeroUpgradeRow& row) {
     row.costText = Kit::PriceLabel(lines, "Copies", Kit::Size(Kit::Fill, 58));
     row.costSoftText = Kit::PriceLabel(lines, "Soft", Kit::Size(Kit::Fill, 58));
 
+    row.firstCopyNote = Kit::Label(slot, "FirstCopyNote", "hero_first_tier_note", Theme::Caption.Tinted(Theme::Ivory),
+                                   Anchor::Stretch().Inset(8, 0))
+                            .GetNode();
+
     row.boughtSection = Kit::Box(slot, "Bought");
     Node& seal = Kit::Ball(*row.boughtSection, "Seal", Tone::Green, Anchor::Centre(120, 120)).node;
     Kit::Icon(seal, "Tick", Sprite("icons/tick"), Anchor::Stretch(22));

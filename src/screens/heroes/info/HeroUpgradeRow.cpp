@@ -36,6 +36,7 @@ void HeroUpgradeRow::SetHero(HeroData& data, const ContentHeroes::ParsedHeroTier
 void HeroUpgradeRow::Refresh() {
     const bool bought = heroData->UnlockedTier() >= HeroTier();
     buyBtn->SetActive(!bought && HeroTier() != FirstTier);
+    firstCopyNote->SetActive(!bought && HeroTier() == FirstTier);
     boughtSection->SetActive(bought);
     starFill->SetActive(bought);
     if (bought)

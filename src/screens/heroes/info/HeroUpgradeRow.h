@@ -32,6 +32,8 @@ public:
     HeroTierLabels tierLabels;
     Ref<Button> buyBtn;
     Ref<Node> boughtSection;
+    /// In place of a price on the first tier: where it comes from.
+    Ref<Node> firstCopyNote;
     Ref<Text> costText;
     Ref<Text> costSoftText;
 
