@@ -6,8 +6,7 @@
 
 namespace Kestrun {
 
-/// Notices the first start of a new version and schedules the what's-new window for it. A first install is no new
-/// version: its player has no earlier one to compare with.
+/// Notices the first start of a version, a first install included, and schedules the what's-new window for it.
 class VersionManager final : public Core::Manager<VersionManager> {
 public:
     void Init() override;

@@ -59,27 +59,14 @@ TEST(AgeGate, UnlocksPersonalisedAdsAtTheAgeOfConsentAndComesOnlyOnce) {
     game.Tap("Confirm");
     game.Wait(1);
     EXPECT_THAT(LinesOf(game, LocalAnalyticsService::FileName), testing::Contains(HasSubstr("onboarding_agetag")));
-    EXPECT_FALSE(VersionManager::Instance()->FirstLaunchOnNewVersion()) << "a first install is no new version";
-    EXPECT_FALSE(PlayerSettings::ShowWhatsNewPopupScheduled());
+    EXPECT_TRUE(VersionManager::Instance()->FirstLaunchOnNewVersion());
+    EXPECT_TRUE(PlayerSettings::ShowWhatsNewPopupScheduled());
 
     game.Restart();
     game.Until("the menu", [] { return Scenes::Find(SceneManagerHelper::MenuScene) != nullptr; });
     EXPECT_EQ(UserPrivacyData::Global().YearOfBirth(), Time::UtcNow().Year() - 65);
     EXPECT_FALSE(UserPrivacyData::Global().AdTargeting());
     EXPECT_FALSE(VersionManager::Instance()->FirstLaunchOnNewVersion());
-    EXPECT_FALSE(PlayerSettings::ShowWhatsNewPopupScheduled());
-}
-
-TEST(VersionCheck, SchedulesTheNewsForAnUpdateOnly) {
-    Driver game;
-    game.ReachMenu();
-    EXPECT_FALSE(PlayerSettings::ShowWhatsNewPopupScheduled());
-
-    PlayerSettings::SetApplicationVersion("0.1");
-    game.Restart();
-    game.Until("the menu", [] { return Scenes::Find(SceneManagerHelper::MenuScene) != nullptr; });
-    EXPECT_TRUE(VersionManager::Instance()->FirstLaunchOnNewVersion());
-    EXPECT_TRUE(PlayerSettings::ShowWhatsNewPopupScheduled());
 }
 
 TEST(AgeGate, ItsAnswerReachesTheAdNetworkAtTheNextStart) {

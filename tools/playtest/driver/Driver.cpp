@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "core/SceneManagerHelper.h"
+#include "data/save/PlayerSettings.h"
 #include "debug/DebugAccess.h"
 #include "engine/input/AddressOpener.h"
 #include "engine/render/Display.h"
@@ -51,8 +52,11 @@ bool Driver::IsInMenu() {
 
 void Driver::ReachMenu() const {
     Until("the age gate or the menu", [this] { return IsInMenu() || Sees(AgeSlider); });
-    if (!IsInMenu())
+    if (!IsInMenu()) {
+        // The news of a first install would cover the menu.
+        Kestrun::PlayerSettings::SetShowWhatsNewPopupScheduled(false);
         AnswerAgeGate();
+    }
 }
 
 void Driver::AnswerAgeGate() const {
