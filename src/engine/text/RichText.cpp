@@ -50,6 +50,7 @@ std::optional<float> ParsePercentage(std::string_view text) {
     if (!text.ends_with('%'))
         return std::nullopt;
     float percent = 0.f;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the number ends where the percent sign begins
     if (std::from_chars(text.data(), &text.back(), percent, std::chars_format::fixed).ptr != &text.back())
         return std::nullopt;
     return percent > 0.f && std::isfinite(percent) ? std::optional(percent / 100.f) : std::nullopt;
