@@ -16,6 +16,7 @@ using DieSide = ContentDice::ParsedDieSide;
 template <class Side>
 std::vector<const DieSide*> PointersTo(const std::vector<Side>& sides) {
     std::vector<const DieSide*> pointers;
+    pointers.reserve(sides.size());
     for (const Side& side : sides)
         pointers.push_back(&side);
     return pointers;

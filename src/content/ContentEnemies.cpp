@@ -11,6 +11,7 @@ void ContentEnemies::ParsedEnemyEffect::Describe(Archive& archive) {
 
 std::vector<const ContentDice::ParsedEnemyDie*> ContentEnemies::ParsedEnemy::EnemyDice() const {
     std::vector<const ContentDice::ParsedEnemyDie*> dice;
+    dice.reserve(enemyDiceIDs.size());
     for (const int dieID : enemyDiceIDs)
         dice.push_back(&Required(ContentDice::Instance().GetEnemyDie(dieID), "die {} for {}", dieID, enemyID));
     return dice;

@@ -18,6 +18,7 @@ TEST_F(DieUseTest, EachShapeReachesItsPartOfTheRow) {
         {TargetType::MultiRight, 1, {9, 8, 8}}, {TargetType::MultiRight, 2, {9, 9, 8}},
         {TargetType::Multi, 1, {8, 8, 8}},      {TargetType::All, 0, {8, 8, 8}}};
     std::vector<Side> faces;
+    faces.reserve(cases.size());
     for (const auto& each : cases)
         faces.push_back(Side(Damage).At(std::get<TargetType>(each)));
     HeroDieWithFaces(faces);

@@ -11,6 +11,7 @@ TEST(SimulatedBattlesTest, ShippedBattlesEndCleanlyAndEachDependsOnItsSeedAlone)
     constexpr std::uint64_t Battles = 60;
     BattleSimulator simulator;
     std::vector<BattleReport> reports;
+    reports.reserve(Battles);
     for (std::uint64_t seed = 0; seed < Battles; ++seed)
         reports.push_back(simulator.Play(seed).report);
 

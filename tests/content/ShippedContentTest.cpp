@@ -131,6 +131,7 @@ protected:
         for (const auto& encounter : Encounters())
             for (const auto& id : encounter.encounterEnemies)
                 meet(enemies.GetEnemy(id));
+        // NOLINTNEXTLINE(modernize-loop-convert): by index, since meeting a successor adds to the list
         for (std::size_t i = 0; i < met.size(); ++i)
             for (const Effect kind : {Effect::Cursed, Effect::Weed, Effect::SpawnWeed})
                 meet(Successor(*met[i], kind));

@@ -27,6 +27,7 @@ std::string Listed(const AnalyticsParameters& parameters) {
 
 std::vector<std::string> Listed(const std::vector<Platform::AnalyticsEvent>& events) {
     std::vector<std::string> lines;
+    lines.reserve(events.size());
     for (const auto& [name, parameters] : events)
         lines.push_back(parameters ? fmt::format("{}({})", name, Listed(*parameters)) : name);
     return lines;

@@ -52,6 +52,7 @@ protected:
     template <class List>
     static std::vector<std::string> Ids(const List& offers) {
         std::vector<std::string> ids;
+        ids.reserve(offers.size());
         for (const auto& offer : offers)
             ids.push_back(offer->Id());
         return ids;

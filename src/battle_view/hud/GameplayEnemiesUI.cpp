@@ -32,6 +32,7 @@ GameplayEnemyView* GameplayEnemiesUI::ViewOf(const GameplayEntity& enemy) const 
 
 std::vector<GameplayEnemyView*> GameplayEnemiesUI::EnemyViews() const {
     std::vector<GameplayEnemyView*> views;
+    views.reserve(places.size());
     for (const Place& place : places)
         views.push_back(place.view.Get());
     return views;

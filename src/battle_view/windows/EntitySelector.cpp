@@ -20,6 +20,7 @@ EntitySelectee Wrap(const HeroData* hero) {
 template <class Handle>
 void EntitySelector::Start(const std::vector<Handle>& handles, const Handle& selected) {
     std::vector<Selectee> list;
+    list.reserve(handles.size());
     for (const Handle& handle : handles)
         list.push_back(Wrap(handle));
     SetObjects(std::move(list), Wrap(selected));

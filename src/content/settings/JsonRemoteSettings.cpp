@@ -17,6 +17,7 @@ Routine JsonRemoteSettings::FetchRoutine(OnFetched onEnd) const {
     co_await LoadToObject(*scratch, std::move(onEnd));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the target must outlive the routine
 Routine JsonRemoteSettings::LoadToObject(JsonRemoteSettings& target, OnFetched onEnd) const {
     const auto transfer = GetJson();
     co_await WaitUntil([&transfer] { return !transfer || transfer->isDone; });

@@ -28,6 +28,7 @@ public:
 
     std::vector<T*> Objects() const {
         std::vector<T*> objects;
+        objects.reserve(units.size());
         for (const Unit& unit : units)
             objects.push_back(unit.object.get());
         return objects;

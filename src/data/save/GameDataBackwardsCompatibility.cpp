@@ -47,6 +47,7 @@ void TranslateDie(DieData& die, const ContentDice::ParsedHeroDie& content, float
         die.UnlockSide(side->dieTier, static_cast<int>(side->dieSideID));
 
     std::vector<DieData::TierPrice> prices;
+    prices.reserve(content.heroDieTiers.size());
     for (const auto& tier : content.heroDieTiers)
         prices.push_back({tier.dieTier, tier.tierUnlockShards});
     die.ValidateTier(prices);

@@ -20,6 +20,7 @@ void DebugAddCurrencyButton::Set() const {
 void DebugAddCurrencyButton::OnStart() {
     DebugElement::OnStart();
     std::vector<std::string> names;
+    names.reserve(EnumValues<CurrencyType>.size());
     for (const CurrencyType type : EnumValues<CurrencyType>)
         names.push_back(EnumName(type));
     dropdown->SetOptions(std::move(names));

@@ -128,7 +128,7 @@ private:
             Set(CURLOPT_POSTFIELDS, request.body.data());
         }
         for (const auto& [name, value] : request.headers)
-            headerLines.reset(curl_slist_append(headerLines.release(), (name + ": " + value).c_str()));
+            headerLines.reset(curl_slist_append(headerLines.release(), fmt::format("{}: {}", name, value).c_str()));
         Set(CURLOPT_HTTPHEADER, headerLines.get());
         Set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
         Set(CURLOPT_WRITEDATA, this);

@@ -17,6 +17,7 @@ struct Pixel {
     std::uint8_t a = 0;
 
     static Pixel From(const Color& color) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is clamped to [0, 1], where adding a half rounds
         constexpr auto channel = [](float value) { return static_cast<std::uint8_t>(Clamp01(value) * 255.f + 0.5f); };
         return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
     }

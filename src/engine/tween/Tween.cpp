@@ -48,6 +48,7 @@ public:
     /// Visits those that exist now; the visitor may add more.
     template <class Visitor>
     void ForEach(Visitor visit) {
+        // NOLINTNEXTLINE(modernize-loop-convert): by index, since the visitor may add animations
         for (std::size_t index = 0, count = animations.size(); index < count; ++index) {
             if (Animation& animation = *animations[index]; animation.IsAlive() && !animation.nested)
                 visit(animation);

@@ -150,6 +150,7 @@ void BattleEquipmentSelectionUI::SelectEqSlot(EquipmentSlot& slot) {
 }
 
 void BattleEquipmentSelectionUI::SelectItem(EquipmentView& card) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): keeps the item if the card is given another
     const SharedEquipmentItem item = card.Item();
     if (const auto* hero = card.ItemAs<HeroEquipmentItem>()) {
         heroSlots->SetHero(hero->HeroContent());

@@ -53,6 +53,7 @@ bool AdSystem::Initialize(const TargetingData& targetingData, Action onEnd) {
     return Initialize(AdsSettings::Asset(), targetingData, std::move(onEnd));
 }
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): the settings must outlive the system anyway
 Routine AdSystem::InitializeCoroutine(const AdsSettings& settings, TargetingData targetingData) {
     const auto isReady = std::make_shared<bool>(false);
     const bool hasClient = Initialize(settings, targetingData, [isReady] { *isReady = true; });

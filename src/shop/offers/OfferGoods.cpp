@@ -56,6 +56,7 @@ void GrantDiceOfType(const Row& row) {
 
 void GrantGoods(const SpecialOffer& offer) {
     const Row& row = offer.Content();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): granting may change the offer's saved state
     const SpecialOfferState drawn = offer.State();
 
     GrantCurrency(CurrencyType::Hard, row.hard);

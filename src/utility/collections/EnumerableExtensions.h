@@ -40,6 +40,8 @@ std::string ToString(const T& item) {
 template <std::ranges::range Collection, std::invocable<std::ranges::range_reference_t<const Collection>> Convert>
 std::string ToPrintableString(const Collection& collection, Convert convert, PrintDir dir = PrintDir::Horizontal) {
     std::vector<std::string> texts;
+    if constexpr (std::ranges::sized_range<const Collection>)
+        texts.reserve(std::ranges::size(collection));
     for (const auto& element : collection)
         texts.push_back(ToString(std::invoke(convert, element)));
     if (texts.empty())

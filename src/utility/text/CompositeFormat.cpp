@@ -31,7 +31,7 @@ std::optional<std::string> Fill(std::string_view placeholder, std::span<const Fo
     if (!index || *index >= arguments.size() || !width || *width < -WidestPadding || *width > WidestPadding)
         return std::nullopt;
 
-    const auto text = arguments[*index].Write(pattern);
+    auto text = arguments[*index].Write(pattern);
     if (!text || *width == 0)
         return text;
     return *width < 0 ? fmt::format("{:<{}}", *text, -*width) : fmt::format("{:>{}}", *text, *width);

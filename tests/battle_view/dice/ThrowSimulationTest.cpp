@@ -15,6 +15,7 @@ class ThrowSimulationTest : public AppTest {
 protected:
     static std::vector<Recording> Throw(const TableShape& table, Thrower thrower, std::size_t count) {
         std::vector<Pose> starts;
+        starts.reserve(count);
         for (std::size_t index = 0; index < count; ++index)
             starts.push_back({table.SpawnPoint(index, thrower), RandomRotation()});
         return SimulateThrow(table, thrower, starts);

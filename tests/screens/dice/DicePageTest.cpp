@@ -18,6 +18,7 @@ protected:
             return std::pair(-std::round(place.y), place.x);
         });
         std::vector<int> ids;
+        ids.reserve(cards.size());
         for (const DieView* card : cards)
             ids.push_back(card->AssignedDie()->DieID());
         return ids;

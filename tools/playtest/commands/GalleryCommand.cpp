@@ -35,7 +35,7 @@ void DefineGalleryCommand(Command& command) {
             throw Failure("No gallery entry has \"{}\" in its name", only);
         for (const Gallery::Entry& entry : entries) {
             const auto file = std::filesystem::path(folder) / (entry.name + ".png");
-            std::cout << file.string() << std::endl;
+            std::cout << file.string() << '\n' << std::flush;
             Driver game(command.GameSettings());
             Shoot(game, entry, file);
             if (printTree)

@@ -35,7 +35,7 @@ void DefineMonkeyCommand(Command& command) {
         std::uint64_t seed = command.GameSettings().seed;
         for (int left = touches; left > 0; left -= perGame, ++seed) {
             // Said beforehand, because a crash would leave no chance to.
-            std::cout << fmt::format("Seed {}: {}", seed, OriginOf(seed).name) << std::endl;
+            std::cout << fmt::format("Seed {}: {}", seed, OriginOf(seed).name) << '\n' << std::flush;
             if (const auto fault = FindFault(seed, std::min(left, perGame), shots, findings))
                 Engine::Log::Error("Seed {} failed: {}", seed, *fault);
         }

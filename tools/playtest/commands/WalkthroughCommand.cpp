@@ -15,7 +15,8 @@ void Walk(const Driver& game, const std::filesystem::path& folder) {
             game.SetOutUnguided();
         } else if (cue != Cue::FreeMove && cue != Cue::Dialogue) {
             const auto file = folder / fmt::format("{:02}.png", ++shots);
-            std::cout << file.string() << ' ' << (game.Sees("HintText") ? game.TextOf("HintText") : "") << std::endl;
+            std::cout << file.string() << ' ' << (game.Sees("HintText") ? game.TextOf("HintText") : "") << '\n'
+                      << std::flush;
             game.Shot(file);
             for (const std::string& fault : game.VisibleFaults())
                 Engine::Log::Error("{}: {}", file.string(), fault);

@@ -47,6 +47,7 @@ public:
         }
 
         std::vector<Recording> recordings;
+        recordings.reserve(dice.size());
         for (ThrownDie& die : dice)
             recordings.push_back(std::move(die.recording));
         return recordings;

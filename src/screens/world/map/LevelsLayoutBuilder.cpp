@@ -29,7 +29,8 @@ float LeanOf(Vec2 step) {
 } // namespace
 
 void LevelsLayoutBuilder::Build(std::span<const ContentWorld::ParsedLevel> levels, int highestUnlockedLevel) {
-    const auto visible = static_cast<std::size_t>(highestUnlockedLevel + ContentConstants::Instance().stageFow);
+    const auto visible =
+        static_cast<std::size_t>(std::max(0, highestUnlockedLevel + ContentConstants::Instance().stageFow));
     fog->SetActive(visible < levels.size());
     // Meant: one more level looms in the fog.
     SpawnViews(levels.first(std::min(visible + 1, levels.size())));

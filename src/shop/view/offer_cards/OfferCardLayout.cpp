@@ -10,8 +10,6 @@
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 namespace {
 
-using Kit::Fit;
-
 constexpr float HeaderHeight = 104.f;
 constexpr float BarHeight = 140.f;
 constexpr float Edge = 26.f;

@@ -13,7 +13,6 @@ namespace Kestrun::UI::MainMenu::SpecialOffers {
 namespace {
 
 using Kit::Fill;
-using Kit::Fit;
 
 constexpr float CurrencyLineHeight = 72.f;
 constexpr int MostDiceOfAType = 7;
@@ -86,6 +85,7 @@ SpecialOfferDuplicateReward BuildSmallCopies(Node& row) {
 
 std::vector<SpecialOfferDuplicateReward> BuildCopies(Node& row, SpecialOfferDuplicateReward (*build)(Node&)) {
     std::vector<SpecialOfferDuplicateReward> slots;
+    slots.reserve(HeroTiersShown);
     for (int i = 0; i < HeroTiersShown; ++i)
         slots.push_back(build(row));
     return slots;

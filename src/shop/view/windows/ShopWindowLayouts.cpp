@@ -21,9 +21,6 @@ using namespace UI::MainMenu::SpecialOffers;
 
 namespace {
 
-using Kit::Fill;
-using Kit::Fit;
-
 /// The card is the window's frame: it stands in a halo, under a ribbon.
 template <class CardBuilder>
 BaseSpecialOfferDisplay& BuildShowpiece(Window& window, CardBuilder buildCard, CardUse use, std::string_view titleId,

@@ -19,6 +19,7 @@ Routine WhenReadyRoutine(std::function<bool()> isReady, int intervalMilliseconds
             break;
         } catch (const AsyncWaitExtensions::TimeoutError&) {
             // Giving up would leave the player behind the tutorial's locks.
+            continue;
         }
     }
     then();
