@@ -15,8 +15,9 @@ namespace Engine {
 template <class Number, class... Format>
 std::optional<Number> ParseWhole(std::string_view text, Format... format) {
     Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value, format...);
+    const char* const first = text.data();
+    const char* const end = first + text.size();
+    const auto [stop, error] = std::from_chars(first, end, value, format...);
     return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
 }
 
