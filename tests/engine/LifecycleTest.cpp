@@ -103,11 +103,50 @@ TEST_F(Lifecycle, ComponentMayDestroyItsNodeAtOnceOrThrowWithoutHarmingOthers) {
     EXPECT_EQ(TakeTrace(), "a.update a.disable b.disable a.destroy b.destroy c.update c.late ");
 }
 
+TEST_F(Lifecycle, NodeMovedOutOfADyingSubtreeBeforeItsTurnSurvivesWholeAndOneMovedInDies) {
+    Node& doomed = root.AddChild("a");
+    auto& first = doomed.Add<Probe>();
+    Node& rescued = doomed.AddChild("b");
+    rescued.Add<Probe>();
+    Node& late = doomed.AddChild("c");
+    auto& last = late.Add<Probe>();
+    Node& newcomer = root.AddChild("x");
+    newcomer.Add<Probe>();
+    app.Step();
+    TakeTrace();
+
+    first.hookAt = last.hookAt = "destroy";
+    first.hook = [&] {
+        rescued.SetParent(root);
+        newcomer.SetParent(doomed);
+    };
+    last.hook = [&] { late.SetParent(root); };
+    const Ref<Node> survivor = rescued;
+    const Ref<Node> lost = late;
+    const Ref<Node> gone = newcomer;
+    doomed.DestroyImmediately();
+    EXPECT_EQ(TakeTrace(), "a.disable b.disable c.disable a.destroy b.enable x.disable c.destroy x.destroy ");
+
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "b.update b.late ");
+    ASSERT_TRUE(survivor);
+    EXPECT_EQ(survivor->Parent(), &root);
+    EXPECT_TRUE(survivor->Get<Probe>()->IsActiveAndEnabled());
+    EXPECT_FALSE(lost);
+    EXPECT_FALSE(gone);
+}
+
 TEST_F(Lifecycle, WhatIsAddedToADestroyedNodeNeverRuns) {
     Node& node = root.AddChild("a");
     node.DestroyImmediately();
     for (Node* place : {&node, &node.AddChild("b")})
         place->Add<Probe>().CallLater(0.1f, [] { *trace += "called"; });
+    Node& moved = root.AddChild("m");
+    const Ref<Probe> probe = moved.Add<Probe>();
+    EXPECT_EQ(TakeTrace(), "m.create m.enable ");
+    moved.SetParent(node);
+    EXPECT_EQ(TakeTrace(), "m.disable m.destroy ");
+    EXPECT_FALSE(probe);
     app.RunFor(0.2);
     EXPECT_EQ(TakeTrace(), "");
 }

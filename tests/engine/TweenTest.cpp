@@ -123,6 +123,45 @@ TEST_F(Tweens, ItsOwnCallbacksMayRestartCompleteOrExtendIt) {
     EXPECT_EQ(said, "ab");
 }
 
+TEST_F(Tweens, CompletingFromItsOwnCallbackFirstRunsWhatWasDueInThatFrame) {
+    const Sequence sequence(node);
+    sequence.AppendInterval(0.1f).AppendCallback([&] {
+        said += 'a';
+        sequence.Complete();
+    });
+    sequence.InsertCallback(0.1f, Say('b')).InsertCallback(0.15f, Say('c')).Insert(0.12f, Slide(100, 0.01f));
+    sequence.AppendInterval(0.1f).AppendCallback(Say('d')).OnComplete(Say('!'));
+    app.Step(0.16);
+    EXPECT_EQ(said, "abcd!");
+    EXPECT_EQ(X(), 100);
+    EXPECT_FALSE(sequence);
+}
+
+TEST_F(Tweens, MembersAreKilledOnceWithTheirSequence) {
+    const auto sequenceOf = [&](char first, char second) {
+        return Sequence(node)
+            .Append(Slide(10, 0.1f).OnKill(Say(first)))
+            .Append(Sequence(node).Append(Slide(20, 0.1f).OnKill(Say(second))));
+    };
+    sequenceOf('a', 'b').OnKill(Say('s'));
+    app.RunFor(0.3);
+    EXPECT_EQ(std::exchange(said, {}), "abs");
+
+    const Sequence killed = sequenceOf('c', 'd');
+    const Tween alone = Slide(0, 1).OnKill(Say('e'));
+    killed.Append(alone);
+    alone.Kill();
+    app.Step();
+    killed.Kill();
+    killed.Kill();
+    EXPECT_EQ(std::exchange(said, {}), "ecd");
+
+    sequenceOf('f', 'g');
+    node.Destroy();
+    app.RunFor(0.3);
+    EXPECT_EQ(said, "");
+}
+
 TEST_F(Tweens, OneThatThrowsDiesAfterOneError) {
     const ExpectedErrors errors("tripped");
     const Tween tween = Tween::Value(node, 0.f, 1.f, 0.1f, [](float) { throw std::runtime_error("tripped"); });

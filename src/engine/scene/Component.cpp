@@ -114,12 +114,13 @@ void Component::RefreshEnabled() {
         subscriptions.Clear();
 }
 
-void Component::NotifyDestroyed() {
+bool Component::NotifyDestroyed() {
     if (std::exchange(dying, true))
-        return;
+        return false;
     RefreshEnabled();
     if (created)
         Guarded([this] { OnDestroy(); });
+    return true;
 }
 
 void Component::Release() {

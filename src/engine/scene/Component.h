@@ -87,7 +87,8 @@ private:
 
     void CreateIfActive();
     void RefreshEnabled();
-    void NotifyDestroyed();
+    /// False if it had heard already.
+    bool NotifyDestroyed();
     void Release();
     RoutineHandle StartCall(Routine routine, std::string name);
 

@@ -31,6 +31,10 @@ void Node::SetParent(Node& newParent, KeepWorldPosition keep) {
         throw std::logic_error("Cannot move " + Path() + " below itself");
     if (dying || IsDestroyed())
         return;
+    if (newParent.IsDestroyed()) {
+        DestroyImmediately();
+        return;
+    }
 
     const Transform world = LocalToWorld();
     const Vec2 oldSize = size;
@@ -133,10 +137,24 @@ void Node::DestroyImmediately() {
         return;
     doomed = true;
     RefreshActive();
-    for (Component* component : ComponentsBelow(IncludeInactive::Yes))
-        component->NotifyDestroyed();
+    // Again while callbacks move nodes in, which then go with the rest.
+    while (NotifyDestroyed()) {
+    }
     Release();
     World::Current().Bury(Detach());
+}
+
+bool Node::NotifyDestroyed() {
+    // Node by node from the top, so that a node moved out before its turn survives whole. One whose turn has come
+    // can no longer be moved.
+    dying = true;
+    bool told = false;
+    // By index, because a callback may add components and children.
+    for (std::size_t index = 0; index < components.size(); ++index) // NOLINT(modernize-loop-convert)
+        told = components[index]->NotifyDestroyed() || told;
+    for (std::size_t index = 0; index < children.size(); ++index) // NOLINT(modernize-loop-convert)
+        told = children[index]->NotifyDestroyed() || told;
+    return told;
 }
 
 void Node::Release() {

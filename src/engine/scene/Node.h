@@ -63,7 +63,8 @@ public:
     /// Dooms it: at the end of the frame it is destroyed, with the children that it has then.
     void Destroy();
     bool IsDoomed() const { return doomed; }
-    /// Destroys it now. Its memory lasts until the end of the frame, so its own callbacks may do this.
+    /// Destroys it now. Its memory lasts until the end of the frame, so its own callbacks may do this. A node that
+    /// an `OnDestroy` moves out before its own turn survives whole, and one that it moves in is destroyed too.
     void DestroyImmediately();
 
     // Components
@@ -164,6 +165,8 @@ private:
     void SpreadActive(std::vector<Component*>& affected);
     void RefreshSize();
     void Notify(void (Component::*callback)());
+    /// Tells the components at and below it that have not yet heard; false if there were none.
+    bool NotifyDestroyed();
     void Release();
     Vec2 StretchedSize() const { return parent ? parent->size * (anchor.max - anchor.min) : Vec2(0.f); }
     Vec2 AnchorPoint() const {

@@ -1,5 +1,7 @@
 #include "engine/tween/Animation.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -87,11 +89,12 @@ void Animation::ReturnToStart() {
 }
 
 void Animation::Kill() {
-    // One whose target is gone dies silently.
-    const bool wasAlive = IsAlive();
+    // One whose target is gone dies silently, and so do the members of such a sequence.
+    if (!IsAlive())
+        return;
     killed = true;
-    if (wasAlive)
-        Call(onKill, Callbacks::Run);
+    KillMembers();
+    Call(onKill, Callbacks::Run);
 }
 
 SequenceAnimation::SequenceAnimation(Ref<const Tracked> owner) : Animation(std::move(owner), 0.f) {
@@ -129,20 +132,44 @@ void SequenceAnimation::Reset() {
     MoveCursor(BeforeStart, Callbacks::Skip);
 }
 
-void SequenceAnimation::MoveCursor(float time, Callbacks callbacks) {
-    const float from = std::exchange(cursor, time);
-    const float earlier = std::min(from, time);
-    const float later = std::max(from, time);
+void SequenceAnimation::KillMembers() {
+    // Members are not added to a killed sequence, so the entries stay as they are.
+    for (const Entry& entry : entries) {
+        if (entry.member)
+            Guarded([&] { entry.member->Kill(); });
+    }
+}
 
-    // A callback may kill or rewind the sequence; the rest of this move is then void.
-    for (std::size_t step = 0; step < entries.size() && IsAlive() && cursor == time; ++step) {
-        const Entry& entry = entries[time >= from ? step : entries.size() - 1 - step];
+void SequenceAnimation::MoveCursor(float time, Callbacks callbacks) {
+    // A callback may move the sequence again: kill, rewind or complete it. That move then covers what this one did
+    // and what it had yet to do, so that every member is placed for the new time and every callback that was due
+    // runs once; the rest of this move is void.
+    const float from = std::exchange(cursor, time);
+    const bool interrupting = movesUnderWay > 0;
+    sweptLow = std::min(interrupting ? sweptLow : from, time);
+    sweptHigh = std::max(interrupting ? sweptHigh : from, time);
+    const float earlier = sweptLow;
+    const float later = sweptHigh;
+    const unsigned move = ++moves;
+    struct UnderWay {
+        int& count;
+        explicit UnderWay(int& counter) : count(++counter) {}
+        ~UnderWay() { --count; }
+        UnderWay(const UnderWay&) = delete;
+        UnderWay& operator=(const UnderWay&) = delete;
+    } underWay(movesUnderWay);
+
+    for (std::size_t step = 0; step < entries.size() && IsAlive() && moves == move; ++step) {
+        // By reference only up to the callback, which may add entries.
+        Entry& entry = entries[time >= from ? step : entries.size() - 1 - step];
         if (entry.start > later || entry.end < earlier)
             continue;
-        if (entry.member)
+        if (entry.member) {
             entry.member->Seek((time - entry.start) * entry.member->speed, callbacks);
-        else if (entry.start > earlier)
+        } else if (const bool passed = entry.start <= time; entry.passed != passed) {
+            entry.passed = passed;
             Call(entry.callback, callbacks);
+        }
     }
 }
 

@@ -26,6 +26,7 @@ public:
     /// Moves the playhead either way and shows what is there.
     void Seek(double time, Callbacks callbacks);
     void Rewind();
+    /// Runs `onKill` once, unless its target is gone.
     void Kill();
 
     Ref<const Tracked> target;
@@ -59,6 +60,8 @@ protected:
     virtual void Show(float progress, Callbacks callbacks) = 0;
     /// Goes back to how things were before the first loop.
     virtual void Reset() { Show(0.f, Callbacks::Skip); }
+    /// Ends whatever it plays, when it is killed itself.
+    virtual void KillMembers() {}
 
 private:
     void ShowLoop(float progress, Callbacks callbacks);
@@ -103,12 +106,15 @@ private:
         float end;
         std::shared_ptr<Animation> member;
         std::function<void()> callback;
+        /// For a callback: whether the cursor is at or beyond it.
+        bool passed = false;
     };
 
     void Add(Entry entry);
     void Begin() override;
     void Show(float progress, Callbacks callbacks) override;
     void Reset() override;
+    void KillMembers() override;
     void MoveCursor(float time, Callbacks callbacks);
 
     static constexpr float BeforeStart = -1.f;
@@ -116,6 +122,11 @@ private:
     /// By start time, and in the order they were added where that is equal.
     std::vector<Entry> entries;
     float cursor = BeforeStart;
+    /// What the moves under way cover between them, and how many moves there have been.
+    float sweptLow = 0.f;
+    float sweptHigh = 0.f;
+    int movesUnderWay = 0;
+    unsigned moves = 0;
 };
 
 } // namespace Engine

@@ -17,6 +17,8 @@ public:
     virtual void Run(const Errand& errand) = 0;
     /// Waits for the energy, if need be.
     virtual BattleReport Play(const Outing& outing) = 0;
+    /// How often the game has been quit and started again.
+    virtual int Restarts() const { return 0; }
 };
 
 /// How the way to one level's first victory went.

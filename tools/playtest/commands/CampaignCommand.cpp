@@ -32,8 +32,9 @@ void DefineCampaignCommand(Command& command) {
             else
                 game = std::make_unique<TouchCampaign>(settings, shots);
             const CampaignReport& report = reports.emplace_back(PlayCampaign(*game, strategy, lastStage));
-            std::cout << fmt::format("Seed {}: {} stage {} after {} battles\n", seed,
-                                     IsFinished(report) ? "won" : "gave up at", report.size(), BattlesIn(report));
+            std::cout << fmt::format("Seed {}: {} stage {} after {} battles and {} restart{}\n", seed,
+                                     IsFinished(report) ? "won" : "gave up at", report.size(), BattlesIn(report),
+                                     game->Restarts(), game->Restarts() == 1 ? "" : "s");
         }
         std::cout << Tabulate(reports);
         if (const auto finished = std::ranges::count_if(reports, IsFinished); finished < count)

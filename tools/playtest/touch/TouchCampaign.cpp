@@ -13,7 +13,8 @@ using Cue = Driver::Cue;
 
 namespace {
 
-constexpr int BattlesInASitting = 7;
+/// The tutorials' battles count too, so that even a short campaign has a break.
+constexpr int BattlesInASitting = 5;
 constexpr double BreakSeconds = 600;
 constexpr int MostTutorialCues = 2000;
 /// More than any income pays for, so the touches must be going astray.
@@ -45,6 +46,7 @@ std::vector<std::vector<BattleReport>> TouchCampaign::PlayTutorials() {
     for (int followed = 0; followed < MostTutorialCues; ++followed) {
         const Cue cue = game.AwaitCue();
         if (IsFighting()) {
+            ++battlesInSitting;
             levels.resize(static_cast<std::size_t>(SelectedStage()));
             levels.back().push_back(FollowBattle());
         } else if (cue != Cue::None) {
@@ -71,8 +73,9 @@ void TouchCampaign::Run(const Errand& errand) {
 
 BattleReport TouchCampaign::Play(const Outing& outing) {
     errandsSinceBattle = 0;
-    if (++battles % BattlesInASitting == 0)
+    if (battlesInSitting >= BattlesInASitting)
         TakeBreak(BreakSeconds);
+    ++battlesInSitting;
     AwaitEnergy(outing.stage);
     menu.SetOut(outing);
 
@@ -142,6 +145,8 @@ void TouchCampaign::AwaitEnergy(int stage) {
 void TouchCampaign::TakeBreak(double seconds) {
     const int stage = StageOf(*CampaignStrategy::Frontier());
     game.Restart(seconds);
+    ++restarts;
+    battlesInSitting = 0;
     menu.Enter();
     if (StageOf(*CampaignStrategy::Frontier()) != stage)
         throw Failure("The restart has lost the way to stage {}", stage);

@@ -18,6 +18,7 @@ public:
     std::vector<std::vector<BattleReport>> PlayTutorials() override;
     void Run(const Errand& errand) override;
     BattleReport Play(const Outing& outing) override;
+    int Restarts() const override { return restarts; }
 
 private:
     /// From the first cue of a battle to its result.
@@ -30,9 +31,10 @@ private:
     Driver game;
     Onlooker onlooker;
     MenuPlayer menu;
-    int battles = 0;
+    int battlesInSitting = 0;
     int errandsSinceBattle = 0;
     int waitsForEnergy = 0;
+    int restarts = 0;
 };
 
 } // namespace Playtest
