@@ -13,7 +13,7 @@ void SummaryRewardsView::SetLevelRewards(const ContentWorld::ParsedLevel& level,
     firstWinRewardView->SetDescription(LevelChallengeID::Victory, 0);
     challengeRewardView->SetReward(Reward::ChallengeReward(level));
     if (result.CompletedLevel().IsCompleted())
-        challengeRewardView->SetChallengeDescription(level.challengeID, level.challengeValue);
+        challengeRewardView->SetDescription(level.challengeID, level.challengeValue);
     else
         challengeRewardView->SetHiddenDescription();
     xpRewardView->SetXpReward(result.GainedExp());

@@ -1,7 +1,6 @@
 #include "content/ContentConstants.h"
 #include "core/ITutorialStatus.h"
 #include "engine/widgets/graphics/Text.h"
-#include "localization/LocalizationManager.h"
 #include "screens/world/map/LevelDetailsPopup.h"
 #include "screens/world/map/LevelItemView.h"
 #include "screens/world/map/LevelMapLayout.h"
@@ -80,19 +79,6 @@ TEST_F(LevelMapTest, DetailsOpenForUnlockedLevelsAndHideTheChallengeUntilAWin) {
     EXPECT_FALSE(rewards.firstRewardView->tick->IsActiveSelf());
     EXPECT_FALSE(rewards.challengeRewardView->starFill->IsActiveSelf());
     EXPECT_EQ(game.TextOf("Challenge/Description"), "Win once to reveal this challenge");
-}
-
-TEST_F(LevelMapTest, APlainVictoryAsTheChallengeIsNotAskedForTwice) {
-    auto& level = ContentWorld::Edit().worlds.front().levels.front();
-    level.challengeID = LevelChallengeID::Victory;
-    WinLevels(1);
-    TapInTurn({"SelectWorld", "Level1"});
-    EXPECT_EQ(game.TextOf("FirstWin/Description"), Translate("stage_challenge_01"));
-    EXPECT_EQ(game.TextOf("Challenge/Description"), Translate("stage_challenge_every_win"));
-
-    level.challengeID = LevelChallengeID::WinBelowXTurns;
-    TapInTurn({"Level2", "Level1"});
-    EXPECT_EQ(game.TextOf("Challenge/Description"), Translate("stage_challenge_04", level.challengeValue));
 }
 
 TEST_F(LevelMapTest, AOneLevelWorldHasNoLineAndAMissingPictureIsSkipped) {

@@ -31,7 +31,7 @@ void LevelDetailsRewardsView::SetRewardElements(const ContentWorld::ParsedLevel&
 
     challengeRewardView->SetReward(Reward::ChallengeReward(level));
     if (BattleManager::Instance()->GetLevelData(level)->IsCompleted())
-        challengeRewardView->SetChallengeDescription(level.challengeID, level.challengeValue);
+        challengeRewardView->SetDescription(level.challengeID, level.challengeValue);
     else
         challengeRewardView->SetHiddenDescription();
 }

@@ -26,13 +26,6 @@ void LevelRewardView::SetDescription(std::string text) {
     descriptionText->SetText(std::move(text));
 }
 
-void LevelRewardView::SetChallengeDescription(LevelChallengeID id, int amount) {
-    if (id == LevelChallengeID::Victory)
-        SetDescription(Translate("stage_challenge_every_win"));
-    else
-        SetDescription(id, amount);
-}
-
 void LevelRewardView::SetHiddenDescription() {
     SetDescription(Translate("stage_challenge_unknown"));
 }

@@ -25,9 +25,6 @@ public:
     void SetXpReward(int amount);
     void SetDescription(LevelChallengeID id, int amount) { SetDescription(GetChallengeDescription(id, amount)); }
     void SetDescription(std::string text);
-    /// For the challenge's own tile. A plain victory is what the first-win tile beside it asks for already, so this
-    /// one says that every win pays it.
-    void SetChallengeDescription(LevelChallengeID id, int amount);
     void SetHiddenDescription();
 
     /// Both show it as on offer; the second leaves the `unknown` mark as it is.
