@@ -28,7 +28,7 @@ void DefineCampaignCommand(Command& command) {
             const std::uint64_t seed = settings.seed += static_cast<std::uint64_t>(index);
             std::unique_ptr<ICampaignGame> game;
             if (rulesOnly)
-                game = std::make_unique<RulesOnlyCampaign>(seed);
+                game = std::make_unique<RulesOnlyCampaign>(seed, settings.dataFolder);
             else
                 game = std::make_unique<TouchCampaign>(settings, shots);
             const CampaignReport& report = reports.emplace_back(PlayCampaign(*game, strategy, lastStage));
