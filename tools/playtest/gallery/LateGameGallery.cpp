@@ -1,4 +1,6 @@
 #include "data/dice/DieManager.h"
+#include "data/heroes/HeroManager.h"
+#include "data/save/GameData.h"
 #include "playtest/gallery/Gallery.h"
 #include "playtest/monkey/Origins.h"
 #include "playtest/monkey/Whim.h"
@@ -43,6 +45,14 @@ void DefineLateGameGallery(Gallery& gallery) {
     gallery.Add("late-heroes", [](Driver& game) { Late(game, 1.f).OpenHeroScreen(); });
     gallery.Add("late-hero-info", [](Driver& game) {
         Late(game, 1.f).OpenHeroScreen();
+        game.TapWhenReady("HeroCard#1");
+    });
+    gallery.Add("late-hero-last-tier", [](Driver& game) {
+        MenuController& menu = Late(game, 1.f);
+        const Ref<Hero> hero = HeroManager::Instance()->HeroList().front();
+        hero->Data().SetTier(hero->MaxTier());
+        GameData::Save();
+        menu.OpenHeroScreen();
         game.TapWhenReady("HeroCard#1");
     });
     gallery.Add("late-dice", [](Driver& game) { Late(game, 1.f).OpenDiceScreen(); });
