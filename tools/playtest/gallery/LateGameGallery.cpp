@@ -4,6 +4,7 @@
 #include "playtest/gallery/Gallery.h"
 #include "playtest/monkey/Origins.h"
 #include "playtest/monkey/Whim.h"
+#include "shop/ShopManager.h"
 #include "ui/menu/MenuController.h"
 #include "ui/windows/WindowManager.h"
 
@@ -34,6 +35,29 @@ int MostRaisedDie() {
     return (*best)->DieID();
 }
 
+/// Three digits of every card and shard, and more of everything else than anyone collects: every counter must make
+/// room for it.
+MenuController& Hoard(Driver& game) {
+    MenuController& menu = Late(game, 1.f);
+    ShopManager& shop = *ShopManager::Instance();
+    for (const auto [currency, amount] : {std::pair(CurrencyType::Soft, 9'999'999),
+                                          std::pair(CurrencyType::Hard, 999'999), std::pair(CurrencyType::Key, 9'999)})
+        shop.CreditBalance(currency, amount, CurrencySource::Generated);
+    for (const Ref<Hero>& hero : HeroManager::Instance()->HeroList()) {
+        for (const auto& card : ContentHeroes::Instance().heroCards) {
+            const int tier = card.cardTier;
+            HeroManager::Instance()->CreateHero(hero->HeroID(), tier,
+                                                std::max(0, 999 - hero->Data().GetOwnedCopies(tier)));
+        }
+    }
+    for (Die* die : DieManager::Instance()->DieList()) {
+        die->CreditExp(999'999);
+        die->CreditShards(std::max(0, 999 - die->ShardsBalance()));
+    }
+    GameData::Save();
+    return menu;
+}
+
 } // namespace
 
 void DefineLateGameGallery(Gallery& gallery) {
@@ -59,6 +83,20 @@ void DefineLateGameGallery(Gallery& gallery) {
     gallery.Add("late-die-info", [](Driver& game) {
         Late(game, 1.f).OpenDiceScreen();
         game.TapWhenReady(fmt::format("Die{}", MostRaisedDie()));
+    });
+    gallery.Add("late-hoard-heroes", [](Driver& game) { Hoard(game).OpenHeroScreen(); });
+    gallery.Add("late-hoard-hero-info", [](Driver& game) {
+        Hoard(game).OpenHeroScreen();
+        game.TapWhenReady("HeroCard#2");
+    });
+    gallery.Add("late-hoard-dice", [](Driver& game) { Hoard(game).OpenDiceScreen(); });
+    gallery.Add("late-hoard-die-info", [](Driver& game) {
+        Hoard(game).OpenDiceScreen();
+        game.TapWhenReady(fmt::format("Die{}", MostRaisedDie()));
+    });
+    gallery.Add("late-hoard-shop", [](Driver& game) {
+        Hoard(game).OpenShopScreen();
+        game.ScrollTo("Chest3/Buy");
     });
     gallery.Add("late-shop", [](Driver& game) { Late(game, 1.f).OpenShopScreen(); });
     gallery.Add("late-spellbook", [](Driver& game) {
