@@ -22,6 +22,8 @@ void DefineCampaignCommand(Command& command) {
     command.OnRun([&] {
         const CampaignStrategy strategy({.favourite = HeroNamed(hero), .upgrades = !noUpgrades});
 
+        if (count > 1 && !command.GameSettings().dataFolder.empty())
+            throw Failure("One data folder holds one save: play one campaign with --data-dir");
         std::vector<CampaignReport> reports;
         for (int index = 0; index < count; ++index) {
             Driver::Settings settings = command.GameSettings();
