@@ -83,13 +83,18 @@ TEST_F(ControlsTest, AnOpenListOrFieldTakesTheBackKeyAndEndsAtATouchElsewhere) {
     EXPECT_TRUE(Input::BackPressed());
 }
 
-TEST_F(ControlsTest, AFieldKeepsTheEndOfALongValueInView) {
+TEST_F(ControlsTest, AFieldKeepsALongValueInsideIt) {
     const std::string typed = std::string(60, 'W') + "end";
     auto& field = *hands.Get("Field").Get<TextField>();
     field.characterLimit = 64;
     hands.Tap("Field");
     hands.Type(typed);
     EXPECT_TRUE(hands.TextOf("Field").ends_with("Wend|"));
+    EXPECT_TRUE(hands.VisibleFaults().empty());
+
+    hands.Tap("Button");
+    EXPECT_TRUE(hands.TextOf("Field").starts_with("WW"));
+    EXPECT_TRUE(hands.TextOf("Field").ends_with("W\u2026"));
     EXPECT_TRUE(hands.VisibleFaults().empty());
     EXPECT_EQ(field.Value(), typed);
 }

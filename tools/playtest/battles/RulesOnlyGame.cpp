@@ -42,8 +42,10 @@ public:
 
 } // namespace
 
-RulesOnlyGame::RulesOnlyGame(Save save) : app({.dataFolder = dataFolder.Path()}) {
-    app.Provide<Preferences>(std::make_unique<Preferences>());
+RulesOnlyGame::RulesOnlyGame(Save save, const std::filesystem::path& savedIn)
+    : app({.dataFolder = savedIn.empty() ? dataFolder.Path() : savedIn}) {
+    app.Provide<Preferences>(savedIn.empty() ? std::make_unique<Preferences>()
+                                             : std::make_unique<Preferences>(savedIn));
     app.Provide<Platform::IAnalyticsService>(std::make_unique<NoAnalytics>());
     app.Provide<Platform::ICrashReporter>(std::make_unique<NoCrashReporter>());
     app.Provide<Platform::IRemoteConfigService>(std::make_unique<Platform::LocalRemoteConfigService>(app));

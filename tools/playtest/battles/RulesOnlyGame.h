@@ -4,9 +4,12 @@
 #include "playtest/battles/BattleReport.h"
 #include "playtest/hands/TempFolder.h"
 
+#include <filesystem>
+
 namespace Playtest {
 
-/// The game's managers and shipped content with no screen and no save file. One can exist at a time.
+/// The game's managers and shipped content with no screen, and no save file unless it is given a data folder. One can
+/// exist at a time.
 class RulesOnlyGame {
 public:
     /// A blank save owns nothing and is never written out, which makes it the faster of the two.
@@ -18,7 +21,8 @@ public:
         bool noStamina;
     };
 
-    explicit RulesOnlyGame(Save save);
+    /// With a data folder, a new save is written there as the game goes, for the real game to open later.
+    explicit RulesOnlyGame(Save save, const std::filesystem::path& savedIn = {});
 
     /// Lets a `SensiblePlayer` fight the selected level. Throws a `Failure` if the battle gets stuck, logs an error or
     /// breaks an invariant.

@@ -56,7 +56,8 @@ void TakeTowerShield() {
 
 } // namespace
 
-RulesOnlyCampaign::RulesOnlyCampaign(std::uint64_t seed) {
+RulesOnlyCampaign::RulesOnlyCampaign(std::uint64_t seed, const std::filesystem::path& savedIn)
+    : game(RulesOnlyGame::Save::New, savedIn) {
     Random::SetSource(std::make_unique<SeededRandom>(seed));
 }
 

@@ -11,7 +11,8 @@ namespace Playtest {
 /// dice, the gifts and the forced purchases that those bring.
 class RulesOnlyCampaign final : public ICampaignGame {
 public:
-    explicit RulesOnlyCampaign(std::uint64_t seed);
+    /// Leaves the save in the data folder, when one is given.
+    RulesOnlyCampaign(std::uint64_t seed, const std::filesystem::path& savedIn);
 
     std::vector<std::vector<BattleReport>> PlayTutorials() override;
     void Run(const Errand& errand) override { RunErrandDirectly(errand); }
@@ -22,7 +23,7 @@ private:
     std::vector<BattleReport> PlayUntilWon(int stage, const std::vector<int>& dice,
                                            RulesOnlyGame::Restrictions restrictions);
 
-    RulesOnlyGame game{RulesOnlyGame::Save::New};
+    RulesOnlyGame game;
 };
 
 } // namespace Playtest

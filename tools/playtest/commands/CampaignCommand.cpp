@@ -22,13 +22,15 @@ void DefineCampaignCommand(Command& command) {
     command.OnRun([&] {
         const CampaignStrategy strategy({.favourite = HeroNamed(hero), .upgrades = !noUpgrades});
 
+        if (count > 1 && !command.GameSettings().dataFolder.empty())
+            throw Failure("One data folder holds one save: play one campaign with --data-dir");
         std::vector<CampaignReport> reports;
         for (int index = 0; index < count; ++index) {
             Driver::Settings settings = command.GameSettings();
             const std::uint64_t seed = settings.seed += static_cast<std::uint64_t>(index);
             std::unique_ptr<ICampaignGame> game;
             if (rulesOnly)
-                game = std::make_unique<RulesOnlyCampaign>(seed);
+                game = std::make_unique<RulesOnlyCampaign>(seed, settings.dataFolder);
             else
                 game = std::make_unique<TouchCampaign>(settings, shots);
             const CampaignReport& report = reports.emplace_back(PlayCampaign(*game, strategy, lastStage));

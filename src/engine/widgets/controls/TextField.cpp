@@ -10,6 +10,7 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view Caret = "|";
+constexpr std::string_view Ellipsis = "\u2026";
 
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
@@ -89,9 +90,17 @@ void TextField::ShowValue() const {
     if (label) {
         label->SetRichText(false);
         label->SetText(IsEditing() ? value + std::string(Caret) : value);
-        // A long value loses its beginning, so that the player sees what is being typed.
-        for (std::u32string shown = Decode(label->GetText()); IsEditing() && shown.size() > 1 && label->Overflows();)
-            label->SetText(Encode(shown.erase(0, 1)));
+        // While typing, a long value loses its beginning, so that the player sees what is being typed; once typed,
+        // it loses its end behind an ellipsis, so that it reads as it starts.
+        std::u32string shown = Decode(label->GetText());
+        while (shown.size() > 1 && label->Overflows()) {
+            if (IsEditing()) {
+                label->SetText(Encode(shown.erase(0, 1)));
+            } else {
+                shown.pop_back();
+                label->SetText(Encode(shown) + std::string(Ellipsis));
+            }
+        }
     }
     if (placeholder)
         placeholder->SetActive(value.empty() && !IsEditing());

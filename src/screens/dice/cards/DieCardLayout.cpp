@@ -88,9 +88,11 @@ ShardsBar& BuildShardsBar(Node& parent, const Kit::Place& place) {
     bar.progressValue = parts.label;
     Image& end = Kit::Glow(fill, "End", Theme::Ivory, Anchor::LeftBand(36).Pivot(0.7f, 0.5f));
     bar.progressBarEnd = Hidden(end);
-    Kit::Icon(parts.node, "Icon", Sprite("currency/shards"), Anchor::Left(50, 50).At(-18, 0));
-    // Three digits on either side need the whole width of a small card.
-    parts.label.GetNode().SetAnchor(Anchor::Stretch().Inset(24, 0, -6, 0));
+    constexpr float IconSize = 50.f;
+    constexpr float IconOut = 18.f;
+    Kit::Icon(parts.node, "Icon", Sprite("currency/shards"), Anchor::Left(IconSize, IconSize).At(-IconOut, 0));
+    // Three digits on either side need the whole width of a small card, but must stay clear of the shard.
+    parts.label.GetNode().SetAnchor(Anchor::Stretch().Inset(IconSize - IconOut + 2, 0, -6, 0));
     return bar;
 }
 

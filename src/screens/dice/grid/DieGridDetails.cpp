@@ -4,6 +4,7 @@
 #include "engine/widgets/controls/ScrollView.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/dice/grid/DieGridSide.h"
+#include "screens/dice/grid/DieGridTier.h"
 #include "screens/dice/sides/DieSideView.h"
 
 namespace Kestrun {
@@ -34,8 +35,8 @@ void DieGridDetails::SetDieSide(const Ref<DieGridSide>& cell) {
     dieSideDescription->SetSide(side, current);
     dieSideDescription->SetCostText(CostText(side, current));
     dieSideView->SetDieSide(die, side);
-    // A side's level counts from 1, though the rows count from 0.
-    tierLabel->SetText(fmt::format("LV. {}", cell->DieTier() + 1));
+    // The same words as the cell's row, so that the panel and the grid agree on where the side lies.
+    tierLabel->SetText(DieGridTier::TierLabel(cell->DieTier()));
     numberLabel->SetText(fmt::format("NO. {}", side.dieSideID));
     descriptionScroll->SetNormalizedPosition(1.f);
 }

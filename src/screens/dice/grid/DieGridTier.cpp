@@ -31,7 +31,7 @@ void DieGridTier::Init(Die& shownDie, int tier) {
 }
 
 void DieGridTier::RefreshTierInfo() {
-    tierLabel->SetText(fmt::format("LV. {}", dieTier));
+    tierLabel->SetText(TierLabel(dieTier));
     const bool locked = !die->IsUnlocked() || !die->IsTierUnlocked(dieTier);
     lockedTierBg->SetActive(locked);
     lockedBg->SetActive(locked);

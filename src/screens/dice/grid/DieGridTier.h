@@ -3,6 +3,7 @@
 #include "screens/dice/grid/DieGridSide.h"
 
 #include <array>
+#include <string>
 
 namespace Kestrun {
 
@@ -18,6 +19,9 @@ public:
     void SetShowDetailsAction(const DieGridSide::ShowDetails& action);
     /// Copies of the lock's pictures stand in for the real ones, which are hidden by now, and leave after the delay.
     void AnimateTierUpgrade(int delayMilliseconds);
+
+    /// "LV. 2": how the row, and the details of a side in it, name the tier.
+    static std::string TierLabel(int tier) { return fmt::format("LV. {}", tier); }
 
     /// Index 0 is face I.
     DieGridSide& GetDieSideView(int index) const { return *dieSideViews.at(static_cast<std::size_t>(index)); }
