@@ -1,10 +1,14 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string_view>
 
 using namespace Engine;
 
@@ -32,5 +36,27 @@ void DrawListOfThousandWidgets(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawListOfThousandWidgets)->Unit(benchmark::kMicrosecond);
+
+/// A letter rasterised for the first time, at so many pixels to the em, plain or with an outline of a tenth of an em,
+/// as the shop's prices and titles have.
+void NewLetter(benchmark::State& state, float outline) {
+    SteppedApplication app;
+    const auto pixelsPerEm = static_cast<float>(state.range());
+    constexpr std::u32string_view Letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::size_t next = 0;
+    auto atlas = std::make_unique<GlyphAtlas>();
+    for ([[maybe_unused]] auto letter : state) {
+        if (next == Letters.size()) {
+            state.PauseTiming();
+            atlas = std::make_unique<GlyphAtlas>();
+            next = 0;
+            state.ResumeTiming();
+        }
+        const char32_t code = Letters[next++];
+        benchmark::DoNotOptimize(&atlas->Find(Fonts::Shared().For(Font::Bold, code), code, pixelsPerEm, outline));
+    }
+}
+BENCHMARK_CAPTURE(NewLetter, plain, 0.f)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewLetter, outlined, 0.1f)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 } // namespace
