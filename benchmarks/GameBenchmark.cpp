@@ -2,6 +2,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Screen.h"
 #include "playtest/driver/Driver.h"
 
@@ -139,6 +140,8 @@ void MemoryOverBattles(benchmark::State& state, Pixels windowSize) {
         app.Provide<Display>(std::make_unique<Display>(Display::Windowed{.title = "Kestrun", .size = windowSize}));
     };
     const bool inWindow = windowSize != Pixels(0);
+    // Without a window, the draw list is made as a window would ask for it.
+    const float pixelsPerUnit = inWindow ? Viewport::Fit(windowSize).PixelsPerUnit() : PixelsPerUnit;
     const auto battles = static_cast<int>(state.range());
     for ([[maybe_unused]] auto iteration : state) {
         const Driver game({.prepare = inWindow ? std::function<void(Application&)>(window) : nullptr});
@@ -146,11 +149,11 @@ void MemoryOverBattles(benchmark::State& state, Pixels windowSize) {
         for (int battle = 1; battle <= battles; ++battle) {
             game.StartBattle({.level = battle % WarmUp + 1});
             game.PlayMoves(4);
-            Stage::Draw(PixelsPerUnit);
+            Stage::Draw(pixelsPerUnit);
             inBattle = std::max(inBattle, ResidentMegabytes());
             SceneManagerHelper::LoadMenu();
             game.Wait(0.5);
-            Stage::Draw(PixelsPerUnit);
+            Stage::Draw(pixelsPerUnit);
             if (battle == 1)
                 state.counters["resident_menu_mb"] = ResidentMegabytes();
             if (battle == std::min(WarmUp, battles)) {
