@@ -22,6 +22,9 @@ constexpr float DesktopShare = 0.92f;
 /// How long a copy of a texture outlives its last showing, in frames drawn.
 constexpr std::uint64_t KeptFrames = 120;
 
+/// How many rows of a texture go to the graphics card at once.
+constexpr int StripRows = 64;
+
 /// How far a corner's pixels may reach into their neighbours through smoothing.
 constexpr Pixels BlurredPixels{2};
 
@@ -273,9 +276,14 @@ SDL_Texture* NativeWindow::Uploaded(Texture& texture) {
     if (!upload.copy)
         return nullptr;
     if (rows.first < rows.end) {
-        const SDL_Rect area{0, rows.first, size.x, rows.end - rows.first};
-        SDL_UpdateTexture(upload.copy.get(), &area, texture.ColourRows(rows, uploading),
-                          size.x * static_cast<int>(sizeof(Pixel)));
+        const Texture::Texels texels = texture.Read();
+        // Letters are written out in colour a strip at a time, lest the strip take as much memory as their page.
+        for (int first = rows.first; first < rows.end; first += StripRows) {
+            const Texture::Rows strip{first, std::min(first + StripRows, rows.end)};
+            const SDL_Rect area{0, strip.first, size.x, strip.end - strip.first};
+            SDL_UpdateTexture(upload.copy.get(), &area, texels.Colours(strip, uploading),
+                              size.x * static_cast<int>(sizeof(Pixel)));
+        }
     }
     if (rows.first == 0 && rows.end == size.y)
         texture.LetGo();

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <span>
+
 namespace Engine {
 
 Texture::Texels Texture::Read() const {
@@ -16,19 +18,13 @@ Texture::Texels Texture::Read() const {
     return texels;
 }
 
-const Pixel* Texture::ColourRows(Rows rows, std::vector<Pixel>& scratch) const {
-    const auto width = static_cast<std::size_t>(size.x);
-    if (!isCoverage && HoldsPixels())
-        return bitmap.Row(rows.first);
-    scratch.resize(static_cast<std::size_t>(rows.end - rows.first) * width);
-    if (isCoverage) {
-        const std::uint8_t* const alphas = coverage.Row(rows.first);
-        for (std::size_t place = 0; place < scratch.size(); ++place)
-            scratch[place] = {255, 255, 255, alphas[place]};
-    } else {
-        const Bitmap remade = remake();
-        std::copy_n(remade.Row(rows.first), scratch.size(), scratch.data());
-    }
+const Pixel* Texture::Texels::Colours(Rows rows, std::vector<Pixel>& scratch) const {
+    const auto first = static_cast<std::ptrdiff_t>(rows.first) * size.x;
+    if (colours)
+        return colours + first;
+    scratch.resize(static_cast<std::size_t>(rows.end - rows.first) * static_cast<std::size_t>(size.x));
+    std::ranges::transform(std::span(alphas + first, scratch.size()), scratch.begin(),
+                           [](std::uint8_t alpha) { return Pixel{255, 255, 255, alpha}; });
     return scratch.data();
 }
 

@@ -54,6 +54,8 @@ public:
             const auto place = static_cast<std::ptrdiff_t>(position.y) * size.x + position.x;
             return colours ? colours[place] : Pixel{255, 255, 255, alphas[place]};
         }
+        /// The given rows in colour, top row first, in the texture's own memory or written out into `scratch`.
+        const Pixel* Colours(Rows rows, std::vector<Pixel>& scratch) const;
 
     private:
         friend class Texture;
@@ -81,8 +83,6 @@ public:
 
     /// Makes the bitmap again if it has let go of it, which takes as long as it did the first time.
     Texels Read() const;
-    /// The pixels of the given rows in colour, top row first, in the texture's own memory or in `scratch`.
-    const Pixel* ColourRows(Rows rows, std::vector<Pixel>& scratch) const;
 
     /// For writing into the given rows of a coverage.
     Coverage& Edit(Rows rows) {
