@@ -1,10 +1,14 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
 #include <benchmark/benchmark.h>
+
+#include <optional>
+#include <string_view>
 
 using namespace Engine;
 
@@ -32,5 +36,29 @@ void DrawListOfThousandWidgets(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawListOfThousandWidgets)->Unit(benchmark::kMicrosecond);
+
+/// A letter rasterised for the first time, at so many pixels to the em, plain or with an outline of a tenth of an em,
+/// as the shop's prices and titles have. Each round of letters opens the fonts anew, as nothing of theirs is kept.
+void NewLetter(benchmark::State& state, float outline) {
+    SteppedApplication app;
+    const auto pixelsPerEm = static_cast<float>(state.range());
+    constexpr std::u32string_view Letters = U"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::size_t next = Letters.size();
+    std::optional<Fonts> fonts;
+    for ([[maybe_unused]] auto letter : state) {
+        if (next == Letters.size()) {
+            state.PauseTiming();
+            fonts.reset();
+            fonts.emplace(app.ResourceFolder() / "fonts");
+            fonts->For(Font::Bold, U' ');
+            next = 0;
+            state.ResumeTiming();
+        }
+        const char32_t code = Letters[next++];
+        benchmark::DoNotOptimize(&fonts->Atlas().Find(fonts->For(Font::Bold, code), code, pixelsPerEm, outline));
+    }
+}
+BENCHMARK_CAPTURE(NewLetter, plain, 0.f)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewLetter, outlined, 0.1f)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);
 
 } // namespace

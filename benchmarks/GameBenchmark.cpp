@@ -2,6 +2,7 @@
 #include "engine/render/Display.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Screen.h"
 #include "playtest/driver/Driver.h"
 
@@ -126,18 +127,21 @@ double ResidentMegabytes() {
 }
 
 /// Memory over so many battles: resident after the first and in the battles, then after the twentieth battle and after
-/// the last with the heap apart from the rasters, which have their own budget. In a window the software renderer keeps
-/// its own copy of every texture, and the battles are slow to draw.
-void MemoryOverBattles(benchmark::State& state, bool inWindow) {
+/// the last with the heap apart from the rasters, which have their own budget. In a window the software renderer holds
+/// the rasters, and the battles are slow to draw: in the smallest window they take a quarter of the time.
+void MemoryOverBattles(benchmark::State& state, Pixels windowSize) {
     constexpr int WarmUp = 20;
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     const auto heap = [] {
         const auto usage = mallinfo2();
         return static_cast<double>(usage.uordblks + usage.hblkhd - SpriteCache::Shared().Bytes()) / Megabyte;
     };
-    const auto window = [](Application& app) {
-        app.Provide<Display>(std::make_unique<Display>(Display::Windowed{.title = "Kestrun", .size = {540, 960}}));
+    const auto window = [windowSize](Application& app) {
+        app.Provide<Display>(std::make_unique<Display>(Display::Windowed{.title = "Kestrun", .size = windowSize}));
     };
+    const bool inWindow = windowSize != Pixels(0);
+    // Without a window, the draw list is made as a window would ask for it.
+    const float pixelsPerUnit = inWindow ? Viewport::Fit(windowSize).PixelsPerUnit() : PixelsPerUnit;
     const auto battles = static_cast<int>(state.range());
     for ([[maybe_unused]] auto iteration : state) {
         const Driver game({.prepare = inWindow ? std::function<void(Application&)>(window) : nullptr});
@@ -145,11 +149,11 @@ void MemoryOverBattles(benchmark::State& state, bool inWindow) {
         for (int battle = 1; battle <= battles; ++battle) {
             game.StartBattle({.level = battle % WarmUp + 1});
             game.PlayMoves(4);
-            Stage::Draw(PixelsPerUnit);
+            Stage::Draw(pixelsPerUnit);
             inBattle = std::max(inBattle, ResidentMegabytes());
             SceneManagerHelper::LoadMenu();
             game.Wait(0.5);
-            Stage::Draw(PixelsPerUnit);
+            Stage::Draw(pixelsPerUnit);
             if (battle == 1)
                 state.counters["resident_menu_mb"] = ResidentMegabytes();
             if (battle == std::min(WarmUp, battles)) {
@@ -161,10 +165,15 @@ void MemoryOverBattles(benchmark::State& state, bool inWindow) {
         state.counters["resident_late_mb"] = ResidentMegabytes();
         state.counters["resident_battle_mb"] = inBattle;
         state.counters["rasters_mb"] = static_cast<double>(SpriteCache::Shared().Bytes()) / Megabyte;
+        state.counters["window_textures_mb"] = static_cast<double>(Service<Display>().TextureBytes()) / Megabyte;
     }
 }
-BENCHMARK_CAPTURE(MemoryOverBattles, windowless, false)->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(MemoryOverBattles, in_window, true)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, windowless, Pixels(0))->Arg(200)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, in_window, Pixels(540, 960))->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(MemoryOverBattles, in_small_window, Pixels(270, 480))
+    ->Arg(40)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace Kestrun

@@ -55,6 +55,10 @@ Bitmap Display::CaptureWindow() const {
     return window ? window->Shown() : Bitmap();
 }
 
+std::size_t Display::TextureBytes() const {
+    return window ? window->TextureBytes() : 0;
+}
+
 void Display::Resize(Pixels newSize) {
     if (newSize == size)
         return;

@@ -5,6 +5,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Viewport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -49,6 +50,9 @@ public:
     Bitmap Capture() const;
     /// What the window shows, as its graphics card drew it; empty without a window.
     Bitmap CaptureWindow() const;
+
+    /// What the window's copies of textures take, on the graphics card or, with the software renderer, in memory.
+    std::size_t TextureBytes() const;
 
     /// How many frames the window has drawn. It draws none while it is minimised or the game is in the background, and
     /// none that would look as the last one did.

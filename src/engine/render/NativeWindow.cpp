@@ -22,6 +22,9 @@ constexpr float DesktopShare = 0.92f;
 /// How long a copy of a texture outlives its last showing, in frames drawn.
 constexpr std::uint64_t KeptFrames = 120;
 
+/// How many rows of a texture go to the graphics card at once.
+constexpr int StripRows = 64;
+
 /// How far a corner's pixels may reach into their neighbours through smoothing.
 constexpr Pixels BlurredPixels{2};
 
@@ -122,11 +125,7 @@ bool NativeWindow::IsMinimised() const {
 }
 
 bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
-    // A copy that has not been shown for a while goes, lest the window hold every picture that the game keeps: the
-    // software renderer's copies are in memory too.
-    std::erase_if(uploads, [this](const auto& entry) {
-        return entry.second.original.expired() || entry.second.lastShown + KeptFrames < framesShown;
-    });
+    std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
     const Pixels surface = SizeInPixels();
     if (canvasSize != surface) {
         canvasSize = surface;
@@ -169,6 +168,12 @@ bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
         if (const auto upload = uploads.find(batch.material.texture); upload != uploads.end())
             upload->second.lastShown = framesShown;
     }
+    // A copy that has not been shown for a while goes, lest the window hold every picture that the game keeps: the
+    // software renderer's copies are in memory too. One is kept while its texture lives without pixels of its own.
+    std::erase_if(uploads, [this](const auto& entry) {
+        return entry.second.original.expired() ||
+               (entry.second.lastShown + KeptFrames < framesShown && entry.first->HoldsPixels());
+    });
     return true;
 }
 
@@ -250,21 +255,38 @@ void NativeWindow::Draw(const DrawList& list, const DrawList::Batch& batch, cons
         Log::Warning("A part of the picture was not drawn: {}", SDL_GetError());
 }
 
+std::size_t NativeWindow::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [texture, upload] : uploads)
+        bytes += upload.bytes;
+    return bytes;
+}
+
 SDL_Texture* NativeWindow::Uploaded(Texture& texture) {
-    const Bitmap& bitmap = texture.Picture();
-    const Pixels size = bitmap.Size();
+    const Pixels size = texture.Size();
     Texture::Rows rows = texture.TakeChanges();
     Upload& upload = uploads[&texture];
     if (!upload.copy) {
         upload.original = texture.Lifetime();
         upload.copy.reset(
             SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y));
+        upload.bytes = upload.copy ? texture.Bytes() : 0;
         rows = {0, size.y};
     }
-    if (upload.copy && rows.first < rows.end) {
-        const SDL_Rect area{0, rows.first, size.x, rows.end - rows.first};
-        SDL_UpdateTexture(upload.copy.get(), &area, bitmap.Row(rows.first), size.x * static_cast<int>(sizeof(Pixel)));
+    if (!upload.copy)
+        return nullptr;
+    if (rows.first < rows.end) {
+        const Texture::Texels texels = texture.Read();
+        // Letters are written out in colour a strip at a time, lest the strip take as much memory as their page.
+        for (int first = rows.first; first < rows.end; first += StripRows) {
+            const Texture::Rows strip{first, std::min(first + StripRows, rows.end)};
+            const SDL_Rect area{0, strip.first, size.x, strip.end - strip.first};
+            SDL_UpdateTexture(upload.copy.get(), &area, texels.Colours(strip, uploading),
+                              size.x * static_cast<int>(sizeof(Pixel)));
+        }
     }
+    if (rows.first == 0 && rows.end == size.y)
+        texture.LetGo();
     return upload.copy.get();
 }
 

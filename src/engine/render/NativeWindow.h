@@ -4,6 +4,7 @@
 #include "engine/render/Sdl.h"
 #include "engine/render/Viewport.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,8 @@ public:
     bool Present(const DrawList& list, const Viewport& viewport);
     /// What the window shows, read back from the graphics card.
     Bitmap Shown() const;
+    /// What its copies of textures take.
+    std::size_t TextureBytes() const;
 
 private:
     struct Video {
@@ -42,6 +45,7 @@ private:
     struct Upload {
         std::weak_ptr<const void> original;
         Sdl::Owned<SDL_Texture> copy;
+        std::size_t bytes = 0;
         std::uint64_t lastShown = 0;
     };
 
@@ -58,6 +62,8 @@ private:
     Sdl::Owned<SDL_Renderer> renderer;
     std::unordered_map<const Texture*, Upload> uploads;
     std::vector<SDL_Vertex> vertices;
+    /// Rows of a texture on their way to the graphics card.
+    std::vector<Pixel> uploading;
     /// The picture that the window shows, kept from frame to frame so that only what changes is drawn again.
     Sdl::Owned<SDL_Texture> canvas;
     Pixels canvasSize{0};

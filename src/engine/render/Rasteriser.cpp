@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
 
 namespace Engine {
@@ -41,16 +42,16 @@ std::int64_t Threshold(Fixed from, Fixed to) {
     return to.y < from.y || (to.y == from.y && to.x > from.x) ? 0 : 1;
 }
 
-Channels Sample(const Bitmap& bitmap, Vec2 uv) {
-    const Pixels last = bitmap.Size() - 1;
-    const Vec2 texel = glm::clamp(uv * Vec2(bitmap.Size()) - 0.5f, Vec2(0.f), Vec2(last));
+Channels Sample(const Texture::Texels& texels, Vec2 uv) {
+    const Pixels last = texels.Size() - 1;
+    const Vec2 texel = glm::clamp(uv * Vec2(texels.Size()) - 0.5f, Vec2(0.f), Vec2(last));
     const Pixels low(texel);
     const Pixels high = glm::min(low + 1, last);
     const Vec2 weight = texel - Vec2(low);
-    const auto along = [&](const Pixel* row) {
-        return glm::mix(ToChannels(row[low.x]), ToChannels(row[high.x]), weight.x);
+    const auto along = [&](int y) {
+        return glm::mix(ToChannels(texels.At({low.x, y})), ToChannels(texels.At({high.x, y})), weight.x);
     };
-    return glm::mix(along(bitmap.Row(low.y)), along(bitmap.Row(high.y)), weight.y);
+    return glm::mix(along(low.y), along(high.y), weight.y);
 }
 
 void Paint(Pixel& target, Channels color, Blend blend) {
@@ -60,7 +61,9 @@ void Paint(Pixel& target, Channels color, Blend blend) {
     target = {channel(mixed.r), channel(mixed.g), channel(mixed.b), target.a};
 }
 
-void FillTriangle(Bitmap& target, const Material& material, Viewport::Box clip, Corner a, Corner b, Corner c) {
+/// Without `texels`, the triangle has its corners' colours alone.
+void FillTriangle(Bitmap& target, Blend blend, const Texture::Texels* texels, Viewport::Box clip, Corner a, Corner b,
+                  Corner c) {
     if (Area(a.position, b.position, c.position) < 0)
         std::swap(b, c);
     const std::int64_t area = Area(a.position, b.position, c.position);
@@ -83,11 +86,11 @@ void FillTriangle(Bitmap& target, const Material& material, Viewport::Box clip, 
                 continue;
             const Vec2 weight = Vec2(ofB, ofC) * perArea;
             Channels color = a.color + (b.color - a.color) * weight.x + (c.color - a.color) * weight.y;
-            if (material.texture) {
+            if (texels) {
                 const Vec2 uv = a.uv + (b.uv - a.uv) * weight.x + (c.uv - a.uv) * weight.y;
-                color *= Sample(material.texture->Picture(), uv) * (1.f / 255.f);
+                color *= Sample(*texels, uv) * (1.f / 255.f);
             }
-            Paint(target.Row(y)[x], color, material.blend);
+            Paint(target.Row(y)[x], color, blend);
         }
     }
 }
@@ -106,8 +109,11 @@ Bitmap Rasterise(const DrawList& list, const Viewport& viewport, Pixels size) {
                           vertex.uv};
         };
         const Viewport::Box clip = viewport.Scissor(batch.material.clip);
+        const std::optional<Texture::Texels> texels =
+            batch.material.texture ? std::optional(batch.material.texture->Read()) : std::nullopt;
         for (std::size_t first = 0; first + 2 < indices.size(); first += 3)
-            FillTriangle(target, batch.material, clip, corner(first), corner(first + 1), corner(first + 2));
+            FillTriangle(target, batch.material.blend, texels ? &*texels : nullptr, clip, corner(first),
+                         corner(first + 1), corner(first + 2));
     }
     return target;
 }

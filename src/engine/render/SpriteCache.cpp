@@ -117,9 +117,11 @@ Texture& SpriteCache::StandInFor(const Order& order) {
 }
 
 Texture& SpriteCache::Keep(const Order& order, Bitmap bitmap) {
-    bytes += bitmap.Bytes();
     auto& rasters = order.picture->rasters;
-    rasters.push_back({order.step, order.gray, frame, std::make_shared<Texture>(std::move(bitmap))});
+    // Once a window has a copy, only a screenshot needs the pixels again.
+    rasters.push_back({order.step, order.gray, frame,
+                       std::make_shared<Texture>(std::move(bitmap), [order] { return order.Rasterise(); })});
+    bytes += rasters.back().texture->Bytes();
     return *rasters.back().texture;
 }
 
@@ -158,7 +160,7 @@ bool SpriteCache::DropOldest() {
     if (!owner)
         return false;
     const auto raster = std::ranges::find(owner->rasters, oldest, &Picture::Raster::lastDrawn);
-    bytes -= raster->texture->Picture().Bytes();
+    bytes -= raster->texture->Bytes();
     owner->rasters.erase(raster);
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
+#include <span>
 
 namespace Engine {
 
@@ -17,7 +18,6 @@ constexpr float LargestEm = 360.f;
 constexpr float WidestOutline = 0.4f;
 /// Clear pixels around each letter, which let its edge fade out when it is filtered.
 constexpr int Margin = 2;
-constexpr Pixel ClearWhite{255, 255, 255, 0};
 
 struct Ink {
     Pixels corner{0};
@@ -74,10 +74,10 @@ GlyphAtlas::Entry GlyphAtlas::Add(const Bitmap& glyph, Pixels pen, int pixelsPer
         return {};
 
     const Pixels place = Allocate(size);
-    Bitmap& page = pages.back()->Edit({place.y, place.y + size.y});
+    Coverage& page = pages.back()->Edit({place.y, place.y + size.y});
     for (int y = 0; y < ink.size.y; ++y)
-        std::copy_n(glyph.Row(ink.corner.y + y) + ink.corner.x, ink.size.x,
-                    page.Row(place.y + Margin + y) + place.x + Margin);
+        std::ranges::transform(std::span(glyph.Row(ink.corner.y + y) + ink.corner.x, ink.size.x),
+                               page.Row(place.y + Margin + y) + place.x + Margin, &Pixel::a);
 
     const Vec2 topLeft = Vec2(ink.corner - Margin - pen) / static_cast<float>(pixelsPerEm);
     const Vec2 bottomRight = topLeft + Vec2(size) / static_cast<float>(pixelsPerEm);
@@ -93,7 +93,7 @@ Pixels GlyphAtlas::Allocate(Pixels size) {
         shelfHeight = 0;
     }
     if (pages.empty() || cursor.y + size.y > PageSize) {
-        pages.push_back(std::make_unique<Texture>(Bitmap(Pixels(PageSize), ClearWhite)));
+        pages.push_back(std::make_unique<Texture>(Coverage(Pixels(PageSize))));
         cursor = Pixels(0);
         shelfHeight = 0;
     }

@@ -1,6 +1,7 @@
 #include "engine/text/Typeface.h"
 
 #include "engine/render/Sdl.h"
+#include "engine/storage/Files.h"
 #include "engine/text/Utf8.h"
 
 #include <SDL_ttf.h>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -25,12 +27,21 @@ struct FontLibrary {
 
 using OpenFont = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
 
-OpenFont Open(const std::filesystem::path& file) {
-    OpenFont font(TTF_OpenFont(file.c_str(), MeasuringSize), &TTF_CloseFont);
+/// Read from memory, as each letter would otherwise cost a few calls to the system.
+OpenFont Open(const std::string& bytes, const std::filesystem::path& file) {
+    OpenFont font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, MeasuringSize),
+                  &TTF_CloseFont);
     if (!font)
         throw std::runtime_error(fmt::format("Cannot open the font {}", file.string()));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
+}
+
+std::string ReadFont(const std::filesystem::path& file) {
+    auto bytes = Files::Read(file);
+    if (!bytes)
+        throw std::runtime_error(fmt::format("Cannot read the font {}", file.string()));
+    return std::move(*bytes);
 }
 
 /// The spaces around the letters keep their overhangs out of the measure.
@@ -44,14 +55,42 @@ int MeasureSpaced(TTF_Font* font, std::u32string_view codes) {
     return width;
 }
 
+/// A font that keeps the letters that it has loaded until its size or its outline changes.
+class SizedFont {
+public:
+    SizedFont(const std::string& bytes, const std::filesystem::path& file) : font(Open(bytes, file)) {}
+
+    TTF_Font* At(int pixelsPerEm, int outline) {
+        if (pixelsPerEm != size) {
+            size = pixelsPerEm;
+            TTF_SetFontSize(font.get(), size);
+        }
+        if (outline != stroke) {
+            stroke = outline;
+            TTF_SetFontOutline(font.get(), stroke);
+        }
+        return font.get();
+    }
+
+private:
+    OpenFont font;
+    int size = MeasuringSize;
+    int stroke = 0;
+};
+
 } // namespace
 
 struct Typeface::Handles {
-    explicit Handles(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
+    explicit Handles(const std::filesystem::path& file)
+        : bytes(ReadFont(file)), measuring(Open(bytes, file)), drawing(bytes, file), stroking(bytes, file) {}
 
     FontLibrary library;
+    /// Outlives the fonts that read it.
+    std::string bytes;
     OpenFont measuring;
-    OpenFont drawing;
+    /// Letters and their metrics, and outlines, each at the size of the last one drawn.
+    SizedFont drawing;
+    SizedFont stroking;
 };
 
 Typeface::Typeface(const std::filesystem::path& file) : handles(std::make_unique<Handles>(file)) {}
@@ -94,16 +133,15 @@ int Typeface::SpacedWidth(const std::u32string& codes) {
 }
 
 Typeface::Glyph Typeface::Rasterise(char32_t code, int pixelsPerEm, int outline) {
-    TTF_Font* const font = handles->drawing.get();
-    TTF_SetFontSize(font, pixelsPerEm);
-    TTF_SetFontOutline(font, 0);
+    // The letter itself is loaded either way: its outline is usually followed by it.
+    TTF_Font* const font = handles->drawing.At(pixelsPerEm, 0);
     int left = 0;
     int top = 0;
     TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
     const Pixels pen = Pixels(std::max(-left, 0), std::max(top, TTF_FontAscent(font))) + outline;
 
-    TTF_SetFontOutline(font, outline);
-    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, code, {255, 255, 255, 255}));
+    TTF_Font* const drawn = outline > 0 ? handles->stroking.At(pixelsPerEm, outline) : font;
+    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(drawn, code, {255, 255, 255, 255}));
     return {Sdl::ToBitmap(surface), pen};
 }
 

@@ -162,7 +162,7 @@ TEST_F(DrawingTest, ALargePictureIsRasterisedByAnotherThreadWithADraftAhead) {
     const auto sizeIn = [](SpriteCache& sprites) {
         sprites.BeginFrame();
         Picture& picture = *sprites.Find(Sprite("left"));
-        return sprites.Raster(picture, 600.f / picture.Size().x, false).Picture().Size().x;
+        return sprites.Raster(picture, 600.f / picture.Size().x, false).Size().x;
     };
     const int full = sizeIn(atOnce);
 

@@ -1,11 +1,15 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Display.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Stage.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 using namespace Engine;
@@ -23,6 +27,14 @@ protected:
         root.AddChild("Picture", Anchor::Centre(800, 800)).Add<Image>(Sprite("ui/panel"));
         root.AddChild("Label", Anchor::Top(900, 200)).Add<Text>("Forty-two", TextStyle{.size = 120});
         box.Add<Image>(Color::Hex(0x40c040).WithAlpha(0.6f));
+    }
+
+    /// Pulses the box, so that the window draws, for longer than it keeps a copy of a texture that it no longer shows.
+    void DrawForSeconds() {
+        for (int frame = 0; frame < 150; ++frame) {
+            box.SetScale(1.f + 0.001f * static_cast<float>(frame % 2));
+            app.Step();
+        }
     }
 
     SteppedApplication app;
@@ -52,6 +64,33 @@ TEST_F(WindowTest, DrawsAgainOnlyWhatHasChangedAndLooksAsIfItHadDrawnEverything)
         for (int x = 0; x < partly.Size().x; ++x)
             ASSERT_EQ(partly.At({x, y}), drawnWhole.At({x, y})) << x << ", " << y;
     }
+}
+
+TEST_F(WindowTest, TheWindowDropsCopiesThatItNoLongerShowsUnlessTheyAreTheOnlyOnes) {
+    const Display screenshots{Display::Windowless{.size = WindowSize}};
+    const Bitmap before = screenshots.Capture();
+    const Display window{Display::Windowed{.title = "Copies", .size = WindowSize}};
+    DrawForSeconds();
+
+    const auto batches = Stage::Draw(Viewport::Fit(WindowSize).PixelsPerUnit()).Batches();
+    EXPECT_TRUE(std::ranges::any_of(batches, [](const auto& batch) {
+        return batch.material.texture && !batch.material.texture->HoldsPixels();
+    })) << "The picture's raster is held by the window alone";
+    const Bitmap after = screenshots.Capture();
+    ASSERT_EQ(after.Size(), before.Size());
+    for (int y = 0; y < after.Size().y; ++y) {
+        for (int x = 0; x < after.Size().x; ++x)
+            ASSERT_EQ(after.At({x, y}), before.At({x, y})) << x << ", " << y;
+    }
+
+    // The letters' page holds its pixels, so the window's copy goes. The picture's raster has none but that copy.
+    const std::size_t shown = window.TextureBytes();
+    root.Find("Label")->SetActive(false);
+    root.Find("Picture")->SetActive(false);
+    DrawForSeconds();
+    constexpr std::size_t LetterPage = std::size_t{1024} * 1024 * sizeof(Pixel);
+    EXPECT_EQ(shown - window.TextureBytes(), LetterPage);
+    EXPECT_GT(window.TextureBytes(), 0U);
 }
 
 TEST_F(WindowTest, ADisplayDrawsNothingWhileTheGameIsInTheBackground) {
