@@ -8,7 +8,7 @@ namespace {
 constexpr int FirstWorldLevels = 20;
 
 CampaignReport PlayFirstWorld(CampaignStrategy::Habits habits) {
-    RulesOnlyCampaign game(1);
+    RulesOnlyCampaign game(1, {});
     return PlayCampaign(game, CampaignStrategy(habits), FirstWorldLevels);
 }
 

@@ -92,8 +92,10 @@ int NativeWindow::NoteExposure(void* window, SDL_Event* event) {
     auto& self = *static_cast<NativeWindow*>(window);
     const bool ownExposure = event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED &&
                              event->window.windowID == SDL_GetWindowID(self.window.get());
-    if (ownExposure || event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    if (ownExposure || event->type == SDL_RENDER_TARGETS_RESET)
         self.exposed = true;
+    if (event->type == SDL_RENDER_DEVICE_RESET)
+        self.deviceLost = true;
     return 0;
 }
 
@@ -125,6 +127,12 @@ bool NativeWindow::IsMinimised() const {
 }
 
 bool NativeWindow::Present(const DrawList& list, const Viewport& viewport) {
+    if (std::exchange(deviceLost, false)) {
+        // The renderer has lost every texture: the copies are made again from the pictures, and the canvas anew.
+        uploads.clear();
+        canvas.reset();
+        canvasSize = Pixels(0);
+    }
     std::erase_if(uploads, [](const auto& entry) { return entry.second.original.expired(); });
     const Pixels surface = SizeInPixels();
     if (canvasSize != surface) {

@@ -72,6 +72,7 @@ private:
     DrawList shown;
     Viewport shownViewport;
     bool exposed = true;
+    bool deviceLost = false;
     bool reportedRefusal = false;
 };
 
