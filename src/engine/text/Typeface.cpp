@@ -11,7 +11,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <utility>
 
 namespace Engine {
 
@@ -35,13 +34,6 @@ OpenFont Open(const std::string& bytes, const std::filesystem::path& file) {
         throw std::runtime_error(fmt::format("Cannot open the font {}", file.string()));
     TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
     return font;
-}
-
-std::string ReadFont(const std::filesystem::path& file) {
-    auto bytes = Files::Read(file);
-    if (!bytes)
-        throw std::runtime_error(fmt::format("Cannot read the font {}", file.string()));
-    return std::move(*bytes);
 }
 
 /// The spaces around the letters keep their overhangs out of the measure.
@@ -82,7 +74,7 @@ private:
 
 struct Typeface::Handles {
     explicit Handles(const std::filesystem::path& file)
-        : bytes(ReadFont(file)), measuring(Open(bytes, file)), drawing(bytes, file), stroking(bytes, file) {}
+        : bytes(Files::ReadAllText(file)), measuring(Open(bytes, file)), drawing(bytes, file), stroking(bytes, file) {}
 
     FontLibrary library;
     /// Outlives the fonts that read it.
