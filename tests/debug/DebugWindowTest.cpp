@@ -30,7 +30,7 @@ class DebugWindowTest : public testing::Test {
 protected:
     DebugWindowTest() {
         game.SwitchOnDebugTools();
-        game.TapWhenReady("DebugButton");
+        game.OpenDebugWindow();
         game.Wait(0.1);
         subscriptions += GameData::OnLocalSaveFinished.Subscribe([this] { ++saves; });
     }
@@ -187,10 +187,9 @@ TEST_F(DebugWindowTest, ItIsDrawnWhereItTakesTouchesWhateverTheSwitchSays) {
 
 TEST(DebugWindow, DrawsNothingInTheStartUpScene) {
     const Playtest::Driver game({.debugTools = true});
-    Node& plate = *Playtest::Sight::FindActive("DebugTools")->Find("DebugWindow");
-    plate.SetActive(true);
+    const Node& window = game.OpenDebugWindow();
     game.Wait(0.1);
-    EXPECT_TRUE(plate.GetInChildren<DebugWindow>()->Cells().empty());
+    EXPECT_TRUE(window.GetInChildren<DebugWindow>()->Cells().empty());
 }
 
 TEST(DebugWindow, ScalesWithTheScreen) {
