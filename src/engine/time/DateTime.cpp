@@ -38,6 +38,10 @@ constexpr std::array Fields{Field{"yyyy", Year}, Field{"MMM", Month, MonthNames,
                             Field{"dd", Day},    Field{"HH", Hour},
                             Field{"mm", Minute}, Field{"ss", Second}};
 
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
 /// The field that a pattern starts with.
 const Field* LeadingField(std::string_view pattern) {
     const auto* field = std::ranges::find_if(Fields, [&](const Field& f) { return pattern.starts_with(f.symbol); });
@@ -46,7 +50,10 @@ const Field* LeadingField(std::string_view pattern) {
 
 std::optional<int> ReadField(const Field& field, std::string_view text) {
     if (!field.names.empty()) {
-        const auto name = std::ranges::find(field.names, text);
+        const auto sameLetters = [text](std::string_view name) {
+            return std::ranges::equal(name, text, {}, Lower, Lower);
+        };
+        const auto name = std::ranges::find_if(field.names, sameLetters);
         return name == field.names.end() ? std::nullopt
                                          : std::optional(static_cast<int>(name - field.names.begin()) + field.first);
     }
