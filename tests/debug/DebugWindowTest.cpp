@@ -31,7 +31,6 @@ protected:
     DebugWindowTest() {
         game.SwitchOnDebugTools();
         game.OpenDebugWindow();
-        game.Wait(0.1);
         subscriptions += GameData::OnLocalSaveFinished.Subscribe([this] { ++saves; });
     }
 
@@ -188,7 +187,6 @@ TEST_F(DebugWindowTest, ItIsDrawnWhereItTakesTouchesWhateverTheSwitchSays) {
 TEST(DebugWindow, DrawsNothingInTheStartUpScene) {
     const Playtest::Driver game({.debugTools = true});
     const Node& window = game.OpenDebugWindow();
-    game.Wait(0.1);
     EXPECT_TRUE(window.GetInChildren<DebugWindow>()->Cells().empty());
 }
 

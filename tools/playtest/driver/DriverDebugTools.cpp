@@ -21,6 +21,8 @@ void Driver::SwitchOnDebugTools() {
 Node& Driver::OpenDebugWindow() const {
     Node& window = Instantiate(Kestrun::BuildDebugWindow, Scenes::TopLevel(), std::string(Kestrun::App::FirstScene));
     window.SetActive(true);
+    // Until it is laid out and drawn, it has no cells to tap.
+    Wait(0.1);
     return window;
 }
 
