@@ -1,4 +1,3 @@
-#include "app/GameScenes.h"
 #include "debug/Crasher.h"
 #include "debug/DebugElement.h"
 #include "debug/DebugFullscreenButton.h"
@@ -96,7 +95,7 @@ TEST(DebugSwitch, TheDebugButtonTakesItsLayerAndTheWindowAwayAsItIsMadeEvenWhenD
     EXPECT_FALSE(Exists<Debugs::DebugButton>() || Exists<Debugs::DebugWindow>());
 
     Node& holder = Scenes::TopLevel().AddChild("Holder");
-    World::Current().Build([&holder] { BuildDebugTools(holder, App::FirstScene); });
+    World::Current().Build([&holder] { BuildDebugTools(holder, "StartScene"); });
     EXPECT_EQ(holder.Find("DebugTools"), nullptr);
 }
 
