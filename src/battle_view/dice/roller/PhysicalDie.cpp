@@ -59,9 +59,9 @@ Pose PhysicalDie::ShownPose() const {
     return {body.position, body.rotation * modelRotation};
 }
 
-float PhysicalDie::ModelScale() const {
-    const float lift = ShownPose().position.y - RestingHeight;
-    return 1.f + GrowthWithHeight * Clamp01(lift / (HeightOfFullGrowth - RestingHeight));
+void PhysicalDie::SetScaleWithHeight() {
+    const float lift = pose.position.y - RestingHeight;
+    modelScale = 1.f + GrowthWithHeight * Clamp01(lift / (HeightOfFullGrowth - RestingHeight));
 }
 
 void PhysicalDie::SetRecording(Recording value) {

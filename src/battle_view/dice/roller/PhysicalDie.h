@@ -19,8 +19,10 @@ public:
 
     /// The model's pose for drawing: during a replay, somewhere between two recorded ones.
     Pose ShownPose() const;
-    /// Seen from straight above, a die shows its height by being larger.
-    float ModelScale() const;
+    /// Seen from straight above, a thrown die shows its height by being larger: the replay sets it at each pose.
+    float ModelScale() const { return modelScale; }
+    void SetScaleWithHeight();
+    void SetDefaultScale() { modelScale = 1.f; }
 
     // Replay
 
@@ -61,6 +63,7 @@ private:
     Quat modelRotation = NoTurn;
     Recording recording;
     float blend = 0.f;
+    float modelScale = 1.f;
     Tween move;
     Tween turn;
     Tween modelTurn;
