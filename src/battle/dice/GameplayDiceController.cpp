@@ -14,8 +14,22 @@ namespace Kestrun::Gameplay {
 namespace {
 
 constexpr float GatherInterval = 0.2f;
+constexpr float StrayCheckInterval = 0.1f;
+/// Far beyond any edge of the table.
+constexpr float StrayDistance = 50.f;
 
 } // namespace
+
+void GameplayDiceController::OnStart() {
+    CallRepeating(StrayCheckInterval, StrayCheckInterval, [this] { PutBackStrayDice(); });
+}
+
+void GameplayDiceController::PutBackStrayDice() {
+    for (const auto& die : diceList) {
+        if (table->DistanceFromTable(*die) > StrayDistance)
+            die->RestartPosition();
+    }
+}
 
 GameplayDie& GameplayDiceController::AddDie(GameplayEntity& owner, int index) {
     auto& die = GetNode().AddChild("Die").Add<GameplayDie>(table);

@@ -232,6 +232,10 @@ void GameplayDie::MoveToOriginPosInstant() {
     table->ReturnHomeAtOnce(*this);
 }
 
+void GameplayDie::RestartPosition() {
+    table->RestartPosition(*this);
+}
+
 void GameplayDie::SetAsDefault() {
     table->RestoreSize(*this);
 }

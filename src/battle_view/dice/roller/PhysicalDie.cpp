@@ -84,6 +84,13 @@ void PhysicalDie::LoadLastState() {
         LoadState();
 }
 
+void PhysicalDie::ResetVelocity() {
+    move.Kill();
+    turn.Kill();
+    recording.clear();
+    blend = 0.f;
+}
+
 Vec3 PhysicalDie::GetSideDirection(int sideID) {
     return IsSide(sideID) ? AxesOf(sideID).normal : Vec3(0.f);
 }

@@ -33,6 +33,8 @@ public:
     void LoadState();
     /// Jumps to the end of the recording.
     void LoadLastState();
+    /// Stops it where it is: the rest of its recording, and any move or turn, is dropped.
+    void ResetVelocity();
     /// Shows it so far, from 0 to 1, on its way to the next recorded pose.
     void SetBlend(float share) { blend = share; }
 
