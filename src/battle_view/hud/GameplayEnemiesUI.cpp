@@ -101,8 +101,9 @@ void GameplayEnemiesUI::DestroyEnemyView(const EnemyEntity& enemy, bool deathAni
     if (!place.view)
         return;
     if (deathAnimation) {
-        // The others close up while it flies off, in step with the holders beneath them.
+        // The others close up beneath it while it flies off, in step with the holders under them.
         place.view->GetNode().GetOrAdd<LayoutElement>().SetIgnored();
+        place.view->GetNode().SetAsLastSibling();
         place.view->DoDeathAnimation();
     } else {
         place.view->GetNode().Destroy();
