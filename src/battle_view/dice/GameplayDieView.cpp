@@ -106,15 +106,14 @@ void GameplayDieView::SetSlotPosition(Vec2 worldPosition, float scale) {
     const bool isFirst = !slot;
     slot = ToTable(worldPosition, RestingHeight);
     restingScale = scale;
-    if (isFirst)
-        model->SetActive(true);
-    if (!atHome)
+    if (!isFirst) {
+        physicalDie->SetPosition(*slot);
         return;
-    if (isFirst) {
+    }
+    model->SetActive(true);
+    if (atHome) {
         GetNode().SetScale(0.f);
         JumpHome();
-    } else {
-        physicalDie->SetPosition(*slot);
     }
 }
 

@@ -51,8 +51,8 @@ public:
     /// `IBattleView::MoveDieToPointer`.
     void MoveToPointer();
 
-    /// Remembers where it rests between throws, at what scale, and puts it there if it is resting. A die that is out
-    /// comes back to the new place. Until it has a slot, a new die is not seen.
+    /// Puts it where it rests between throws, and remembers that place and the scale at which it rests there. Until
+    /// it has a slot, a new die is not seen.
     void SetSlotPosition(Vec2 worldPosition, float scale);
     /// Both also square it up.
     void MoveHome();
