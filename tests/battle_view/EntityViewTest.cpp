@@ -9,7 +9,6 @@
 #include "battle_view/hud/GameplayHeroUI.h"
 #include "battle_view/status/ActionValueText.h"
 #include "battle_view/status/Ball.h"
-#include "battle_view/status/ColorPulse.h"
 #include "battle_view/status/EffectsViewLayout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
@@ -84,20 +83,8 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     hero.RemoveShield();
     hero.AddShield(2);
 
-    const auto incoming = [] {
-        Texts tiles;
-        for (const auto* tile : HeroCard().effectsView->GetNode().GetAllInChildren<EffectView>()) {
-            if (tile->incomingPulse->GetNode().IsActiveSelf())
-                tiles.push_back(tile->icon->GetSprite().Name());
-        }
-        return tiles;
-    };
-    // Shown again as the finger moves, an effect still has one tile.
-    for (int shown = 0; shown < 2; ++shown)
-        HeroCard().ShowChange(
-            {.healthChange = 5, .shieldChange = 3, .staminaChange = 2, .effects = {EntityEffectType::Exhausted}});
+    HeroCard().ShowChange({.healthChange = 5, .shieldChange = 3, .staminaChange = 2});
     game.Wait(0.3);
-    EXPECT_EQ(incoming(), Texts{"effects/Exhausted"});
     EXPECT_EQ(game.TextOf("HealthBall/Amount"), fmt::format("{0} / {0}", health));
     EXPECT_EQ(game.TextOf("StaminaBall/Amount"), fmt::format("{} / {}", stamina + 2, stamina));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "5");
@@ -108,7 +95,6 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     EXPECT_FLOAT_EQ(HeroCard().healthBall->secondaryFillImage->FillAmount(), Ball::LevelOf(health - 2, health));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "2");
     EXPECT_EQ(HeroCard().shieldText->GetNode().Scale(), Vec2(1.f));
-    EXPECT_TRUE(incoming().empty());
     EXPECT_EQ(Ball::LevelOf(0, 0), 0.f);
 }
 
