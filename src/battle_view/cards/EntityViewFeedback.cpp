@@ -1,5 +1,6 @@
 // How a card answers what happens to its combatant.
 
+#include "battle/GameplayController.h"
 #include "battle/entities/GameplayEntity.h"
 #include "battle_view/cards/EntityView.h"
 #include "battle_view/cards/TriggeredEffect.h"
@@ -56,7 +57,7 @@ void EntityView::OnStaminaChanged(const ValueChangeInfo& change) {
     if (change.valueChange > 0)
         AudioManager::PlaySound(&GameSoundsSO::gainStamina);
     // Unlike damage, lost stamina is shown with its minus sign.
-    if (change.valueChange < 0)
+    if (change.valueChange < 0 && GameplayController::StaminaMatters(assignedEntity.Get()))
         SpawnFloatingText(change.valueChange, StaminaLossColor);
 }
 
