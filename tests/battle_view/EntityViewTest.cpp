@@ -34,6 +34,13 @@ protected:
         return numbers;
     }
 
+    /// Whether the digits of two numbers run into each other. A digit is about seven tenths of its size high.
+    static bool RunTogether(const ActionValueText& one, const ActionValueText& other) {
+        const Vec2 apart = glm::abs(one.GetNode().Position() - other.GetNode().Position());
+        return apart.x < (one.text->PreferredWidth() + other.text->PreferredWidth()) / 2 &&
+               apart.y < 0.7f * one.text->Style().size;
+    }
+
     /// Each tile's picture, and its number if it shows one.
     static Texts Tiles(const EffectsView& row) {
         Texts tiles;
@@ -59,6 +66,11 @@ TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
     Enemy(0).DrainStamina(2);
     game.Wait(0.2);
     EXPECT_EQ(Numbers(), (Texts{"3", "4", "-2"}));
+    const auto numbers = card.fxLayer->GetAllInChildren<ActionValueText>();
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other)
+            EXPECT_FALSE(RunTogether(*numbers[one], *numbers[other])) << one << " and " << other;
+    }
     EXPECT_TRUE(card.fxLayer->Find("Hit") && card.fxLayer->Find("ShieldBreak"));
     EXPECT_FALSE(card.shieldIcon->IsActiveSelf());
 
