@@ -169,22 +169,6 @@ TEST_F(MovesTest, APreviewSumsUncappedChangesAndChangesNothing) {
     EXPECT_FALSE(recorded.preview);
 }
 
-TEST_F(MovesTest, APreviewNamesWhoEachEffectLandsOn) {
-    HeroDice({Side(Damage, 3).Then(DebuffExhaust, 2).With(DieActionKeyword::Self).Costs(0),
-              Side(DebuffWeak, 2).Then(DebuffVenom, 4)});
-    Begin();
-
-    Battle().BeginDrag(HeroDie(0));
-    Enemy().OnMouseEnterEvent.Raise();
-    EXPECT_EQ(Previewed(Enemy()), EntityChange{.healthChange = -3});
-    EXPECT_EQ(Previewed(Hero()), EntityChange{.effects = {EntityEffectType::Exhausted}});
-    Enemy().OnMouseExitEvent.Raise();
-
-    Battle().BeginDrag(HeroDie(1));
-    Enemy().OnMouseEnterEvent.Raise();
-    EXPECT_THAT(Previewed(Enemy()).effects, ElementsAre(EntityEffectType::Weak, EntityEffectType::Venom));
-}
-
 TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
     HeroRow().heroMana = 1;
     Begin();

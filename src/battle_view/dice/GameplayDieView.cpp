@@ -1,5 +1,6 @@
 #include "battle_view/dice/GameplayDieView.h"
 
+#include "battle/GameplayController.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle_view/dice/BattleArena.h"
 #include "battle_view/dice/GameplayDieWall.h"
@@ -62,7 +63,7 @@ bool GameplayDieView::Covers(Vec2 point) const {
 
 void GameplayDieView::Refresh() {
     const bool grayedOut = die->IsGrayedOut();
-    const bool costs = GameplayDieWall::ShowsCost(*die);
+    const bool costs = GameplayController::StaminaMatters(die->DieOwner().Get());
     if (const auto* art = GameplayDieWall::ArtOf(die->DieType(), grayedOut))
         model->SetColor(art->dieBodyColor);
 
