@@ -67,6 +67,8 @@ void WorldSelectionUI::RefreshSelectedWorld() {
     for (const auto& card : worldItemList)
         card->Refresh();
     RefreshBttnSelect();
+    previousWorldBtn->SetInteractable(selectedWorldID > 0);
+    nextWorldBtn->SetInteractable(selectedWorldID < BattleManager::Instance()->NumberOfWorlds());
 }
 
 void WorldSelectionUI::RefreshBttnSelect() {

@@ -43,6 +43,9 @@ public:
     Ref<Node> comingSoonCard;
     Ref<ScrollView> scrollRect;
     Ref<WorldScrollRect> worldScrollRect;
+    /// Each goes grey at its end of the pager, where it leads nowhere.
+    Ref<Button> previousWorldBtn;
+    Ref<Button> nextWorldBtn;
     Ref<Button> selectBtn;
     Ref<Node> selectBtnLock;
     Ref<Text> selectBtnText;

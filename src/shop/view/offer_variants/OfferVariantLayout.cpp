@@ -32,10 +32,11 @@ VariantParts<T> BuildVariant(const VariantPlace& place, std::string name) {
     Node& node = Kit::Box(place.area, std::move(name));
     node.SetActive(false);
     T& variant = node.Add<T>();
+    // Behind the rewards, so that no sparkle hides a word.
+    variant.animBox = Kit::Box(node, "Sparkles", Anchor::Stretch(30));
     Node& body = Kit::Box(node, "Body", Anchor::Stretch().Inset(0, 0, 0, CurrencyLineHeight));
     variant.currencyLabel =
         Kit::Label(node, "Currencies", Theme::Number.Sized(50), Anchor::BottomBand(CurrencyLineHeight));
-    variant.animBox = Kit::Box(node, "Sparkles", Anchor::Stretch(30));
     return {variant, body};
 }
 
