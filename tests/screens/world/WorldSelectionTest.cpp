@@ -59,6 +59,7 @@ TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
 
     Page().worldSelection->DisableScrolling();
     game.Drag(Vec2(200, 1000), Vec2(900, 1000));
+    game.Tap("PreviousWorld");
     ExpectToRestOn(1);
 }
 
