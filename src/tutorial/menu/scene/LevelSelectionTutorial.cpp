@@ -6,6 +6,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include <iterator>
+#include <stdexcept>
 
 namespace Kestrun::Tutorial {
 
@@ -15,15 +16,13 @@ void LevelSelectionTutorial::OnCreate() {
 
 Ref<LevelItemView> LevelSelectionTutorial::GetLevelItem(int level) const {
     const auto& items = levelSelectionUI->LevelItemsList();
-    if (level >= 1 && level <= std::ssize(items))
-        return items[static_cast<std::size_t>(level - 1)];
-    Log::Error("A tutorial needs level {}, which the map does not show.", level);
-    return nullptr;
+    if (level < 1 || level > std::ssize(items))
+        throw std::out_of_range(fmt::format("A tutorial needs level {}, which the map does not show.", level));
+    return items[static_cast<std::size_t>(level - 1)];
 }
 
 void LevelSelectionTutorial::CreateTutorialHandForLevel(int level) {
-    if (const Ref<LevelItemView> item = GetLevelItem(level))
-        levelHand = levelTutorialHandPrefab.Instantiate(item->GetNode());
+    levelHand = levelTutorialHandPrefab.Instantiate(GetLevelItem(level)->GetNode());
 }
 
 void LevelSelectionTutorial::OnLateUpdate() {

@@ -19,7 +19,7 @@ namespace Kestrun::Tutorial {
 /// What a tutorial may do to the level map.
 class LevelSelectionTutorial final : public Component {
 public:
-    /// None, and an error, for a level that the map does not show.
+    /// Throws `std::out_of_range` for a level that the map does not show.
     Ref<LevelItemView> GetLevelItem(int level) const;
     /// The hand lasts as long as the level's node, and steps aside while the details with the battle button are open.
     void CreateTutorialHandForLevel(int level);
