@@ -72,6 +72,7 @@ TEST_F(MenuStepsTest, TheBattleButtonCompletesItsStepThenDoesItsWorkThenClosesIt
     const TutorialHintWindow& hint = *OpenHint();
     EXPECT_LT(hint.hintBoxRect->WorldRect().Centre().y, 960.f) << "at the bottom";
     EXPECT_FALSE(hint.shadowTop->IsHitTarget());
+    EXPECT_GT(game.Get("Battle").WorldRect().min.y, hint.hintBoxRect->WorldRect().max.y) << "The hint hides the button";
     game.Tap("Battle");
     EXPECT_THAT(notes, ElementsAre("completed under the hint", "work under the hint"));
     EXPECT_EQ(OpenHint(), nullptr);

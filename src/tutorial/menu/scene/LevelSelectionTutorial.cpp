@@ -1,10 +1,12 @@
 #include "tutorial/menu/scene/LevelSelectionTutorial.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "screens/world/map/LevelDetailsPopup.h"
 #include "screens/world/map/LevelItemView.h"
 #include "screens/world/map/LevelSelectionUI.h"
 #include "tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
@@ -28,6 +30,20 @@ void LevelSelectionTutorial::CreateTutorialHandForLevel(int level) {
 void LevelSelectionTutorial::OnLateUpdate() {
     if (levelHand)
         levelHand->SetActive(!levelSelectionUI->DetailsPopupOpened());
+    LiftDetails();
+}
+
+void LevelSelectionTutorial::LiftDetails() {
+    constexpr float Gap = 16.f;
+    Node& details = levelSelectionUI->levelDetailsPopup->GetNode();
+    const float restingBottom = details.WorldRect().min.y - lift;
+    const float wanted = keptClearOf && keptClearOf->IsActiveInHierarchy()
+                             ? std::max(0.f, keptClearOf->WorldRect().max.y + Gap - restingBottom)
+                             : 0.f;
+    if (wanted == lift)
+        return;
+    details.SetAnchoredPosition(details.AnchoredPosition() + Vec2(0.f, wanted - lift));
+    lift = wanted;
 }
 
 std::shared_ptr<Event<>> LevelSelectionTutorial::ButtonAction() const {

@@ -32,6 +32,8 @@ public:
 
     void DisableScrolling() const;
     void ToggleBackBtnLock(bool shouldLock) const;
+    /// Keeps the level's details, and the battle button in them, above this box while it shows. None lets them down.
+    void KeepDetailsClearOf(Ref<const Node> box) { keptClearOf = std::move(box); }
 
     Ref<LevelSelectionUI> levelSelectionUI;
     Template<Node> levelTutorialHandPrefab;
@@ -42,8 +44,11 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void LiftDetails();
 
     Ref<Node> levelHand;
+    Ref<const Node> keptClearOf;
+    float lift = 0.f;
 };
 
 } // namespace Kestrun::Tutorial

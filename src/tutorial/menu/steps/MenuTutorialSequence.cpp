@@ -13,6 +13,7 @@
 #include "tutorial/menu/scene/WorldSelectionTutorial.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/bottom_bar/MenuScreenBtn.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -86,6 +87,9 @@ void MenuTutorialSequence::SelectLevelStep::OnComplete() {
 
 void MenuTutorialSequence::BattleButtonStep::Start() {
     hint = ShowHint(hintTextID, {.place = HintPlace::Bottom, .shadowLock = false});
+    // At the bottom, the hint would hide the button that it is about.
+    if (const auto* box = dynamic_cast<TutorialHintWindow*>(hint.Get()))
+        LevelMap().KeepDetailsClearOf(box->hintBoxRect);
     LevelMap().ShowBattleTutorialHand();
     // Reopening the map would take away the level's hand and its details, and with them the way to this button.
     LevelMap().ToggleBackBtnLock(true);
@@ -102,6 +106,7 @@ void MenuTutorialSequence::BattleButtonStep::Start() {
 
 void MenuTutorialSequence::BattleButtonStep::OnComplete() {
     LevelMap().ToggleBackBtnLock(false);
+    LevelMap().KeepDetailsClearOf(nullptr);
 }
 
 void MenuTutorialSequence::StartBattleStep::Start() {
