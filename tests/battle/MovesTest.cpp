@@ -207,5 +207,24 @@ TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
     EXPECT_EQ(std::tuple(shield.Charges(), Hero().CurrentMana(), Hero().Shield(), warnings), std::tuple(1, 0, 30, 1));
 }
 
+TEST_F(MovesTest, ARerollStoppedInMidThrowLeavesNoFlagUpAndTheNextTurnComes) {
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2)});
+    Begin();
+    throwSeconds = 1;
+    auto& dice = *Battle().heroDiceController;
+    Drop(0, {.rerollArea = true});
+    PlayUntil([&dice] { return dice.AreDiceRolling(); });
+
+    Battle().StopAllRoutines();
+    EXPECT_FALSE(Battle().ArePlayerDiceRerolling());
+    EXPECT_FALSE(dice.AreDiceRolling());
+    EXPECT_FALSE(dice.IsRollUnderWay());
+
+    throwSeconds = 0;
+    EndTurn();
+    EXPECT_TRUE(Phases().CanRollDice());
+    EXPECT_EQ(RollsLeft(0), 2);
+}
+
 } // namespace
 } // namespace Kestrun

@@ -124,6 +124,12 @@ void DefineBattleGallery(Gallery& gallery) {
         Kill(*enemies[3]);
         game.Wait(0.12);
     });
+    // A few frames after a death in the middle: the others and their dice have closed up, and the card flies off.
+    gallery.AddMoment("battle-closing-ranks", [](Driver& game) {
+        Face(game, Forest, {"barrow_rat", "gloom_wolf", "toll_goblin"});
+        Kill(*Enemies().EnemyList()[1]);
+        game.Wait(0.05);
+    });
 }
 
 } // namespace Playtest
