@@ -56,6 +56,8 @@ public:
     bool IsAlive() const { return state == EntityState::Alive; }
     bool IsDead() const { return state == EntityState::Dead; }
     bool IsReviving() const { return state == EntityState::Reviving; }
+    /// Alive with health left. Until an enemy's death is settled only its health tells that it has fallen.
+    bool IsStanding() const { return IsAlive() && Health() > 0; }
     /// Taken off the field in this frame. One that fled or transformed is gone although it is still alive.
     bool IsGone() const { return GetNode().IsDoomed(); }
 
