@@ -163,7 +163,9 @@ GameplayHeroUI& BuildHeroUI(Node& screen, Node& fxLayer) {
     ui.heroView = BuildHeroCard(stand, fxLayer);
     BuildTray(ui);
     stand.SetAsLastSibling();
-    ui.spellsPanel = BuildSpellsPanel(root, BattleMetrics::BottomPanelHeight, fxLayer);
+    // The drawer rises over the foot of the table, which is empty while it is open, and leaves the hero, its figures
+    // and its dice in sight: a spell is cast on one of them, or on an enemy.
+    ui.spellsPanel = BuildSpellsPanel(root, BattleMetrics::HeroHeight, fxLayer);
     BuildBottomPanel(ui);
     return ui;
 }
