@@ -51,8 +51,9 @@ std::error_code ReplaceInSteps(const fs::path& file, std::string_view bytes, Acc
 
     const fs::path temporary = fs::path(file) += ".tmp";
     error = WriteToDisk(temporary, bytes, access);
-    if (!error && previous && ::rename(file.c_str(), previous->c_str()) != 0 && errno != ENOENT)
-        error = FileDescriptor::LastError();
+    // The previous copy is worth less than the save: where it cannot be replaced, the older one stays.
+    if (!error && previous)
+        ::rename(file.c_str(), previous->c_str());
     if (!error)
         fs::rename(temporary, file, error);
     if (error) {

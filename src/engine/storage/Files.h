@@ -25,8 +25,8 @@ std::string ReadAllText(const std::filesystem::path& file);
 [[nodiscard]] std::error_code Replace(const std::filesystem::path& file, std::string_view bytes,
                                       Access access = Access::Default);
 
-/// As `Replace`, and the file's present bytes become `previous`. Whenever the steps are cut short, either the file
-/// holds the old bytes or the new ones, or it is missing and `previous` holds the old ones.
+/// As `Replace`, and the file's present bytes become `previous`, where that can be replaced. Whenever the steps are cut
+/// short, either the file holds the old bytes or the new ones, or it is missing and `previous` holds the old ones.
 [[nodiscard]] std::error_code ReplaceKeepingPrevious(const std::filesystem::path& file, std::string_view bytes,
                                                      const std::filesystem::path& previous);
 

@@ -223,6 +223,15 @@ TEST_F(PreferencesTest, ADamagedFileTakesWhatItLacksFromThePreviousOne) {
     }
 }
 
+TEST_F(PreferencesTest, APreviousFileThatCannotBeReplacedDoesNotStopTheSaves) {
+    fs::create_directory(previous);
+    for (const int coins : {1, 2}) {
+        store.SetInt("coins", coins);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Reopen().GetInt("coins"), 2);
+}
+
 TEST_F(PreferencesTest, DeletingEverythingLetsGoOfThePreviousFileToo) {
     for (const int coins : {1, 2}) {
         store.SetInt("coins", coins);
