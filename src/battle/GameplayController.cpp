@@ -232,9 +232,4 @@ void GameplayController::DisableStamina() {
     BattlePresentation::View().StaminaDisabled();
 }
 
-bool GameplayController::StaminaMatters(const GameplayEntity* entity) {
-    const auto battle = Instance();
-    return !(battle && battle->staminaDisabled && entity && entity->IsHero());
-}
-
 } // namespace Kestrun::Gameplay

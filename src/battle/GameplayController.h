@@ -69,9 +69,6 @@ public:
     /// A die is then used whatever it costs, but the cost is still drained.
     bool StaminaDisabled() const { return staminaDisabled; }
     void DisableStamina();
-    /// Whether the combatant's stamina matters: the hero's does not while stamina is disabled. The screen then shows
-    /// none of its figures, as a new player would read a die's cost as its value. Outside a battle, it does.
-    static bool StaminaMatters(const GameplayEntity* entity);
     bool RerollsEnabled() const { return rerollsEnabled; }
     void SetRerollsEnabled(bool value) { rerollsEnabled = value; }
     bool SacrificingEnabled() const { return sacrificingEnabled; }

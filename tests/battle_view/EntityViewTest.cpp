@@ -86,21 +86,13 @@ TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
     EXPECT_FALSE(card.fxLayer->Find("Hit"));
 }
 
-TEST_F(EntityViewTest, LostStaminaHasNoNumberOverTheHeroWhileItDoesNotMatter) {
+TEST_F(EntityViewTest, LostStaminaFliesOverTheHeroAlsoWhileTheBattleHasNoStamina) {
     Face({"gloom_wolf"});
     game.Wait(2.5);
+    Battle().DisableStamina();
     Battle().Hero().DrainStamina(1);
     game.Wait(0.1);
     EXPECT_EQ(Numbers(), Texts{"-1"});
-    game.Wait(2.5);
-
-    Battle().DisableStamina();
-    Battle().Hero().DrainStamina(1);
-    Enemy(0).DrainStamina(1);
-    Battle().Hero().ApplyDamage(2, {}, true);
-    game.Wait(0.1);
-    // The enemy's, and the hero's damage.
-    EXPECT_EQ(Numbers(), (Texts{"-1", "2"}));
 }
 
 TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {

@@ -1,6 +1,5 @@
 // How a card answers what happens to its combatant.
 
-#include "battle/GameplayController.h"
 #include "battle/entities/GameplayEntity.h"
 #include "battle_view/cards/EntityView.h"
 #include "battle_view/cards/TriggeredEffect.h"
@@ -57,7 +56,7 @@ void EntityView::OnStaminaChanged(const ValueChangeInfo& change) {
     if (change.valueChange > 0)
         AudioManager::PlaySound(&GameSoundsSO::gainStamina);
     // Unlike damage, lost stamina is shown with its minus sign.
-    if (change.valueChange < 0 && GameplayController::StaminaMatters(assignedEntity.Get()))
+    if (change.valueChange < 0)
         SpawnFloatingText(change.valueChange, StaminaLossColor);
 }
 

@@ -1,6 +1,5 @@
 #include "battle_view/dice/GameplayDieView.h"
 
-#include "battle/GameplayController.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle_view/dice/BattleArena.h"
 #include "battle_view/dice/GameplayDieWall.h"
@@ -63,7 +62,6 @@ bool GameplayDieView::Covers(Vec2 point) const {
 
 void GameplayDieView::Refresh() {
     const bool grayedOut = die->IsGrayedOut();
-    const bool costs = GameplayController::StaminaMatters(die->DieOwner().Get());
     if (const auto* art = GameplayDieWall::ArtOf(die->DieType(), grayedOut))
         model->SetColor(art->dieBodyColor);
 
@@ -75,7 +73,6 @@ void GameplayDieView::Refresh() {
         const bool onTop = index == die->RolledSideID();
         wall.SetDieSide(*side, die->DieType());
         wall.SetGrayedOut(grayedOut);
-        wall.ShowCost(costs);
         wall.SetHighlighted(onTop && highlighted);
         if (onTop && die->AreEffectsShown())
             wall.ShowEffects();

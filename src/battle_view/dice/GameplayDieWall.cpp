@@ -60,10 +60,6 @@ void GameplayDieWall::SetHighlighted(bool on) {
     highlight->SetActive(on);
 }
 
-void GameplayDieWall::ShowCost(bool shown) {
-    numbers->GetNode().SetActive(shown);
-}
-
 void GameplayDieWall::ShowEffects() {
     effectsView->SetActive(true);
     effectsView->Refresh(dieSide->TargetType(), dieSide->AllKeywords());

@@ -49,7 +49,6 @@ public:
     /// The number keeps its colour.
     void SetGrayedOut(bool grayedOut);
     void SetHighlighted(bool on);
-    void ShowCost(bool shown);
 
     /// The row of the side's target type and keywords.
     void ShowEffects();

@@ -1,9 +1,7 @@
 #include "battle_view/tooltips/TooltipContents.h"
 
-#include "battle/GameplayController.h"
 #include "battle/actions/DieAction.h"
 #include "battle/dice/DieSide.h"
-#include "battle/dice/GameplayDie.h"
 #include "battle/effects/EntityEffect.h"
 #include "battle/entities/GameplayEntity.h"
 #include "battle/spells/SpellAction.h"
@@ -30,7 +28,6 @@ std::string TargetText(TargetType target, TargetEntityType entity) {
 
 void DieSideTooltipContent::SetDieSide(const DieSide& side) {
     dieSideDescription->SetSide(side);
-    cost->SetActive(GameplayController::StaminaMatters(side.Die().DieOwner().Get()));
     costText->SetText(fmt::format("{} {}", Translate("dice_stamina_cost"), side.StaminaCost()));
     targetTypeText->SetText(TargetText(side.TargetType(), side.TargetEntityType()));
 }

@@ -79,7 +79,7 @@ TEST_F(DiceOnScreenTest, DiceEndInTheirSlotsShowingWhatTheRulesReadAndARerollMov
     EXPECT_EQ(game.TextOf("HeroDieSlot#3"), "X");
 }
 
-TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
+TEST_F(DiceOnScreenTest, ABattleWithoutStaminaStillShowsTheCostsOnTheDiceAndInTheTooltip) {
     Start();
     const auto costsShown = [](const GameplayDie& die) {
         return std::ranges::count_if(ViewOf(die).walls,
@@ -99,13 +99,12 @@ TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
 
     Battle().DisableStamina();
     for (const auto& die : Dice().DiceList())
-        EXPECT_EQ(costsShown(*die), 0);
-    EXPECT_FALSE(tooltipCost());
+        EXPECT_EQ(costsShown(*die), 6);
+    EXPECT_TRUE(tooltipCost());
     Dice().FakeNextThrow({2});
     game.Drag(HeroDie(0).GetNode(), DropTags::Reroll);
     AwaitRest();
-    EXPECT_EQ(costsShown(HeroDie(0)), 0);
-    EXPECT_EQ(costsShown(*Battle().enemyDiceController->DiceList().front()), 6);
+    EXPECT_EQ(costsShown(HeroDie(0)), 6);
 }
 
 TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse) {
