@@ -11,7 +11,8 @@ LoadingScreenUI& BuildLoadingScreen(Node& parent) {
     root.Add<Canvas>(AboveTheBattle);
     auto& screen = root.Add<LoadingScreenUI>();
 
-    Kit::Backdrop(root);
+    // At start-up it stays over the menu for a moment, and no touch may reach the menu through it.
+    Kit::Backdrop(root).SetHitTarget(true);
     Kit::Icon(root, "Emblem", Sprite("app/title"), Anchor::Centre(1080, 1080).At(0, -40));
     Kit::Label(root, "Title", Theme::Display.Sized(190), Anchor::TopBand(260).At(0, -170)).SetText(App::GameName);
 

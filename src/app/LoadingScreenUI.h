@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "utility/Prelude.h"
+
+#include <memory>
 
 namespace Kestrun {
 
@@ -11,6 +14,9 @@ class LoadingScreenUI final : public Component {
 public:
     void ResetProgress();
     void SetProgress(float value, bool animate);
+    /// Stays over the scene that `load` brings, which replaces its own, until the pictures of that scene's first frame
+    /// are made, so that the player never sees its texts on bare ground; then it goes.
+    void Outlast(std::shared_ptr<SceneLoad> load);
 
     Ref<Image> progressBarFill;
     Ref<Text> progressText;
@@ -20,6 +26,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void ShowPercentage();
+    Routine LeaveOncePicturesAreMade(std::shared_ptr<SceneLoad> load);
 };
 
 LoadingScreenUI& BuildLoadingScreen(Node& parent);
