@@ -11,6 +11,7 @@
 #include "battle/hero/HeroEntity.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "data/spells/SpellManager.h"
+#include "engine/routines/WhileRunning.h"
 
 namespace Kestrun::Gameplay {
 namespace {
@@ -210,7 +211,7 @@ int GameplayController::RerollStaminaCost() const {
 }
 
 Routine GameplayController::ReRollPlayerDice(Ref<GameplayDie> die) {
-    ++runningRerolls;
+    const WhileRunning rerolling(runningRerolls, *this);
     GameplayEvents::OnRerollStarted.Raise(*die);
 
     // Meant: a reroll is never refused for its price, even when that is the hero's life.
@@ -221,7 +222,6 @@ Routine GameplayController::ReRollPlayerDice(Ref<GameplayDie> die) {
     co_await heroDiceController->RollDice(true);
     co_await heroDiceController->SelectDice();
     GameplayEvents::OnRerollEnded.Raise(*die);
-    --runningRerolls;
 }
 
 void GameplayController::HeroDieHeld(GameplayDie& die) {

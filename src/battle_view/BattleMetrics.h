@@ -9,7 +9,7 @@ namespace Kestrun::BattleMetrics {
 inline constexpr float EnemiesHeight = 700.f;
 /// From the bottom: the buttons, the hero's card and its dice.
 inline constexpr float HeroHeight = 690.f;
-/// The strip of buttons from behind which the spells rise.
+/// The strip of buttons at the foot of the screen.
 inline constexpr float BottomPanelHeight = 148.f;
 
 inline constexpr float EnemyWidth = 270.f;

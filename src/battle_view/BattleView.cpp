@@ -1,7 +1,5 @@
 #include "battle_view/BattleView.h"
 
-#include "battle/GameplayController.h"
-#include "battle/dice/HeroDiceController.h"
 #include "battle/enemies/EnemyEntity.h"
 #include "battle/previews/ActionResult.h"
 #include "battle/targets/Target.h"
@@ -69,8 +67,6 @@ void BattleView::SpellsDisabled() {
 
 void BattleView::StaminaDisabled() {
     GameplayHeroUI::Instance()->DisableStamina();
-    for (const auto& die : GameplayController::Instance()->heroDiceController->DiceList())
-        DieChanged(*die);
 }
 
 void BattleView::EnemiesCleared() {

@@ -169,22 +169,6 @@ TEST_F(MovesTest, APreviewSumsUncappedChangesAndChangesNothing) {
     EXPECT_FALSE(recorded.preview);
 }
 
-TEST_F(MovesTest, APreviewNamesWhoEachEffectLandsOn) {
-    HeroDice({Side(Damage, 3).Then(DebuffExhaust, 2).With(DieActionKeyword::Self).Costs(0),
-              Side(DebuffWeak, 2).Then(DebuffVenom, 4)});
-    Begin();
-
-    Battle().BeginDrag(HeroDie(0));
-    Enemy().OnMouseEnterEvent.Raise();
-    EXPECT_EQ(Previewed(Enemy()), EntityChange{.healthChange = -3});
-    EXPECT_EQ(Previewed(Hero()), EntityChange{.effects = {EntityEffectType::Exhausted}});
-    Enemy().OnMouseExitEvent.Raise();
-
-    Battle().BeginDrag(HeroDie(1));
-    Enemy().OnMouseEnterEvent.Raise();
-    EXPECT_THAT(Previewed(Enemy()).effects, ElementsAre(EntityEffectType::Weak, EntityEffectType::Venom));
-}
-
 TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
     HeroRow().heroMana = 1;
     Begin();
@@ -205,6 +189,25 @@ TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
     Settle();
     EXPECT_FALSE(Battle().TryCastSpell(SpellID::Shield, Hero()));
     EXPECT_EQ(std::tuple(shield.Charges(), Hero().CurrentMana(), Hero().Shield(), warnings), std::tuple(1, 0, 30, 1));
+}
+
+TEST_F(MovesTest, ARerollStoppedInMidThrowLeavesNoFlagUpAndTheNextTurnComes) {
+    HeroDieWithFaces({Side(Damage, 1), Side(Damage, 2)});
+    Begin();
+    throwSeconds = 1;
+    auto& dice = *Battle().heroDiceController;
+    Drop(0, {.rerollArea = true});
+    PlayUntil([&dice] { return dice.AreDiceRolling(); });
+
+    Battle().StopAllRoutines();
+    EXPECT_FALSE(Battle().ArePlayerDiceRerolling());
+    EXPECT_FALSE(dice.AreDiceRolling());
+    EXPECT_FALSE(dice.IsRollUnderWay());
+
+    throwSeconds = 0;
+    EndTurn();
+    EXPECT_TRUE(Phases().CanRollDice());
+    EXPECT_EQ(RollsLeft(0), 2);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
+#include "battle/commands/GameplayCommand.h"
 #include "battle/phases/EnemyActionsPhase.h"
 #include "battle/phases/EnemyDiceRollPhase.h"
 #include "battle/phases/PlayerActionsPhase.h"
+#include "support/engine/ExpectedErrors.h"
 #include "support/rules/BattleTest.h"
 
 namespace Kestrun {
@@ -138,6 +140,25 @@ TEST_F(PhasesTest, ABattleLeftInMidCommandLeavesNothingBehindForTheNext) {
     Use(0, Enemy());
     EXPECT_EQ(Enemy().Health(), 6);
     EXPECT_EQ(heard, 0);
+}
+
+struct FaultyCommand final : GameplayCommand {
+    Routine ExecutionRoutine() override {
+        co_await NextFrame();
+        throw std::runtime_error("faulty command");
+    }
+};
+
+TEST_F(PhasesTest, ACommandThatFailsHalfWayHoldsUpNoCommandAfterIt) {
+    HeroDice({Side(Damage, 4)});
+    Begin();
+    {
+        const ExpectedErrors errors("faulty command");
+        Phases().ExecuteCommand(std::make_shared<FaultyCommand>());
+        PlayUntil([] { return Phases().CanExecuteCommand(); });
+    }
+    Use(0, Enemy());
+    EXPECT_EQ(Enemy().Health(), 96);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "BattleScreenTest.h"
 #include "battle_view/BattleView.h"
 #include "battle_view/cards/GameplayEnemyView.h"
+#include "battle_view/dice/DieSlotViews.h"
 #include "playtest/battles/Move.h"
 
 #include <fmt/format.h>
@@ -24,7 +25,32 @@ protected:
                 EXPECT_NEAR(die->GetNode().Position().x, lastX, enemy->AssignedDice().size() == 1 ? 2.f : 80.f);
         }
     }
+
+    /// Every enemy die rests on its own slot.
+    void ExpectDiceOnSlots() const {
+        for (const auto* slot : game.Get("EnemySlots").GetAllInChildren<EnemyDieSlotView>()) {
+            SCOPED_TRACE(slot->AssignedDie()->GetNode().Name());
+            EXPECT_LT(glm::distance(slot->AssignedDie()->GetNode().Position(), slot->seat->Position()), 1.f);
+        }
+    }
 };
+
+TEST_F(EnemyRowTest, AtADeathTheHolderGoesAndTheOthersDiceMoveAtOnceToTheirSlotsUnderTheirCards) {
+    Face({"barrow_rat", "gloom_wolf", "toll_goblin"});
+    const Ref<EntityView> dying = BattleView::CardOf(Enemy(1));
+    Kill(Enemy(1));
+
+    game.Wait(0.05);
+    EXPECT_EQ(game.Get("EnemySlots").ChildCount(), 2);
+    ExpectDiceOnSlots();
+    ExpectLinedUp();
+    ASSERT_TRUE(dying);
+
+    game.Until("the dying card's flight", [&dying] { return !dying; });
+    game.Wait(0.05);
+    ExpectDiceOnSlots();
+    ExpectLinedUp();
+}
 
 TEST_F(EnemyRowTest, ASpawnBesideADyingCardTakesItsPlaceInTheRulesOrder) {
     Face({"barrow_rat", "gloom_wolf", "toll_goblin"});

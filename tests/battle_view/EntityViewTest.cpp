@@ -9,7 +9,6 @@
 #include "battle_view/hud/GameplayHeroUI.h"
 #include "battle_view/status/ActionValueText.h"
 #include "battle_view/status/Ball.h"
-#include "battle_view/status/ColorPulse.h"
 #include "battle_view/status/EffectsViewLayout.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
@@ -33,6 +32,13 @@ protected:
         for (const auto* number : HeroCard().fxLayer->GetAllInChildren<ActionValueText>())
             numbers.push_back(number->text->GetText());
         return numbers;
+    }
+
+    /// Whether the digits of two numbers run into each other. A digit is about seven tenths of its size high.
+    static bool RunTogether(const ActionValueText& one, const ActionValueText& other) {
+        const Vec2 apart = glm::abs(one.GetNode().Position() - other.GetNode().Position());
+        return apart.x < (one.text->PreferredWidth() + other.text->PreferredWidth()) / 2 &&
+               apart.y < 0.7f * one.text->Style().size;
     }
 
     /// Each tile's picture, and its number if it shows one.
@@ -60,6 +66,11 @@ TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
     Enemy(0).DrainStamina(2);
     game.Wait(0.2);
     EXPECT_EQ(Numbers(), (Texts{"3", "4", "-2"}));
+    const auto numbers = card.fxLayer->GetAllInChildren<ActionValueText>();
+    for (std::size_t one = 0; one < numbers.size(); ++one) {
+        for (std::size_t other = 0; other < one; ++other)
+            EXPECT_FALSE(RunTogether(*numbers[one], *numbers[other])) << one << " and " << other;
+    }
     EXPECT_TRUE(card.fxLayer->Find("Hit") && card.fxLayer->Find("ShieldBreak"));
     EXPECT_FALSE(card.shieldIcon->IsActiveSelf());
 
@@ -75,6 +86,15 @@ TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
     EXPECT_FALSE(card.fxLayer->Find("Hit"));
 }
 
+TEST_F(EntityViewTest, LostStaminaFliesOverTheHeroAlsoWhileTheBattleHasNoStamina) {
+    Face({"gloom_wolf"});
+    game.Wait(2.5);
+    Battle().DisableStamina();
+    Battle().Hero().DrainStamina(1);
+    game.Wait(0.1);
+    EXPECT_EQ(Numbers(), Texts{"-1"});
+}
+
 TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     Face({"barrow_rat"});
     HeroEntity& hero = Battle().Hero();
@@ -84,20 +104,8 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     hero.RemoveShield();
     hero.AddShield(2);
 
-    const auto incoming = [] {
-        Texts tiles;
-        for (const auto* tile : HeroCard().effectsView->GetNode().GetAllInChildren<EffectView>()) {
-            if (tile->incomingPulse->GetNode().IsActiveSelf())
-                tiles.push_back(tile->icon->GetSprite().Name());
-        }
-        return tiles;
-    };
-    // Shown again as the finger moves, an effect still has one tile.
-    for (int shown = 0; shown < 2; ++shown)
-        HeroCard().ShowChange(
-            {.healthChange = 5, .shieldChange = 3, .staminaChange = 2, .effects = {EntityEffectType::Exhausted}});
+    HeroCard().ShowChange({.healthChange = 5, .shieldChange = 3, .staminaChange = 2});
     game.Wait(0.3);
-    EXPECT_EQ(incoming(), Texts{"effects/Exhausted"});
     EXPECT_EQ(game.TextOf("HealthBall/Amount"), fmt::format("{0} / {0}", health));
     EXPECT_EQ(game.TextOf("StaminaBall/Amount"), fmt::format("{} / {}", stamina + 2, stamina));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "5");
@@ -108,7 +116,6 @@ TEST_F(EntityViewTest, APreviewCapsOnlyHealingAndIsUndone) {
     EXPECT_FLOAT_EQ(HeroCard().healthBall->secondaryFillImage->FillAmount(), Ball::LevelOf(health - 2, health));
     EXPECT_EQ(HeroCard().shieldText->GetText(), "2");
     EXPECT_EQ(HeroCard().shieldText->GetNode().Scale(), Vec2(1.f));
-    EXPECT_TRUE(incoming().empty());
     EXPECT_EQ(Ball::LevelOf(0, 0), 0.f);
 }
 

@@ -71,6 +71,23 @@ TEST_F(SpellsTest, ThePreviewSurvivesAMoveStraightFromADieOntoACard) {
     EXPECT_TRUE(game.Sees("HeroCard/ShieldAmount"));
 }
 
+TEST_F(SpellsTest, TheOpenDrawerLeavesTheHeroAndItsDiceInSight) {
+    game.Tap("BottomPanel/Spells");
+    game.Wait(0.5);
+    ASSERT_TRUE(Drawer().IsShown());
+    const Rect drawer = Drawer().GetNode().WorldRect();
+    for (const char* name : {"HeroCard", "HealthBall", "StaminaBall", "DiceDetectionArea", "EnemyCard"}) {
+        EXPECT_TRUE(game.Get(name).WorldRect().Intersection(drawer).IsEmpty()) << name;
+        EXPECT_TRUE(game.Sees(name)) << name;
+    }
+
+    // A drawer that stays open lets the spell through to the hero.
+    Drawer().autoHidingEnabled = false;
+    Cast(SpellID::Shield, "HeroCard");
+    EXPECT_TRUE(Drawer().IsShown());
+    EXPECT_GT(Battle().Hero().Shield(), 0);
+}
+
 TEST_F(SpellsTest, ARefusedDropCostsNothing) {
     int manaWarnings = 0;
     const auto listening = GameplayEvents::OnNotEnoughMana.Subscribe([&] { ++manaWarnings; });
@@ -78,11 +95,6 @@ TEST_F(SpellsTest, ARefusedDropCostsNothing) {
     Cast(SpellID::Shield, "EnemyCard");
     Cast(SpellID::Shield, Vec2(540, 960));
     EXPECT_EQ(Battle().Hero().CurrentMana(), 3);
-
-    // The hero's card lies behind the open drawer.
-    Drawer().autoHidingEnabled = false;
-    Cast(SpellID::Shield, game.Get("HeroCard").WorldRect().Centre());
-    Drawer().autoHidingEnabled = true;
 
     game.PickUpSpell(SpellID::Shield);
     game.MoveTo("HeroCard");

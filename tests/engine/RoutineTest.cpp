@@ -1,3 +1,4 @@
+#include "engine/routines/WhileRunning.h"
 #include "engine/time/Time.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
@@ -109,6 +110,71 @@ TEST_F(Routines, ExceptionEndsOnlyThatRoutineAndItsCallers) {
     EXPECT_FALSE(host.StartRoutine(SayAround(DoAndSay([] { throw std::runtime_error("tripped"); }))));
     app.Step();
     EXPECT_EQ(said, "(x");
+}
+
+/// Holds a flag and a count for as long as one of its routines runs.
+struct Busy : Component {
+    Routine HoldFlag(std::function<bool()> until) {
+        const WhileRunning holding(flag, *this);
+        co_await WaitUntil(std::move(until));
+        if (fail)
+            throw std::runtime_error("tripped");
+    }
+
+    Routine Count() {
+        const WhileRunning counting(count, *this);
+        co_await WaitUntil([] { return false; });
+    }
+
+    bool flag = false;
+    bool fail = false;
+    int count = 0;
+};
+
+TEST_F(Routines, AGuardIsUndoneHoweverItsRoutineEnds) {
+    auto& busy = root.AddChild("Busy").Add<Busy>();
+    bool go = false;
+    host.StartRoutine(busy.HoldFlag([&go] { return go; }));
+    EXPECT_TRUE(busy.flag);
+    go = true;
+    app.Step();
+    EXPECT_FALSE(busy.flag);
+
+    // Stopped in the middle of a nested wait, by its handle or with its node.
+    const RoutineHandle stopped = host.StartRoutine(SayAround(busy.HoldFlag([] { return false; })));
+    app.Step();
+    EXPECT_TRUE(busy.flag);
+    stopped.Stop();
+    EXPECT_FALSE(busy.flag);
+    busy.StartRoutine(busy.HoldFlag([] { return false; }));
+    busy.SetActive(false);
+    EXPECT_FALSE(busy.flag);
+    busy.SetActive(true);
+
+    {
+        const ExpectedErrors errors("tripped");
+        busy.fail = true;
+        host.StartRoutine(busy.HoldFlag([] { return true; }));
+        app.Step();
+        EXPECT_FALSE(busy.flag);
+    }
+
+    const RoutineHandle first = host.StartRoutine(busy.Count());
+    host.StartRoutine(busy.Count());
+    EXPECT_EQ(busy.count, 2);
+    first.Stop();
+    EXPECT_EQ(busy.count, 1);
+}
+
+TEST_F(Routines, AGuardLeavesTheFlagOfAnOwnerThatIsGone) {
+    Node& node = root.AddChild("Busy");
+    auto& busy = node.Add<Busy>();
+    const RoutineHandle handle = host.StartRoutine(busy.HoldFlag([] { return false; }));
+    node.DestroyImmediately();
+    app.Step();
+    // Under the sanitizers, a write into the freed owner would fail here.
+    handle.Stop();
+    EXPECT_FALSE(handle);
 }
 
 } // namespace

@@ -1,8 +1,12 @@
 #include "battle/commands/GameplayCommand.h"
 
+#include "engine/routines/WhileRunning.h"
+
 namespace Kestrun::Gameplay {
 
 Routine GameplayCommand::Execute(std::shared_ptr<GameplayCommand> command) {
+    // One that fails or is stopped half-way must not hold up the runner, and every command after it, for good.
+    const WhileRunning running([command] { command->state = GameplayCommandState::Finished; });
     command->state = GameplayCommandState::Start;
     co_await command->StartRoutine();
     command->state = GameplayCommandState::Execution;

@@ -5,6 +5,7 @@
 #include "battle/presentation/IDiceTable.h"
 #include "content/ContentConstants.h"
 #include "core/audio/GameSoundsSO.h"
+#include "engine/routines/WhileRunning.h"
 #include "utility/collections/Collections.h"
 
 #include <algorithm>
@@ -13,8 +14,22 @@ namespace Kestrun::Gameplay {
 namespace {
 
 constexpr float GatherInterval = 0.2f;
+constexpr float StrayCheckInterval = 0.1f;
+/// Far beyond any edge of the table.
+constexpr float StrayDistance = 50.f;
 
 } // namespace
+
+void GameplayDiceController::OnStart() {
+    CallRepeating(StrayCheckInterval, StrayCheckInterval, [this] { PutBackStrayDice(); });
+}
+
+void GameplayDiceController::PutBackStrayDice() {
+    for (const auto& die : diceList) {
+        if (table->DistanceFromTable(*die) > StrayDistance)
+            die->RestartPosition();
+    }
+}
 
 GameplayDie& GameplayDiceController::AddDie(GameplayEntity& owner, int index) {
     auto& die = GetNode().AddChild("Die").Add<GameplayDie>(table);
@@ -41,14 +56,13 @@ void GameplayDiceController::ClearDice() {
 }
 
 Routine GameplayDiceController::ResetDice() {
-    areDiceReseting = true;
+    const WhileRunning resetting(areDiceReseting, *this);
     ResetRolls();
     for (const auto& die : diceList)
         die->ResetState();
     OnSacrificedDiceChanged.Raise();
     rollingDiceList = diceList;
     co_await table->Grab(rollingDiceList);
-    areDiceReseting = false;
 }
 
 Routine GameplayDiceController::RollDice(bool isReroll, std::vector<int> fakeSides) {
@@ -56,26 +70,31 @@ Routine GameplayDiceController::RollDice(bool isReroll, std::vector<int> fakeSid
         fakeSides = std::exchange(nextRollFakeSides, {});
     thrownDice = rollingDiceList;
     std::erase_if(thrownDice, [this](const Ref<GameplayDie>& die) { return !CanRoll(*die); });
-    co_await table->PrepareThrow(thrownDice, isReroll);
+    {
+        const WhileRunning throwing([self = Ref(*this)] {
+            if (self)
+                self->thrownDice.clear();
+        });
+        co_await table->PrepareThrow(thrownDice, isReroll);
 
-    if (isReroll)
-        BattlePresentation::Host().PlaySound(&GameSoundsSO::diceReroll);
-    else
-        BattlePresentation::Host().PlayRandomSound(&GameSoundsSO::diceRoll);
-    for (const auto& die : thrownDice) {
-        die->HideEffects();
-        --RollsOf(*die);
-    }
-    OnRollsChanged.Raise();
+        if (isReroll)
+            BattlePresentation::Host().PlaySound(&GameSoundsSO::diceReroll);
+        else
+            BattlePresentation::Host().PlayRandomSound(&GameSoundsSO::diceRoll);
+        for (const auto& die : thrownDice) {
+            die->HideEffects();
+            --RollsOf(*die);
+        }
+        OnRollsChanged.Raise();
 
-    areDiceRolling = true;
-    OnRollStarted.Raise();
-    co_await table->Throw(thrownDice, isReroll, std::move(fakeSides));
-    for (const auto& die : std::exchange(thrownDice, {})) {
-        die->CheckRolledSideFromPhysicalDie();
-        die->ShowEffects();
+        const WhileRunning rolling(areDiceRolling, *this);
+        OnRollStarted.Raise();
+        co_await table->Throw(thrownDice, isReroll, std::move(fakeSides));
+        for (const auto& die : std::exchange(thrownDice, {})) {
+            die->CheckRolledSideFromPhysicalDie();
+            die->ShowEffects();
+        }
     }
-    areDiceRolling = false;
     OnRollEnded.Raise();
 }
 

@@ -87,6 +87,10 @@ protected:
     GameplayDie& AddDie(GameplayEntity& owner, int index);
 
 private:
+    void OnStart() override;
+    /// Puts back on its slot a die that has left the table altogether.
+    void PutBackStrayDice();
+
     struct Rolls {
         Ref<GameplayDie> die;
         int left = 0;

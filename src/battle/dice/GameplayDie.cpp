@@ -9,6 +9,7 @@
 #include "battle/presentation/IDiceTable.h"
 #include "battle/uniques/HeroUnique.h"
 #include "data/dice/Die.h"
+#include "engine/routines/WhileRunning.h"
 
 #include <algorithm>
 
@@ -223,13 +224,16 @@ Routine GameplayDie::MoveToOriginPos() {
     co_await NextFrame();
     if (GetNode().IsDoomed() || table->IsMoving(*this))
         co_return;
-    moving = true;
+    const WhileRunning gliding(moving, *this);
     co_await table->ReturnHome(*this);
-    moving = false;
 }
 
 void GameplayDie::MoveToOriginPosInstant() {
     table->ReturnHomeAtOnce(*this);
+}
+
+void GameplayDie::RestartPosition() {
+    table->RestartPosition(*this);
 }
 
 void GameplayDie::SetAsDefault() {

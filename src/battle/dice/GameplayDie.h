@@ -108,6 +108,8 @@ public:
     bool Moving() const { return moving; }
     Routine MoveToOriginPos();
     void MoveToOriginPosInstant();
+    /// Back on its slot, stopped, but not squared up.
+    void RestartPosition();
     void SetAsDefault();
 
 private:

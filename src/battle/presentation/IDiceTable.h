@@ -19,6 +19,8 @@ public:
 
     virtual int TopFace(const GameplayDie& die) = 0;
     virtual bool IsMoving(const GameplayDie&) const { return false; }
+    /// From the middle of the table, in the units of its physics, in which a die's edge is 1.
+    virtual float DistanceFromTable(const GameplayDie&) const { return 0.f; }
 
     /// Takes the dice off the table, to their throwing spots, at the start of a turn.
     virtual Routine Grab(GameplayDice) { return {}; }
@@ -33,6 +35,8 @@ public:
     /// Glides a die that lies still to its slot, and squares it.
     virtual Routine ReturnHome(Ref<GameplayDie>) { return {}; }
     virtual void ReturnHomeAtOnce(GameplayDie&) {}
+    /// Puts a die back on its slot as it is, and stops it.
+    virtual void RestartPosition(GameplayDie&) {}
     /// Eases the die back to its normal size.
     virtual void RestoreSize(GameplayDie&) {}
 };

@@ -18,14 +18,8 @@ ActionResult DieUseResultCalculator::CalculateDieActionResult(const DieAction& a
     GameplayEntity* target = action.TargetEntity();
     if (action.HasKeyword(DieActionKeyword::Self))
         target = source;
-    if (!target)
-        return result;
-    EntityChange change = action.ExpectedTargetChange();
-    // Shown so that the player sees who an effect lands on, above all one that the user puts on itself.
-    if (const EntityEffectType effect = DieAction::GetAssociatedEffectType(action.Type());
-        effect != EntityEffectType::None && target->IsAlive())
-        change.AddEffect(effect);
-    result.AddEntityChange(*target, change);
+    if (target)
+        result.AddEntityChange(*target, action.ExpectedTargetChange());
     return result;
 }
 

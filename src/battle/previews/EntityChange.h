@@ -1,9 +1,6 @@
 #pragma once
 
 #include "battle/BattleFwd.h"
-#include "content/enums/EffectEnums.h"
-
-#include <vector>
 
 namespace Kestrun::Gameplay {
 
@@ -13,20 +10,15 @@ struct EntityChange {
     int shieldChange = 0;
     int staminaChange = 0;
     int manaChange = 0;
-    /// The status effects offered to it, in the order of the actions.
-    std::vector<EntityEffectType> effects;
 
     void AddHealthChange(int change) { healthChange += change; }
     void AddShieldChange(int change) { shieldChange += change; }
     void AddStaminaChange(int change) { staminaChange += change; }
     void AddManaChange(int change) { manaChange += change; }
-    void AddEffect(EntityEffectType effect) { effects.push_back(effect); }
 
     EntityChange operator+(const EntityChange& other) const {
-        EntityChange sum{healthChange + other.healthChange, shieldChange + other.shieldChange,
-                         staminaChange + other.staminaChange, manaChange + other.manaChange, effects};
-        sum.effects.insert(sum.effects.end(), other.effects.begin(), other.effects.end());
-        return sum;
+        return {healthChange + other.healthChange, shieldChange + other.shieldChange,
+                staminaChange + other.staminaChange, manaChange + other.manaChange};
     }
     bool operator==(const EntityChange&) const = default;
 };

@@ -188,7 +188,11 @@ GameplayHeroView& BuildHeroCard(Node& parent, Node& fxLayer) {
 
     const auto plate = Kit::Pill(*view.front, "NamePlate", {}, Theme::Tone::Night, Anchor::Bottom(206, 50).At(0, 8));
     view.nameText = plate.label;
-    BuildShieldBadge(view, *view.front, Anchor::TopRight(84, 96).At(-2, -2));
+    // A die dragged onto the hero covers the card, but not the shield that it would change.
+    Node& figures = view.front->AddChild("Figures");
+    view.previewLayer = figures.Add<Canvas>(PreviewSortingOrder);
+    view.previewLayer->SetEnabled(false);
+    BuildShieldBadge(view, figures, Anchor::TopRight(84, 96).At(-2, -2));
     view.nonTargetableIndicatorImage =
         Tinted(BuildDimmer(view), "Portrait", {}, Color::Hex(0x5C5670, 0.8f), portraitPlace);
     BuildFeedback(view, fxLayer);

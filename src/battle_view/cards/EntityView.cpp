@@ -38,6 +38,7 @@ void EntityView::AssignEntity(GameplayEntity& entity) {
 
 void EntityView::Refresh() {
     HideChange();
+    RefreshEffects();
 }
 
 void EntityView::SetAvatar(const Sprite& sprite) {
@@ -81,10 +82,6 @@ void EntityView::ShowChange(const EntityChange& change) {
         ShowShieldChange(change.shieldChange);
     if (change.staminaChange != 0)
         staminaView->ShowChange(assignedEntity->Stamina(), assignedEntity->MaxStamina(), change.staminaChange);
-    if (!change.effects.empty()) {
-        RefreshEffects();
-        effectsView->ShowIncoming(change.effects);
-    }
 }
 
 void EntityView::ShowShieldChange(int change) {
@@ -109,7 +106,6 @@ void EntityView::HideChange() {
     shieldText->GetNode().SetScale(1.f);
     RefreshShield();
     RefreshStamina();
-    RefreshEffects();
 }
 
 Sequence EntityView::DoTurnOver(Action halfTurnAction) {

@@ -148,7 +148,9 @@ void EntityView::SpawnFx(const std::vector<std::string>& templates, Vec2 positio
 }
 
 void EntityView::SpawnFloatingText(int value, const Color& color) {
-    constexpr std::array<Vec2, 3> Offsets{Vec2(0.f, 0.f), Vec2(72.f, -72.f), Vec2(-72.f, -72.f)};
+    // Far enough apart that the digits of a hit's health and shield damage do not run together, even at their
+    // largest, and near enough to stay over a card at the edge of the screen.
+    constexpr std::array<Vec2, 3> Offsets{Vec2(0.f, 0.f), Vec2(84.f, -112.f), Vec2(-84.f, -112.f)};
     constexpr float CrowdedSeconds = 0.8f;
     constexpr auto ClearCall = "NumbersClear";
 

@@ -5,6 +5,7 @@
 #include "battle/dice/GameplayDie.h"
 #include "battle/dice/HeroDiceController.h"
 #include "battle_view/dice/DiceTable.h"
+#include "battle_view/dice/DieSlotViews.h"
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/roller/PhysicalDie.h"
 #include "engine/input/Input.h"
@@ -32,6 +33,17 @@ std::vector<GameplayDieView*> BattleArena::DieViews() const {
 
 void BattleArena::OnEnable() {
     subscriptions += Input::OnPressed.Subscribe([this](const PointerEvent& press) { SkipOnTap(press); });
+}
+
+void BattleArena::OnResized() {
+    StartRoutine(ReseatDiceRoutine());
+}
+
+Routine BattleArena::ReseatDiceRoutine() {
+    // By then the layout has put the slots in their new places.
+    co_await NextFrame();
+    for (DieSlotView* slot : GetNode().Parent()->GetAllInChildren<DieSlotView>())
+        slot->SetDieSlotPosition();
 }
 
 void BattleArena::OnLateUpdate() {

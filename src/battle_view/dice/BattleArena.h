@@ -29,6 +29,9 @@ public:
 
 private:
     void OnEnable() override;
+    /// The screen has changed its shape, and the slots have moved with the rest.
+    void OnResized() override;
+    Routine ReseatDiceRoutine();
     void OnLateUpdate() override;
     void SkipOnTap(const PointerEvent& press);
 };

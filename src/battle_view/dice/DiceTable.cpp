@@ -40,6 +40,10 @@ bool DiceTable::IsMoving(const GameplayDie& die) const {
     return ViewOf(die).physicalDie->IsMoving();
 }
 
+float DiceTable::DistanceFromTable(const GameplayDie& die) const {
+    return ViewOf(die).DistanceFromTable();
+}
+
 Routine DiceTable::Grab(GameplayDice dice) {
     HandToRoller(dice);
     for (const auto& die : dice)
@@ -82,6 +86,10 @@ Routine DiceTable::ReturnHome(Ref<GameplayDie> die) {
 
 void DiceTable::ReturnHomeAtOnce(GameplayDie& die) {
     ViewOf(die).JumpHome();
+}
+
+void DiceTable::RestartPosition(GameplayDie& die) {
+    ViewOf(die).RestartPosition();
 }
 
 void DiceTable::RestoreSize(GameplayDie& die) {

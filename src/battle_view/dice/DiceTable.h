@@ -19,6 +19,7 @@ public:
     void Remove(GameplayDie& die) override;
     int TopFace(const GameplayDie& die) override;
     bool IsMoving(const GameplayDie& die) const override;
+    float DistanceFromTable(const GameplayDie& die) const override;
 
     Routine Grab(GameplayDice dice) override;
     Routine PrepareThrow(GameplayDice dice, bool isReroll) override;
@@ -27,6 +28,7 @@ public:
 
     Routine ReturnHome(Ref<GameplayDie> die) override;
     void ReturnHomeAtOnce(GameplayDie& die) override;
+    void RestartPosition(GameplayDie& die) override;
     void RestoreSize(GameplayDie& die) override;
 
 private:

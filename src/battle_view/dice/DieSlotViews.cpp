@@ -35,7 +35,7 @@ void DieSlotView::AssignDie(GameplayDie& die) {
 
 void DieSlotView::SetDieSlotPosition() {
     if (auto* view = assignedDie ? GameplayDieView::Of(*assignedDie) : nullptr)
-        view->SetHome(*seat);
+        view->SetSlotPosition(seat->Position(), seat->Size().x / GameplayDieView::Edge);
 }
 
 void HeroDieSlotView::AssignDie(GameplayDie& die) {

@@ -16,7 +16,7 @@ public:
 
     const Ref<GameplayDie>& AssignedDie() const { return assignedDie; }
     virtual void AssignDie(GameplayDie& die);
-    /// Makes the slot its die's home. From then on a die that rests there follows the slot wherever it is laid out.
+    /// Sends the slot's place to its die, which keeps it as its home. Called again once the slot has moved.
     void SetDieSlotPosition();
 
 private:

@@ -17,8 +17,6 @@ namespace {
 using FakeDiceRoller::RestingHeight;
 
 constexpr float ResizeDuration = 0.3f;
-/// How briskly a resting die follows a slot that has moved.
-constexpr float FollowRate = 11.f;
 
 constexpr float CarryHeight = 1.5f;
 constexpr float CarryScale = 1.2f;
@@ -64,7 +62,6 @@ bool GameplayDieView::Covers(Vec2 point) const {
 
 void GameplayDieView::Refresh() {
     const bool grayedOut = die->IsGrayedOut();
-    const bool costs = GameplayDieWall::ShowsCost(*die);
     if (const auto* art = GameplayDieWall::ArtOf(die->DieType(), grayedOut))
         model->SetColor(art->dieBodyColor);
 
@@ -76,7 +73,6 @@ void GameplayDieView::Refresh() {
         const bool onTop = index == die->RolledSideID();
         wall.SetDieSide(*side, die->DieType());
         wall.SetGrayedOut(grayedOut);
-        wall.ShowCost(costs);
         wall.SetHighlighted(onTop && highlighted);
         if (onTop && die->AreEffectsShown())
             wall.ShowEffects();
@@ -104,11 +100,16 @@ void GameplayDieView::MoveToPointer() {
     physicalDie->SetPosition(position);
 }
 
-void GameplayDieView::SetHome(Node& seat) {
-    const bool isFirst = !home;
-    home = seat;
-    if (isFirst && atHome) {
-        model->SetActive(true);
+void GameplayDieView::SetSlotPosition(Vec2 worldPosition, float scale) {
+    const bool isFirst = !slot;
+    slot = ToTable(worldPosition, RestingHeight);
+    restingScale = scale;
+    if (!isFirst) {
+        physicalDie->SetPosition(*slot);
+        return;
+    }
+    model->SetActive(true);
+    if (atHome) {
         GetNode().SetScale(0.f);
         JumpHome();
     }
@@ -118,8 +119,8 @@ void GameplayDieView::MoveHome() {
     atHome = true;
     physicalDie->RotateToRoundedForward(HomingDuration);
     RestoreSize();
-    if (home)
-        homing = physicalDie->MoveTo(ToTable(home->Position(), RestingHeight), HomingDuration).SetEase(Ease::OutCubic);
+    if (slot)
+        physicalDie->MoveTo(*slot, HomingDuration).SetEase(Ease::OutCubic);
 }
 
 void GameplayDieView::JumpHome() {
@@ -127,9 +128,19 @@ void GameplayDieView::JumpHome() {
     lag = Vec2(0.f);
     physicalDie->RotateToRoundedForward(0.f);
     RestoreSize();
-    if (home)
-        physicalDie->SetPosition(ToTable(home->Position(), RestingHeight));
+    if (slot)
+        physicalDie->SetPosition(*slot);
     ShowBody();
+}
+
+void GameplayDieView::RestartPosition() {
+    physicalDie->ResetVelocity();
+    if (slot)
+        physicalDie->SetPosition(*slot);
+}
+
+float GameplayDieView::DistanceFromTable() const {
+    return glm::length(physicalDie->GetPose().position);
 }
 
 void GameplayDieView::RevertToRolledPosition() {
@@ -153,15 +164,8 @@ void GameplayDieView::OnCreate() {
 }
 
 void GameplayDieView::OnLateUpdate() {
-    if (atHome && home && !homing)
-        FollowHome();
     lag *= LeftAfterFrame(LagDecayRate);
     ShowBody();
-}
-
-void GameplayDieView::FollowHome() {
-    const Vec3 seat = ToTable(home->Position(), RestingHeight);
-    physicalDie->SetPosition(glm::mix(seat, physicalDie->GetPose().position, LeftAfterFrame(FollowRate)));
 }
 
 void GameplayDieView::ShowBody() {
@@ -179,7 +183,7 @@ Tween GameplayDieView::ScaleTo(float scale, float duration) {
 }
 
 float GameplayDieView::RestingScale() const {
-    return home ? home->Size().x / Edge : 1.f;
+    return slot ? restingScale : 1.f;
 }
 
 Vec3 GameplayDieView::ToTable(Vec2 worldPoint, float height) const {

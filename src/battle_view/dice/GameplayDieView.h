@@ -3,6 +3,7 @@
 #include "battle/BattleFwd.h"
 #include "engine/tween/Tween.h"
 
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -50,11 +51,16 @@ public:
     /// `IBattleView::MoveDieToPointer`.
     void MoveToPointer();
 
-    /// The node on which it rests between throws. Until it has one, a new die is not seen.
-    void SetHome(Node& seat);
+    /// Puts it where it rests between throws, and remembers that place and the scale at which it rests there. Until
+    /// it has a slot, a new die is not seen.
+    void SetSlotPosition(Vec2 worldPosition, float scale);
     /// Both also square it up.
     void MoveHome();
     void JumpHome();
+    /// Puts it back on its slot as it is, and stops it.
+    void RestartPosition();
+    /// From the middle of the table, in edges.
+    float DistanceFromTable() const;
     /// Puts it back on the table, where and as it lay after its last throw.
     void RevertToRolledPosition();
     /// Shrinks it away, to be thrown.
@@ -66,19 +72,18 @@ private:
     void OnCreate() override;
     void OnLateUpdate() override;
 
-    void FollowHome();
     void ShowBody();
     Tween ScaleTo(float scale, float duration);
     float RestingScale() const;
     Vec3 ToTable(Vec2 worldPoint, float height) const;
 
-    Ref<Node> home;
+    std::optional<Vec3> slot;
+    float restingScale = 1.f;
     bool atHome = true;
     bool dragging = false;
     bool highlighted = false;
     /// How far behind the finger a heavier die would be, in edges.
     Vec2 lag{0.f};
-    Tween homing;
     Tween resize;
 };
 

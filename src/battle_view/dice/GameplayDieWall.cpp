@@ -1,9 +1,6 @@
 #include "battle_view/dice/GameplayDieWall.h"
 
-#include "battle/GameplayController.h"
 #include "battle/dice/DieSide.h"
-#include "battle/dice/GameplayDie.h"
-#include "battle/entities/GameplayEntity.h"
 #include "battle_view/status/EffectsView.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -61,15 +58,6 @@ void GameplayDieWall::SetGrayedOut(bool grayedOut) {
 
 void GameplayDieWall::SetHighlighted(bool on) {
     highlight->SetActive(on);
-}
-
-bool GameplayDieWall::ShowsCost(const GameplayDie& die) {
-    const auto battle = GameplayController::Instance();
-    return !(battle && battle->StaminaDisabled() && die.DieOwner() && die.DieOwner()->AsHero());
-}
-
-void GameplayDieWall::ShowCost(bool shown) {
-    numbers->GetNode().SetActive(shown);
 }
 
 void GameplayDieWall::ShowEffects() {

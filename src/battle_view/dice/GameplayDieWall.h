@@ -49,9 +49,6 @@ public:
     /// The number keeps its colour.
     void SetGrayedOut(bool grayedOut);
     void SetHighlighted(bool on);
-    void ShowCost(bool shown);
-    /// While the hero has no stamina its costs mean nothing, and a new player would read them as the sides' values.
-    static bool ShowsCost(const GameplayDie& die);
 
     /// The row of the side's target type and keywords.
     void ShowEffects();

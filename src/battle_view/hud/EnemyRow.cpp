@@ -1,7 +1,5 @@
 #include "battle_view/hud/EnemyRow.h"
 
-#include "engine/tween/Tween.h"
-
 #include <algorithm>
 
 namespace Kestrun::Gameplay {
@@ -18,22 +16,9 @@ void EnemyRow::Arrange(Axis axis) {
 
     float left = -(total - excess) / 2;
     for (Node* member : members) {
-        member->GetOrAdd<RowGlide>().MoveTo(left + member->Size().x / 2);
+        member->SetAnchoredPosition({left + member->Size().x / 2, member->AnchoredPosition().y});
         left += member->Size().x - overlap;
     }
-}
-
-void RowGlide::MoveTo(float x) {
-    constexpr float Seconds = 0.2f;
-    if (goal == x)
-        return;
-    goal = x;
-    const auto place = [this](float value) { GetNode().SetAnchoredPosition({value, GetNode().AnchoredPosition().y}); };
-    Tween::KillAll(*this);
-    if (arrived)
-        Tween::Value(*this, GetNode().AnchoredPosition().x, x, Seconds, place);
-    else
-        place(x);
 }
 
 } // namespace Kestrun::Gameplay

@@ -51,22 +51,28 @@ GameplayEnemyView& GameplayEnemiesUI::CreateEnemyView(EnemyEntity& enemy, int in
     }
     places.insert(next, {view, holder});
 
+    Layout::Flush();
     for (const auto& die : enemy.AssignedDice())
         CreateDieSlotView(*die, holder);
-    Layout::Flush();
-    for (auto* slot : holder.GetAllInChildren<EnemyDieSlotView>())
-        slot->SetDieSlotPosition();
+    StartRoutine(PositionDiceRoutine());
     PlayEntrance(view.GetNode());
     return view;
+}
+
+Routine GameplayEnemiesUI::PositionDiceRoutine() {
+    // A frame, and then until what goes has gone: by then the layout has given every holder and slot its place.
+    co_await WaitUntil([this] {
+        const auto slots = dieSlotViewsContainer->GetAllInChildren<EnemyDieSlotView>();
+        return std::ranges::none_of(dieSlotViewsContainer->Children(), &Node::IsDoomed, &std::unique_ptr<Node>::get) &&
+               std::ranges::none_of(slots, [](const EnemyDieSlotView* slot) { return slot->GetNode().IsDoomed(); });
+    });
+    for (auto* slot : dieSlotViewsContainer->GetAllInChildren<EnemyDieSlotView>())
+        slot->SetDieSlotPosition();
 }
 
 Node& GameplayEnemiesUI::CreateDiceSlotsHolder(GameplayEnemyView& view) {
     Node& holder = enemyDiceSlotsHolderPrefab.Instantiate(*dieSlotViewsContainer);
     holder.SetWidth(view.GetNode().Size().x);
-    view.OnDestroyed.AddListener([holder = Ref<Node>(holder)] {
-        if (holder)
-            holder->Destroy();
-    });
     return holder;
 }
 
@@ -75,18 +81,33 @@ void GameplayEnemiesUI::CreateDieSlotView(GameplayDie& die, Node& holder) {
 }
 
 void GameplayEnemiesUI::DestroyEnemyDieSlotViews(const EnemyEntity& enemy) {
-    if (const Place* place = PlaceOf(enemy))
-        DestroyChildren(*place->holder);
+    const Place* place = PlaceOf(enemy);
+    if (!place || !place->holder || place->holder->ChildCount() == 0)
+        return;
+    DestroyChildren(*place->holder);
+    // A reviving enemy's card stays in the row, face down, and its empty holder keeps the dice of the others under
+    // their own cards.
+    if (!enemy.IsReviving())
+        place->holder->Destroy();
+    StartRoutine(PositionDiceRoutine());
 }
 
 void GameplayEnemiesUI::DestroyEnemyView(const EnemyEntity& enemy, bool deathAnimation) {
     const Place place = TakePlace(enemy);
+    if (place.holder && !place.holder->IsDoomed()) {
+        place.holder->Destroy();
+        StartRoutine(PositionDiceRoutine());
+    }
     if (!place.view)
         return;
-    if (deathAnimation)
+    if (deathAnimation) {
+        // The others close up beneath it while it flies off, in step with the holders under them.
+        place.view->GetNode().GetOrAdd<LayoutElement>().SetIgnored();
+        place.view->GetNode().SetAsLastSibling();
         place.view->DoDeathAnimation();
-    else
+    } else {
         place.view->GetNode().Destroy();
+    }
 }
 
 void GameplayEnemiesUI::TransformEnemyView(const EnemyEntity& old, const EnemyEntity& successor) {
@@ -94,8 +115,7 @@ void GameplayEnemiesUI::TransformEnemyView(const EnemyEntity& old, const EnemyEn
     const Ref<GameplayEnemyView> next = ViewOf(successor);
     if (!place.view || !next)
         return;
-    for (Node* leaving : {&place.view->GetNode(), place.holder.Get()})
-        leaving->GetOrAdd<LayoutElement>().SetIgnored();
+    place.view->GetNode().GetOrAdd<LayoutElement>().SetIgnored();
 
     Tween::CompleteAll(next->GetNode());
     next->Refresh();

@@ -10,8 +10,8 @@ namespace Kestrun::Gameplay {
 class EnemyDieSlotView;
 class GameplayEnemyView;
 
-/// The enemies' row: a card for each, and under it a holder with a slot for each of its dice. A holder lasts as long
-/// as its card, so that the two rows always line up.
+/// The enemies' row: a card for each, and under it a holder with a slot for each of its dice. A holder goes with its
+/// enemy's dice, and the dice of the others then move to their slots' new places.
 class GameplayEnemiesUI final : public Core::Controller<GameplayEnemiesUI> {
 public:
     Ref<Node> enemyViewsContainer;
@@ -45,6 +45,8 @@ private:
     const Place* PlaceOf(const GameplayEntity& enemy) const;
     Place TakePlace(const EnemyEntity& enemy);
     Node& CreateDiceSlotsHolder(GameplayEnemyView& view);
+    /// A frame later, once the layout has placed them, puts every enemy die on its slot.
+    Routine PositionDiceRoutine();
     void CreateDieSlotView(GameplayDie& die, Node& holder);
 
     std::vector<Place> places;

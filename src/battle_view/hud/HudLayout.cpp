@@ -13,6 +13,7 @@
 #include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
+#include "ui/windows/BackAction.h"
 
 namespace Kestrun::Gameplay {
 
@@ -109,6 +110,8 @@ void BuildTopEdge(GameplayUI& ui) {
     const auto pause =
         Kit::IconButton(edge, "Pause", Sprite("icons/pause"), [&ui] { ui.BttnExitClick(); }, Anchor::Left(Size, Size));
     ui.bttnExit = pause.button;
+    // As on a phone, the back key pauses the battle; the pause window closes on it again.
+    PressOnBackKey(pause.button);
     ui.settingsBtnLock = BuildLock(pause.node, "PauseLock");
     Kit::IconButton(
         edge, "Glossary", Sprite("icons/glossary"), [&ui] { ui.BttnGlossaryClick(); }, Anchor::Right(Size, Size));
@@ -163,7 +166,9 @@ GameplayHeroUI& BuildHeroUI(Node& screen, Node& fxLayer) {
     ui.heroView = BuildHeroCard(stand, fxLayer);
     BuildTray(ui);
     stand.SetAsLastSibling();
-    ui.spellsPanel = BuildSpellsPanel(root, BattleMetrics::BottomPanelHeight, fxLayer);
+    // The drawer rises over the foot of the table, which is empty while it is open, and leaves the hero, its figures
+    // and its dice in sight: a spell is cast on one of them, or on an enemy.
+    ui.spellsPanel = BuildSpellsPanel(root, BattleMetrics::HeroHeight, fxLayer);
     BuildBottomPanel(ui);
     return ui;
 }

@@ -1,7 +1,6 @@
 #include "battle_view/status/EffectView.h"
 
 #include "battle/effects/EntityEffect.h"
-#include "battle_view/status/ColorPulse.h"
 #include "content/ContentDice.h"
 #include "content/assets/AssetsDice.h"
 #include "engine/widgets/graphics/Image.h"
@@ -63,16 +62,6 @@ void EffectView::ShowParameter(bool show, int value, bool showTimeIcon) {
 void EffectView::SetOld(bool state) {
     for (const auto& group : oldGroups)
         group->SetActive(state);
-}
-
-void EffectView::SetIncoming(bool state) {
-    if (!incomingPulse)
-        return;
-    incomingPulse->GetNode().SetActive(state);
-    if (state)
-        incomingPulse->StartPulse();
-    else
-        incomingPulse->StopPulse();
 }
 
 } // namespace Kestrun

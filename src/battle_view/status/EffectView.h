@@ -14,8 +14,6 @@ class Text;
 
 namespace Kestrun {
 
-class ColorPulse;
-
 /// One icon tile: a status effect with its number, a keyword or a target type.
 class EffectView final : public Component {
 public:
@@ -25,8 +23,6 @@ public:
     Ref<Node> parameter;
     Ref<Text> parameterText;
     std::vector<Ref<Node>> oldGroups;
-    /// Optional; pulses around a tile that a pending move would add.
-    Ref<ColorPulse> incomingPulse;
 
     /// With its value, or its duration behind a clock.
     void SetEffect(const EntityEffect& effect);
@@ -41,8 +37,6 @@ public:
     void ShowParameter(bool show, int value, bool showTimeIcon);
     /// Shades the tile as something that an upgrade replaces.
     void SetOld(bool state);
-    /// Marks the tile as an effect that is still to come.
-    void SetIncoming(bool state);
 };
 
 } // namespace Kestrun

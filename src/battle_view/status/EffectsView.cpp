@@ -40,32 +40,17 @@ void EffectsView::Refresh(TargetType targetType, const std::vector<DieActionKeyw
     }
 }
 
-void EffectsView::ShowIncoming(const std::vector<EntityEffectType>& effects) {
-    Grow(shownCount + effects.size());
-    for (const EntityEffectType effect : effects) {
-        EffectView& tile = NextTile();
-        tile.SetEffect(effect);
-        tile.SetIncoming(true);
-    }
-}
-
 void EffectsView::SetOld(bool state) {
     for (const auto& tile : effectViews)
         tile->SetOld(state);
 }
 
 void EffectsView::ResetPool(std::size_t leastSize) {
-    Grow(leastSize);
-    for (const auto& tile : effectViews) {
-        tile->SetActive(false);
-        tile->SetIncoming(false);
-    }
-    shownCount = 0;
-}
-
-void EffectsView::Grow(std::size_t leastSize) {
     while (effectViews.size() < leastSize)
         effectViews.emplace_back(effectViewPrefab.Instantiate(GetNode()));
+    for (const auto& tile : effectViews)
+        tile->SetActive(false);
+    shownCount = 0;
 }
 
 EffectView& EffectsView::NextTile() {

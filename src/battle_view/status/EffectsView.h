@@ -17,14 +17,10 @@ public:
     void Refresh(const std::vector<std::shared_ptr<EntityEffect>>& effects);
     /// The target type if it has an icon, then every keyword but `Self`.
     void Refresh(TargetType targetType, const std::vector<DieActionKeyword>& keywords);
-    /// After the tiles of the last `Refresh`, a marked one for each effect that a pending move would bring. The next
-    /// `Refresh` drops them.
-    void ShowIncoming(const std::vector<EntityEffectType>& effects);
     void SetOld(bool state);
 
 private:
     void ResetPool(std::size_t leastSize);
-    void Grow(std::size_t leastSize);
     EffectView& NextTile();
 
     std::vector<Ref<EffectView>> effectViews;

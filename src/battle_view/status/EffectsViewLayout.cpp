@@ -1,6 +1,5 @@
 #include "battle_view/status/EffectsViewLayout.h"
 
-#include "battle_view/status/ColorPulse.h"
 #include "ui/kit/Kit.h"
 
 #include <algorithm>
@@ -78,10 +77,6 @@ private:
 EffectView& BuildEffectView(Node& parent, float size) {
     Node& root = Kit::Box(parent, "Effect", Anchor::Centre(size, size));
     auto& tile = root.Add<EffectView>();
-    Image& ring = Kit::Icon(root, "Incoming", Sprite("ui/rounded"), Anchor::Stretch(-6));
-    ring.SetColor(Theme::Gold);
-    tile.incomingPulse = ring.GetNode().Add<ColorPulse>(ring, Theme::Gold.WithAlpha(0.15f));
-    ring.SetActive(false);
     tile.background = Kit::Icon(root, "Background", {}, Anchor::Stretch());
     tile.icon = Kit::Icon(root, "Icon", {}, Anchor::Stretch(size * 0.13f));
 

@@ -5,7 +5,6 @@
 #include "battle/effects/EntityEffect.h"
 #include "battle/entities/GameplayEntity.h"
 #include "battle/spells/SpellAction.h"
-#include "battle_view/dice/GameplayDieWall.h"
 #include "battle_view/tooltips/DescriptionSlots.h"
 #include "battle_view/tooltips/DieSideDescription.h"
 #include "data/spells/Spell.h"
@@ -29,7 +28,6 @@ std::string TargetText(TargetType target, TargetEntityType entity) {
 
 void DieSideTooltipContent::SetDieSide(const DieSide& side) {
     dieSideDescription->SetSide(side);
-    cost->SetActive(GameplayDieWall::ShowsCost(side.Die()));
     costText->SetText(fmt::format("{} {}", Translate("dice_stamina_cost"), side.StaminaCost()));
     targetTypeText->SetText(TargetText(side.TargetType(), side.TargetEntityType()));
 }

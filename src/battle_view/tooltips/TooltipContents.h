@@ -21,7 +21,7 @@ public:
 
     Ref<DieSideDescription> dieSideDescription;
     Ref<Text> targetTypeText;
-    /// The cost with its icon; hidden while the hero has no stamina.
+    /// The cost with its icon.
     Ref<Node> cost;
     Ref<Text> costText;
 };

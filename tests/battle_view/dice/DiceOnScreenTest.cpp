@@ -7,8 +7,10 @@
 #include "battle_view/dice/DropAreas.h"
 #include "battle_view/dice/GameplayDieView.h"
 #include "battle_view/dice/GameplayDieWall.h"
+#include "battle_view/dice/roller/PhysicalDie.h"
 #include "data/save/GameData.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Screen.h"
 #include "engine/widgets/graphics/Cube.h"
 #include "engine/widgets/graphics/Image.h"
 #include "ui/windows/WindowManager.h"
@@ -77,7 +79,7 @@ TEST_F(DiceOnScreenTest, DiceEndInTheirSlotsShowingWhatTheRulesReadAndARerollMov
     EXPECT_EQ(game.TextOf("HeroDieSlot#3"), "X");
 }
 
-TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
+TEST_F(DiceOnScreenTest, ABattleWithoutStaminaStillShowsTheCostsOnTheDiceAndInTheTooltip) {
     Start();
     const auto costsShown = [](const GameplayDie& die) {
         return std::ranges::count_if(ViewOf(die).walls,
@@ -97,13 +99,12 @@ TEST_F(DiceOnScreenTest, AHeroWithoutStaminaShowsNoCostsOnItsDice) {
 
     Battle().DisableStamina();
     for (const auto& die : Dice().DiceList())
-        EXPECT_EQ(costsShown(*die), 0);
-    EXPECT_FALSE(tooltipCost());
+        EXPECT_EQ(costsShown(*die), 6);
+    EXPECT_TRUE(tooltipCost());
     Dice().FakeNextThrow({2});
     game.Drag(HeroDie(0).GetNode(), DropTags::Reroll);
     AwaitRest();
-    EXPECT_EQ(costsShown(HeroDie(0)), 0);
-    EXPECT_EQ(costsShown(*Battle().enemyDiceController->DiceList().front()), 6);
+    EXPECT_EQ(costsShown(HeroDie(0)), 6);
 }
 
 TEST_F(DiceOnScreenTest, ADraggedDieFollowsTheFingerAndIsSpentOnlyWhereItHasAUse) {
@@ -238,6 +239,35 @@ TEST_F(DiceOnScreenTest, EnemySlotsShowAnIntentionOnlyAfterTheThrowAndTheirDiceC
     EXPECT_FALSE(game.Sees("Offensive") || game.Sees("Defensive"));
     game.AwaitPlayersMove();
     EXPECT_TRUE(game.Sees("Offensive"));
+}
+
+TEST_F(DiceOnScreenTest, DiceMoveToTheirSlotsWhenTheScreenChangesItsShape) {
+    Start();
+    Screen::SetHeight(2340);
+    game.Wait(0.1);
+    ExpectDiceAtHome();
+}
+
+TEST_F(DiceOnScreenTest, ADieThatHasLeftTheTableIsPutBackOnItsSlot) {
+    Start();
+    const auto& body = *ViewOf(HeroDie(1)).physicalDie;
+    ViewOf(HeroDie(1)).physicalDie->SetPosition({60.f, 0.5f, 0.f});
+    game.Wait(0.15);
+    EXPECT_LT(glm::length(body.GetPose().position), 10.f);
+    ExpectDiceAtHome();
+}
+
+TEST_F(DiceOnScreenTest, ADieStoppedOnItsWayHomeCanStillBeUsed) {
+    game.EnterBattle({.level = 12});
+    Dice().FakeNextThrow({1, 1, 1});
+    game.Until("the dice on their way home", [] { return HeroDie(0).Moving(); });
+    HeroDie(0).StopAllRoutines();
+    EXPECT_FALSE(HeroDie(0).Moving());
+
+    game.AwaitPlayersMove();
+    game.Drag(HeroDie(0).GetNode(), "EnemyCard");
+    AwaitRest();
+    EXPECT_FALSE(HeroDie(0).CanBeUsed());
 }
 
 } // namespace

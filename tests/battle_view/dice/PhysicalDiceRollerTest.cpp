@@ -4,6 +4,8 @@
 #include "engine/widgets/graphics/Cube.h"
 #include "support/engine/AppTest.h"
 
+#include <algorithm>
+
 namespace Kestrun::FakeDiceRoller {
 namespace {
 
@@ -108,18 +110,35 @@ TEST_F(PhysicalDiceRollerTest, ARerollIsReplayedTwiceAsFastAndAPauseStopsNeither
     EXPECT_EQ(FramesToEnd() * 2, rollFrames);
 }
 
-TEST_F(PhysicalDiceRollerTest, ADieMovesInEveryFrameAndShrinksAsItFalls) {
+TEST_F(PhysicalDiceRollerTest, ADieMovesInEveryFrameAndGrowsWithItsHeightOnlyInTheReplay) {
     Throw({}, false);
     const PhysicalDie& die = *dice[0];
-    EXPECT_FLOAT_EQ(die.ModelScale(), 1.25f);
+    EXPECT_EQ(die.ModelScale(), 1.f);
 
+    float largest = 1.f;
     for (int frame = 0; frame < 10; ++frame) {
         const float before = die.ShownPose().position.x;
         app.Step();
         EXPECT_GT(die.ShownPose().position.x, before);
+        largest = std::max(largest, die.ModelScale());
     }
+    EXPECT_GT(largest, 1.2f);
     FramesToEnd();
-    EXPECT_NEAR(die.ModelScale(), 1.f, 0.005f);
+    EXPECT_EQ(die.ModelScale(), 1.f);
+
+    Throw({}, false);
+    app.RunFrames(10);
+    roller.Skip();
+    EXPECT_EQ(die.ModelScale(), 1.f);
+}
+
+TEST_F(PhysicalDiceRollerTest, AGrabSweepsTheDiceTowardsTheThrowerAtTheHeightOfTheirHolders) {
+    roller.StartRoutine(roller.GrabDice());
+    app.RunFor(PhysicalDiceRoller::GrabDuration + 0.05);
+    for (std::size_t index = 0; index < dice.size(); ++index) {
+        EXPECT_EQ(dice[index]->GetPose().position, roller.table.Holder(index, Thrower::Player) + Vec3(0.f, 0.f, -6.f));
+        EXPECT_EQ(dice[index]->ModelScale(), 1.f);
+    }
 }
 
 TEST_F(PhysicalDiceRollerTest, TheOthersRollOnWhenADieIsDestroyed) {

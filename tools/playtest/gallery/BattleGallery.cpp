@@ -94,7 +94,8 @@ void DefineBattleGallery(Gallery& gallery) {
         game.Press(GameplayController::Instance()->heroDiceController->DiceList().back()->GetNode());
         game.MoveTo("EnemyCard", 0.3);
     });
-    // Sides whose effect lands on the hero who uses them: while aimed at an enemy, and on a side aimed at the hero.
+    // Sides whose effect lands on the hero who uses them, as the tooltip tells: while aimed at an enemy, and on a side
+    // aimed at the hero.
     for (const auto& [name, side] : {std::pair{"battle-self-exhaust", 3}, std::pair{"battle-self-weak", 4}}) {
         gallery.Add(name, [side](Driver& game) {
             game.EnterBattle({.world = 1, .level = 3, .dice = {405}});
@@ -123,6 +124,12 @@ void DefineBattleGallery(Gallery& gallery) {
         game.Wait(0.45);
         Kill(*enemies[3]);
         game.Wait(0.12);
+    });
+    // A few frames after a death in the middle: the others and their dice have closed up, and the card flies off.
+    gallery.AddMoment("battle-closing-ranks", [](Driver& game) {
+        Face(game, Forest, {"barrow_rat", "gloom_wolf", "toll_goblin"});
+        Kill(*Enemies().EnemyList()[1]);
+        game.Wait(0.05);
     });
 }
 

@@ -21,7 +21,7 @@ void PhysicalDiceRoller::AddDice(std::vector<Ref<PhysicalDie>> dice) {
 
 Routine PhysicalDiceRoller::GrabDice() {
     OnDiceGrab.Raise();
-    const Vec3 away{0.f, RestingHeight, thrower == Thrower::Player ? -GrabDistance : GrabDistance};
+    const Vec3 away{0.f, 0.f, thrower == Thrower::Player ? -GrabDistance : GrabDistance};
     ForEachDie([&](PhysicalDie& die, std::size_t index) {
         die.MoveTo(table.Holder(index, thrower) + away, GrabDuration).SetEase(Ease::Linear);
     });
@@ -53,7 +53,10 @@ void PhysicalDiceRoller::SimulateRoll(bool reroll, const std::vector<int>& fakeS
 
 void PhysicalDiceRoller::Skip() {
     replay.Stop();
-    ForEachDie([](PhysicalDie& die, std::size_t) { die.LoadLastState(); });
+    ForEachDie([](PhysicalDie& die, std::size_t) {
+        die.LoadLastState();
+        die.SetDefaultScale();
+    });
 }
 
 // Meant: it runs on real time, even while the game is paused, and loads at most one pose a frame with no time carried
@@ -71,8 +74,12 @@ Routine PhysicalDiceRoller::Replay(float stepTime) {
         }
         lastStep = Time::UnscaledNow();
         pace = waited;
-        ForEachDie([](PhysicalDie& die, std::size_t) { die.LoadState(); });
+        ForEachDie([](PhysicalDie& die, std::size_t) {
+            die.LoadState();
+            die.SetScaleWithHeight();
+        });
     }
+    ForEachDie([](PhysicalDie& die, std::size_t) { die.SetDefaultScale(); });
 }
 
 void PhysicalDiceRoller::ForceSides(const std::vector<int>& fakeSides) const {

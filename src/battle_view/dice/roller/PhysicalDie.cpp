@@ -59,9 +59,9 @@ Pose PhysicalDie::ShownPose() const {
     return {body.position, body.rotation * modelRotation};
 }
 
-float PhysicalDie::ModelScale() const {
-    const float lift = ShownPose().position.y - RestingHeight;
-    return 1.f + GrowthWithHeight * Clamp01(lift / (HeightOfFullGrowth - RestingHeight));
+void PhysicalDie::SetScaleWithHeight() {
+    const float lift = pose.position.y - RestingHeight;
+    modelScale = 1.f + GrowthWithHeight * Clamp01(lift / (HeightOfFullGrowth - RestingHeight));
 }
 
 void PhysicalDie::SetRecording(Recording value) {
@@ -82,6 +82,13 @@ void PhysicalDie::LoadState() {
 void PhysicalDie::LoadLastState() {
     while (IsMoving())
         LoadState();
+}
+
+void PhysicalDie::ResetVelocity() {
+    move.Kill();
+    turn.Kill();
+    recording.clear();
+    blend = 0.f;
 }
 
 Vec3 PhysicalDie::GetSideDirection(int sideID) {

@@ -19,8 +19,10 @@ public:
 
     /// The model's pose for drawing: during a replay, somewhere between two recorded ones.
     Pose ShownPose() const;
-    /// Seen from straight above, a die shows its height by being larger.
-    float ModelScale() const;
+    /// Seen from straight above, a thrown die shows its height by being larger: the replay sets it at each pose.
+    float ModelScale() const { return modelScale; }
+    void SetScaleWithHeight();
+    void SetDefaultScale() { modelScale = 1.f; }
 
     // Replay
 
@@ -31,6 +33,8 @@ public:
     void LoadState();
     /// Jumps to the end of the recording.
     void LoadLastState();
+    /// Stops it where it is: the rest of its recording, and any move or turn, is dropped.
+    void ResetVelocity();
     /// Shows it so far, from 0 to 1, on its way to the next recorded pose.
     void SetBlend(float share) { blend = share; }
 
@@ -61,6 +65,7 @@ private:
     Quat modelRotation = NoTurn;
     Recording recording;
     float blend = 0.f;
+    float modelScale = 1.f;
     Tween move;
     Tween turn;
     Tween modelTurn;
