@@ -2,14 +2,19 @@
 #include "app/LoadingScreenUI.h"
 #include "engine/widgets/graphics/Canvas.h"
 #include "ui/kit/Kit.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 
 LoadingScreenUI& BuildLoadingScreen(Node& parent) {
+    // Under the age gate of the start-up; over the windows of the menu while it outlasts its own scene.
     constexpr int AboveTheBattle = 90;
+    constexpr int AboveTheWindows = WindowManager::SortingOrder + 10;
     auto& root = parent.AddChild("Loading");
-    root.Add<Canvas>(AboveTheBattle);
+    auto& layer = root.Add<Canvas>(AboveTheBattle);
     auto& screen = root.Add<LoadingScreenUI>();
+    screen.layer = layer;
+    screen.outlastingSortingOrder = AboveTheWindows;
 
     // At start-up it stays over the menu for a moment, and no touch may reach the menu through it.
     Kit::Backdrop(root).SetHitTarget(true);

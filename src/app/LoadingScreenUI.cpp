@@ -35,6 +35,7 @@ void LoadingScreenUI::SetProgress(float value, bool animate) {
 
 void LoadingScreenUI::Outlast(std::shared_ptr<SceneLoad> load) {
     GetNode().KeepAcrossScenes();
+    layer->SetSortingOrder(outlastingSortingOrder);
     StartRoutine(LeaveOncePicturesAreMade(std::move(load)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "utility/Prelude.h"
@@ -20,6 +21,8 @@ public:
 
     Ref<Image> progressBarFill;
     Ref<Text> progressText;
+    Ref<Canvas> layer;
+    int outlastingSortingOrder = 0;
 
 private:
     void OnCreate() override { ResetProgress(); }
