@@ -84,6 +84,17 @@ TEST_F(BattleWindows, TheEntitySelectorStartsOnTheGivenEnemyAndWrapsAround) {
     EXPECT_EQ(selector.GetCurrentObject().entity, &Enemy(0));
 }
 
+TEST_F(BattleWindows, TheBackKeyPausesAndResumesTheBattle) {
+    Face({"barrow_rat"});
+    game.Back();
+    game.Until("PauseWindow");
+    EXPECT_EQ(Time::Scale(), 0.f);
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.Sees("PauseWindow"));
+    EXPECT_EQ(Time::Scale(), 1.f);
+}
+
 TEST_F(BattleWindows, PauseStopsTimeUntilTheBattleIsResumedOrLeft) {
     Face({"barrow_rat"});
     game.Tap("Pause");

@@ -199,6 +199,31 @@ TEST_F(BattleScriptTest, TheHandGivesWayToAnyWindowButTheHint) {
     EXPECT_TRUE(game.Sees("SlidingHand/Glove"));
 }
 
+/// Leaves the player alone.
+class FreeBattle final : public BattleTutorialSequence {
+    StepList CreateSteps() override { return {Step<WaitForEndOfBattle>()}; }
+};
+
+TEST_F(BattleScriptTest, AUseOfADieWithoutAHintClosesTheTopmostWindowIfThereIsOne) {
+    Begin(Step<FreeBattle>(), 1, TwoDice);
+    game.AwaitPlayersMove();
+    const auto useDie = [] {
+        auto step = std::make_unique<UseDieStep>(PurpleDieID, []() -> Node& { return HeroView(); }, "", HintOptions{});
+        step->Start();
+        return step;
+    };
+    auto step = useDie();
+    EXPECT_EQ(WindowManager::Instance()->CurrentActiveWindow(), nullptr);
+    EXPECT_TRUE(Controls().CurrentSlide());
+
+    game.Tap("Glossary");
+    game.Wait(0.5);
+    ASSERT_NE(WindowManager::Instance()->CurrentActiveWindow(), nullptr);
+    step = useDie();
+    game.Wait(0.5);
+    EXPECT_EQ(WindowManager::Instance()->CurrentActiveWindow(), nullptr);
+}
+
 TEST_F(BattleScriptTest, ALostBattleCompletesItsScript) {
     Begin(Step<FirstBattleTutorialSequence>(), 1, TwoDice);
     FollowTo("tutorial_combat_07_b");

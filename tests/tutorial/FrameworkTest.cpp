@@ -35,6 +35,27 @@ private:
     std::function<StepList()> create;
 };
 
+/// Notes when its tutorial lets go of it.
+class NotingTrigger final : public ITrigger {
+public:
+    explicit NotingTrigger(std::vector<std::string>& notes) : notes(notes) {}
+
+    int Skip() const override { return 0; }
+    void Register(Callback value) override { callback = std::move(value); }
+    void UnRegister() override {
+        callback = nullptr;
+        notes.emplace_back("unregistered");
+    }
+    void Fire() const {
+        if (callback)
+            callback(Skip());
+    }
+
+private:
+    std::vector<std::string>& notes;
+    Callback callback;
+};
+
 struct PlainWindow : Window {
     PlainWindow() : Window(WindowPriority::Lowest) {}
 };
@@ -135,6 +156,18 @@ TEST_F(TutorialFrameworkTest, ARepeatingTutorialCompletesOncePerRunAndIsNeverRec
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(coordinator.AnyTutorialInProgress());
     EXPECT_FALSE(coordinator.AllTutorialsCompleted());
+}
+
+TEST_F(TutorialFrameworkTest, ATutorialLetsGoOfItsTriggersOnlyOnceItsSequenceHasStarted) {
+    const auto trigger = std::make_shared<NotingTrigger>(notes);
+    auto script = std::make_unique<Script>([this] { return StepList{Note("step"), Note("another step")}; });
+    auto tutorial = std::make_unique<Tutorial>(coordinator, std::move(script), TriggerList{trigger});
+    tutorial->OnStarted.AddListener([this] { notes.emplace_back("started"); });
+    coordinator.AddTutorial({"Once", std::move(tutorial), [] { return true; }});
+
+    trigger->Fire();
+    trigger->Fire();
+    EXPECT_THAT(notes, ElementsAre("started", "step", "another step", "unregistered"));
 }
 
 TEST_F(TutorialFrameworkTest, PreferencesCompleteOneTutorialOrSwitchAllOff) {

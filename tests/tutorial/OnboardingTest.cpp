@@ -1,15 +1,19 @@
 #include "battle/GameplayController.h"
 #include "content/ContentConstants.h"
+#include "content/ContentShop.h"
 #include "data/campaign/BattleManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
 #include "debug/DebugAccess.h"
 #include "debug/DebugManager.h"
+#include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
+#include "localization/LocalizationManager.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "support/engine/ExpectedErrors.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/TutorialManager.h"
@@ -289,15 +293,48 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     EXPECT_EQ(GameData::TutorialData().LastChestReward(), nullptr);
 }
 
-TEST_F(OnboardingTest, AStepOutwaitsAPageThatIsSlowToOpen) {
+TEST_F(OnboardingTest, AStepGivesUpOnAPageThatIsSlowToOpenAndLetsThePlayerGo) {
     Resume(1, {"FirstBattle"});
     game->TapWhenReady("ShopTab");
     Node& page = MenuController::Instance()->CurrentActiveScreen()->GetNode();
     page.SetActive(false);
-    game->Wait(5.0);
+    {
+        const ExpectedErrors timedOut("timed out");
+        game->Wait(2.5);
+        EXPECT_EQ(timedOut.Count(), 1);
+    }
     page.SetActive(true);
+    game->Wait(1.0);
 
+    EXPECT_EQ(PointedControl(), nullptr) << "The chest is not offered";
+    game->TapWhenReady("BottomBar/HeroTab");
+    game->Wait(1.0);
+    EXPECT_EQ(MenuController::Instance()->CurrentActiveScreenType(), MenuScreenType::HERO);
+    EXPECT_FALSE(HasFinished("OpenSilverChest"));
+    Relaunch();
     PlayUntilFinished("OpenSilverChest");
+}
+
+TEST_F(OnboardingTest, AChestThatTheContentLacksStopsItsLessonUnfinished) {
+    Resume(1, {"FirstBattle"});
+    bool firstHeroChest = true;
+    std::erase_if(ContentShop::Edit().chests, [&](const ContentShop::ParsedChest& chest) {
+        return chest.chestType == ChestType::HeroCards && !std::exchange(firstHeroChest, false);
+    });
+    const ExpectedErrors missing("hero chest 2");
+    game->TapWhenReady("ShopTab");
+    game->Wait(1.0);
+
+    EXPECT_EQ(missing.Count(), 1);
+    EXPECT_FALSE(HasFinished("OpenSilverChest"));
+    EXPECT_TRUE(TutorialManager::Instance()->InProgress());
+}
+
+TEST_F(OnboardingTest, TheBattleButtonLeavesTheEquipmentItsFirstHint) {
+    Install(Monolith);
+    PlayUntil([this] { return game->Sees("Equipment"); });
+    game->AwaitCue();
+    EXPECT_EQ(game->TextOf("HintText"), StripRichText(Translate("tutorial_preparation_01_b")));
 }
 
 /// Leaves the summary of the spells battle by this button.

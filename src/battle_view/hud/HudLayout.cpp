@@ -13,6 +13,7 @@
 #include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "ui/kit/Kit.h"
+#include "ui/windows/BackAction.h"
 
 namespace Kestrun::Gameplay {
 
@@ -109,6 +110,8 @@ void BuildTopEdge(GameplayUI& ui) {
     const auto pause =
         Kit::IconButton(edge, "Pause", Sprite("icons/pause"), [&ui] { ui.BttnExitClick(); }, Anchor::Left(Size, Size));
     ui.bttnExit = pause.button;
+    // As on a phone, the back key pauses the battle; the pause window closes on it again.
+    PressOnBackKey(pause.button);
     ui.settingsBtnLock = BuildLock(pause.node, "PauseLock");
     Kit::IconButton(
         edge, "Glossary", Sprite("icons/glossary"), [&ui] { ui.BttnGlossaryClick(); }, Anchor::Right(Size, Size));

@@ -128,6 +128,10 @@ bool Input::IsPressed() {
     return dispatcher->fingerDown.has_value();
 }
 
+bool Input::IsIdle() {
+    return !dispatcher->fingerDown && dispatcher->queued.empty();
+}
+
 bool Input::PressedThisFrame() {
     return dispatcher->frame.pressed;
 }

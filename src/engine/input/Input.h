@@ -38,6 +38,8 @@ public:
     static inline AppEvent<const PointerEvent&> OnReleased;
 
     static bool IsPressed();
+    /// No finger is down and every touch gathered so far has been delivered.
+    static bool IsIdle();
     static bool PressedThisFrame();
     static bool ReleasedThisFrame();
     /// Where the finger is, or was last.

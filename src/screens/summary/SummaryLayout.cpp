@@ -1,5 +1,6 @@
 #include "screens/summary/SummaryLayout.h"
 
+#include "engine/widgets/graphics/CanvasGroup.h"
 #include "screens/summary/SummaryDieView.h"
 #include "screens/summary/SummaryRewardsView.h"
 #include "screens/summary/SummaryTutorial.h"
@@ -99,6 +100,7 @@ void BuildButtons(SummaryUI& ui, Node& column) {
 
 SummaryUI& BuildSummary(WorldScreen& page) {
     auto& ui = BuildMenuPage<SummaryUI>(page.GetNode(), "Summary");
+    ui.appearance = ui.GetNode().Add<CanvasGroup>();
     // The world selection lies open under it.
     Kit::Backdrop(ui.GetNode()).SetHitTarget(true);
     Node& area = BuildTallPageArea(ui.GetNode());

@@ -9,8 +9,10 @@
 #include "data/heroes/Hero.h"
 #include "data/records/LevelData.h"
 #include "data/save/GameData.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/Layout.h"
@@ -50,6 +52,7 @@ constexpr float SwellStart = 1.8f;
 constexpr float SwellSeconds = 0.3f;
 constexpr float SwellScale = 1.15f;
 constexpr float SettleSeconds = 0.6f;
+constexpr float AppearSeconds = 0.35f;
 
 Outcome OutcomeOf(const GameResultData& result) {
     if (result.GameResult() == GameResult::Lose)
@@ -107,6 +110,7 @@ void SummaryUI::Open(const GameResultData& result) {
 
     gameResultData = result;
     SetActive(true);
+    StartRoutine(AppearRoutine());
     ShowOutcome(result);
     // The rewards fly from where their tiles end up.
     Layout::Flush();
@@ -121,6 +125,15 @@ void SummaryUI::Open(const GameResultData& result) {
 
     ShowAd(CountTowardsNoAdsOffer);
     TriggerOffers(result.GameResult());
+}
+
+Routine SummaryUI::AppearRoutine() {
+    appearance->SetInteractable(false);
+    appearance->SetAlpha(0.f);
+    co_await Tween::Fade(appearance, 1.f, AppearSeconds).SetEase(Ease::OutCubic);
+    // Taps that a slow scene load gathered arrive one a frame; none of them was aimed at this panel.
+    co_await WaitUntil([] { return Input::IsIdle(); });
+    appearance->SetInteractable(true);
 }
 
 void SummaryUI::ShowOutcome(const GameResultData& result) {

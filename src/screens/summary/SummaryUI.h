@@ -11,6 +11,7 @@
 
 namespace Engine {
 class Button;
+class CanvasGroup;
 class Image;
 class Text;
 } // namespace Engine
@@ -45,6 +46,9 @@ public:
 
     Event<> OnClose;
 
+    /// Holds the whole panel, which takes no touch until it has faded in and the finger that ended the battle has
+    /// let go, so that taps made during the final blow do not lead on unasked.
+    Ref<CanvasGroup> appearance;
     Ref<Text> levelValueText;
     Ref<Text> labelText;
     Ref<Text> labelDescription;
@@ -69,6 +73,7 @@ public:
 private:
     void OnEnable() override;
 
+    Routine AppearRoutine();
     void ShowOutcome(const GameResultData& result);
     void ShowWeapons(int gainedExp);
     void ShowDoubledExp(int gainedExp);

@@ -18,17 +18,18 @@
 namespace Kestrun::Tutorial {
 namespace {
 
-/// The way from a die to the enemy crosses the hint.
-constexpr int HandsSortingOrder = WindowManager::SortingOrder + 1;
+/// Above the dice, and below the windows: the way from a die to the enemy crosses the hint, whose words stay readable.
+constexpr int HandsSortingOrder = WindowManager::SortingOrder - 1;
 
-/// A finger that stays pressed, as in a drag.
+/// A finger that stays pressed, as in a drag. It comes from above, so that the label under an area's icon stays
+/// readable when it gets there.
 Node& BuildSlidingHand(Node& layer) {
     constexpr Vec2 Fingertip(0.42f, 0.95f);
     Node& hand = layer.AddChild("SlidingHand", Anchor::Centre(0, 0));
     Kit::Glow(hand, "Touch", Theme::Gold, Anchor::Centre(150, 150));
     Anchor place = Anchor::Centre(170, 170);
     place.pivot = Fingertip;
-    Kit::Icon(hand, "Glove", Sprite("tutorial/hand"), place).GetNode().SetRotation(30.f);
+    Kit::Icon(hand, "Glove", Sprite("tutorial/hand"), place).GetNode().SetRotation(165.f);
     return hand;
 }
 

@@ -1,7 +1,13 @@
 #pragma once
 
+#include "utility/Prelude.h"
+
 #include <string>
 #include <vector>
+
+namespace Kestrun {
+class Window;
+}
 
 namespace Kestrun::Tutorial {
 
@@ -22,9 +28,12 @@ struct HintOptions {
     std::vector<std::string> params = {};
 };
 
-/// Replaces the open hint, and stays until it is confirmed, replaced or closed. An empty id does nothing.
-void ShowHint(const std::string& textID, const HintOptions& options = {});
+/// Replaces the open hint, and stays until it is confirmed, replaced or closed. An empty id does nothing, and gives
+/// none.
+Ref<Window> ShowHint(const std::string& textID, const HintOptions& options = {});
 /// Closes the open hint, if there is one, and never another window.
 void CloseHint();
+/// Closes this hint if it is still open, and no other.
+void CloseHint(const Ref<Window>& hint);
 
 } // namespace Kestrun::Tutorial

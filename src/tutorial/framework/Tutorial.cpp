@@ -16,9 +16,6 @@ Tutorial::Tutorial(TutorialsCoordinator& coordinator, std::unique_ptr<TutorialSe
 void Tutorial::TryToStart(int skip) {
     if (!coordinator.ShouldStart(*this))
         return;
-    // Before the first step, which may raise the event of another of these triggers.
-    if (!coordinator.DataOf(*this).doNotEndDuringTutorial)
-        RemoveTriggers();
 
     OnStarted.Raise();
     sequence->SetSkip(skip);
@@ -27,6 +24,8 @@ void Tutorial::TryToStart(int skip) {
     } catch (const std::exception& error) {
         Log::Error("The tutorial {} could not start: {}", coordinator.DataOf(*this).tutorialID, error.what());
     }
+    if (!coordinator.DataOf(*this).doNotEndDuringTutorial)
+        RemoveTriggers();
 }
 
 // The triggers themselves stay, since one of them may be calling.

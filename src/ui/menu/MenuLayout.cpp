@@ -21,6 +21,7 @@
 #include "ui/rewards/RewardLayouts.h"
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/windows/BackAction.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -59,12 +60,21 @@ void BuildFlyIn(MenuController& menu) {
 MenuController& BuildMenu(Node& scene) {
     Node& root = scene.AddChild("Menu");
     auto& menu = root.Add<MenuController>();
-    root.Add<BackAction>().onBackPress.AddListener([&menu] { menu.ShowAppExitPopup(); });
+    root.Add<BackAction>(BackPriority::Quit).onBackPress.AddListener([&menu] { menu.ShowAppExitPopup(); });
     Kit::Backdrop(root);
 
     Node& pages = root.AddChild("Pages");
     menu.screenList = {BuildWorldPage(pages), BuildShopPage(pages), BuildHeroPage(pages), BuildDicePage(pages),
                        BuildPvpPage(pages)};
+    // The world page is home: the other pages lead back to it, and only there does the back key ask to quit.
+    for (const auto& page : menu.screenList) {
+        if (page->Type() == MenuScreenType::WORLD)
+            continue;
+        page->GetNode().Add<BackAction>(BackPriority::Page).onBackPress.AddListener([&menu] {
+            if (!WindowManager::Instance()->IsWindowActive())
+                menu.OpenWorldScreen();
+        });
+    }
 
     Tutorial::BuildMenuTutorial(root, pages);
 

@@ -20,10 +20,9 @@ void BackAction::OnDisable() {
 }
 
 void PressOnBackKey(Button& button, const Window* holder) {
-    // Above the menu's own question whether to quit, and a window's button above the page behind it.
-    const int priority = holder ? 2 : 1;
+    const int priority = holder ? BackPriority::WindowButton : BackPriority::Button;
     button.GetNode().Add<BackAction>(priority).onBackPress.AddListener([&button, holder] {
-        if (WindowManager::Instance()->CurrentActiveWindow() != holder || !button.Interactable())
+        if (WindowManager::Instance()->CurrentActiveWindow() != holder || !button.IsUsable())
             return;
         button.OnFeedback.Raise();
         button.OnClick().Raise();

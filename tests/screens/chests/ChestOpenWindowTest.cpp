@@ -68,7 +68,7 @@ TEST_F(ChestOpenWindowTest, RevealsOnceGrantsNothingAndFliesTheRewardsFromTheSho
     EXPECT_FALSE(game.Sees("Collect"));
     game.Until("Collect");
     EXPECT_EQ(openings, 1);
-    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("0 | +5"), "3"));
+    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("0 | +5"), "Sir Ralf | 3")) << "hero cards say whose they are";
     EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
 
     ShopClick::SetPosition({200, 500});
@@ -94,7 +94,7 @@ TEST_F(ChestOpenWindowTest, OnlyAFinishedAdDoublesTheChest) {
     game.Until("Doubled");
     game.Wait(0.5);
     EXPECT_EQ(Gold(), gold + 70);
-    EXPECT_THAT(Items(), ElementsAre("140", EndsWith("0 | +10"), "6"));
+    EXPECT_THAT(Items(), ElementsAre("140", EndsWith("0 | +10"), "Sir Ralf | 6"));
     EXPECT_FALSE(game.Sees("Double"));
 }
 

@@ -1,6 +1,8 @@
 #include "battle/GameplayController.h"
 #include "battle/hero/HeroEntity.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/layout/Layout.h"
 #include "screens/summary/SummaryDieView.h"
 #include "screens/summary/SummaryUI.h"
 #include "screens/world/map/LevelRewardView.h"
@@ -119,6 +121,23 @@ TEST_F(SummaryTest, ATutorialsHintOnTopLeavesTheOutcomeAndTheRewardsInSight) {
     const Rect hint = game.Get("HintBox").WorldRect();
     for (const char* name : {"Summary/Title", "Summary/Description", "Rewards/FirstWin"})
         EXPECT_TRUE(hint.Intersection(game.Get(name).WorldRect()).IsEmpty()) << name << " is under the hint";
+}
+
+TEST_F(SummaryTest, TouchesMadeBeforeItHasAppearedLeadNowhere) {
+    ShowVictory(2);
+    Layout::Flush();
+    const Vec2 next = Summary().nextButton->GetNode().WorldRect().Centre();
+    game.Tap(next);
+    game.Press(next);
+    game.Wait(1.0);
+    game.Back();
+    game.Release();
+    game.Wait(0.1);
+    EXPECT_TRUE(Page().IsSummaryActive()) << "the finger that ended the battle has only just lifted";
+
+    game.TapWhenReady("NextLevel");
+    EXPECT_FALSE(Page().IsSummaryActive());
+    EXPECT_EQ(game.TextOf("LevelDetails/LevelNumber"), "3");
 }
 
 TEST_F(SummaryTest, BackSelectsTheNewestLevel) {

@@ -81,6 +81,15 @@ TEST_F(LevelMapTest, DetailsOpenForUnlockedLevelsAndHideTheChallengeUntilAWin) {
     EXPECT_EQ(game.TextOf("Challenge/Description"), "Win once to reveal this challenge");
 }
 
+TEST_F(LevelMapTest, TheBattleButtonNamesACostOnlyWhereThereIsOne) {
+    WinLevels(5);
+    TapInTurn({"SelectWorld", "Level4"});
+    ASSERT_EQ(Battles().SelectedLevel()->energyCost, 0);
+    EXPECT_FALSE(game.Sees("LevelDetails/Battle/Cost")) << "a free level";
+    game.TapWhenReady("Level5");
+    EXPECT_EQ(game.TextOf("LevelDetails/Battle/Cost"), std::to_string(Battles().SelectedLevel()->energyCost));
+}
+
 TEST_F(LevelMapTest, AOneLevelWorldHasNoLineAndAMissingPictureIsSkipped) {
     const auto& levels = Battles().SelectedWorld()->levels;
     Page().OpenLevelSelection(LevelSelectionUI::NoLevel);

@@ -175,6 +175,8 @@ TEST_F(OfferViewsTest, TheStarterPackIsShownAtStartUpAndBoughtThroughItsBanner) 
 }
 
 TEST_F(OfferViewsTest, QuittingShowsTheStarterPackALastTimeAndAsksBeforeEndingIt) {
+    // Only the world page asks whether to quit.
+    game.TapWhenReady("WorldTab");
     ReachLastChance();
     game.Back();
     game.TapWhenReady("ConfirmationWindow/Confirm");

@@ -1,13 +1,16 @@
 #include "MenuFixture.h"
+#include "content/ContentShop.h"
 #include "core/GameEvents.h"
 #include "core/MenuEvents.h"
 #include "core/SceneManagerHelper.h"
 #include "data/energy/EnergyManager.h"
+#include "data/rewards/ChestReward.h"
 #include "data/save/GameData.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuLayout.h"
 #include "ui/menu/top_bar/NoAdsView.h"
 #include "ui/menu/top_bar/TopBarLayout.h"
+#include "ui/windows/WindowController.h"
 #include "ui/windows/WindowControllerLayout.h"
 
 namespace Kestrun {
@@ -143,6 +146,57 @@ TEST_F(MenuShellTest, OwningNoAdsEndsItsOfferAndItsDot) {
     ShopManager::OnPurchaseEvent.Raise();
     EXPECT_FALSE(game.Sees("NoAdsButton/Dot"));
     EXPECT_THAT(Playtest::Sight().TextOf(offer), HasSubstr("ACTIVE!"));
+}
+
+TEST_F(MenuShellTest, TheBackKeyStepsBackOnEveryPageAndAsksToQuitOnlyAtHome) {
+    struct Case {
+        const char* tab;
+        /// Opened on the page first, or none.
+        const char* opened;
+        /// What one press of the back key leaves on screen.
+        MenuScreenType page;
+        const char* seen;
+        const char* gone;
+    };
+    const Case cases[] = {
+        {"ShopTab", nullptr, WORLD, "WorldSelection", "ShopPage"},
+        {"HeroTab", nullptr, WORLD, "WorldSelection", "HeroPage"},
+        {"DiceTab", nullptr, WORLD, "WorldSelection", "DicePage"},
+        {"PvpTab", nullptr, WORLD, "WorldSelection", "PvpPage"},
+        {"HeroTab", "HeroCard#1", HERO, "HeroList", "HeroInfo"},
+        {"DiceTab", "Die1", DICE, "DicePage", "DieInfoWindow"},
+        {"ShopTab", "SettingsButton", SHOP, "ShopPage", "SettingsWindow"},
+    };
+    game.ReachMenu();
+    for (const auto& [tab, opened, page, seen, gone] : cases) {
+        TapAll({tab});
+        if (opened)
+            TapAll({opened});
+        game.Back();
+        game.Wait(0.5);
+        EXPECT_EQ(Page(), page) << tab << " " << (opened ? opened : "");
+        EXPECT_TRUE(game.Sees(seen)) << seen;
+        EXPECT_FALSE(game.Sees(gone)) << gone;
+        EXPECT_FALSE(game.Sees("ConfirmationWindow")) << tab;
+    }
+
+    TapAll({"WorldTab"});
+    game.Back();
+    game.TapWhenReady("Cancel");
+    EXPECT_FALSE(game.App().QuitRequested());
+}
+
+TEST_F(MenuShellTest, AWindowThatIgnoresTheBackKeyKeepsThePageBehindIt) {
+    game.ReachMenu();
+    TapAll({"ShopTab"});
+    const ContentShop::ParsedChest& chest = *ContentShop::Instance().GetChest(1);
+    WindowController::Instance()->Show_ChestOpenWindow(chest, CurrencySource::Bought,
+                                                       ChestReward::Open(chest, CurrencySource::Bought));
+    game.Until("ChestOpenWindow");
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_EQ(Page(), SHOP);
+    EXPECT_TRUE(game.Sees("ChestOpenWindow"));
 }
 
 TEST_F(MenuShellTest, TheBackKeyAsksBeforeQuittingEvenAfterTheStarterPackWasDeclined) {

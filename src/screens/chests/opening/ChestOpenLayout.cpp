@@ -10,6 +10,7 @@
 #include "ui/widgets/WidgetLayouts.h"
 #include "ui/widgets/effects/PopIn.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
+#include "ui/windows/BackAction.h"
 #include "ui/windows/WindowLayout.h"
 
 #include <algorithm>
@@ -91,8 +92,10 @@ void BuildButtons(Node& root, ChestOpenWindow& window) {
             .WithIcon(Sprite("icons/video"))
             .button;
     window.doubleRewardsLabel = Kit::Ribbon(row, "Doubled", "chest_doubled", Theme::Tone::Green, size).node;
-    window.backBttn =
-        Kit::PrimaryButton(row, "Collect", "chest_collect", [&window] { window.BttnCloseClick(); }, size).node;
+    const auto collect =
+        Kit::PrimaryButton(row, "Collect", "chest_collect", [&window] { window.BttnCloseClick(); }, size);
+    window.backBttn = collect.node;
+    PressOnBackKey(collect.button, &window);
     for (const auto& child : row.Children()) {
         child->SetActive(false);
         child->Add<PopIn>();
@@ -114,6 +117,9 @@ void BuildAmountCard(Node& node, ChestRewardItem& item) {
     item.rewardViewSection = card;
     item.rewardView = BuildRewardView(card, "Picture", Anchor::Stretch().Inset(16, 16, 16, 120));
     item.rewardView->ShowAmount(false);
+    // Over the foot of the portrait, clear of the tier's mark in its corner.
+    item.nameText = Kit::Label(card, "HeroName", Theme::Strong.Sized(36),
+                               Anchor::BottomBand(52).Inset(Theme::SmallGap, 0).At(0, 124));
     Node& amount = Kit::Row(card, Theme::SmallGap, Anchor::BottomBand(100).Inset(16, 0).At(0, 18));
     item.rewardIcon = Kit::Icon(amount, "Icon", {}, Kit::Size(76, 76));
     item.amountText = Kit::Label(amount, "Count", Theme::BigNumber);
@@ -124,9 +130,10 @@ void BuildShardsCard(Node& node, ChestRewardItem& item) {
     item.dieViewSection = card;
     item.currentValText = Kit::Label(card.shardsBar->GetNode(), "Before", Theme::Small.Sized(34).Left(),
                                      Anchor::Stretch().Inset(56, 0, 130, 0));
-    item.bonusValText =
-        Kit::Label(card.shardsBar->GetNode(), "Bonus", Theme::Number.Sized(54).Tinted(Theme::Gold).Right(),
-                   Anchor::Right(130, 70).At(-12, 2));
+    // As tall as the bar, and inside it.
+    item.bonusValText = Kit::Label(card.shardsBar->GetNode(), "Bonus",
+                                   Theme::Number.Sized(Theme::BarHeight - 4).Tinted(Theme::Gold).Right(),
+                                   Anchor::Right(130, Theme::BarHeight).At(-14, 0));
     card.SetActive(false);
 }
 
@@ -146,7 +153,8 @@ ChestRewardItem& BuildChestRewardItem(Node& parent) {
 }
 
 ChestOpenWindow& BuildChestOpenWindow(Node& parent) {
-    // The back key would skip the reveal, for which a tutorial may be waiting.
+    // The back key collects, as the button does once the reveal has ended; closing the window outright would skip the
+    // reveal, for which a tutorial may be waiting.
     auto& window = BuildWindow<ChestOpenWindow>(parent, "ChestOpenWindow", {.closeOnBackAction = false});
     Node& root = window.GetNode();
     Kit::Backdrop(root, Sprite("chest_opening/vault"));

@@ -3,6 +3,8 @@
 #include "content/assets/AssetsShop.h"
 #include "data/dice/Die.h"
 #include "data/dice/DieManager.h"
+#include "data/heroes/Hero.h"
+#include "data/heroes/HeroManager.h"
 #include "data/rewards/Rewards.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -30,13 +32,22 @@ void ChestRewardItem::SetReward(const std::shared_ptr<const Reward>& reward) {
     rewardView->SetUseBigCurrencyIcon(true);
     rewardView->DisableTick();
     rewardView->SetReward(reward);
+    nameText->SetActive(false);
 
     if (const auto* currency = dynamic_cast<const CurrencyReward*>(reward.get()))
         ShowAmount(std::to_string(currency->Amount()), AssetsShop::Instance().GetCurrencyIcon(currency->Type()));
     else if (const auto* hero = dynamic_cast<const HeroReward*>(reward.get()))
-        ShowAmount(std::to_string(hero->Amount()), RewardArt::CopiesIcon(hero->HeroTierID()));
+        ShowHeroCards(*hero);
     else
         ShowAmount({}, {});
+}
+
+void ChestRewardItem::ShowHeroCards(const HeroReward& cards) {
+    ShowAmount(std::to_string(cards.Amount()), RewardArt::CopiesIcon(cards.HeroTierID()));
+    if (const Ref<Hero> hero = HeroManager::Instance()->GetHero(cards.HeroID())) {
+        nameText->SetText(hero->NameTranslation());
+        nameText->SetActive(true);
+    }
 }
 
 void ChestRewardItem::ShowAmount(std::string amount, Sprite icon) {

@@ -13,6 +13,7 @@ class Text;
 namespace Kestrun {
 
 class DieView;
+class HeroReward;
 class Reward;
 class RewardView;
 
@@ -32,12 +33,15 @@ public:
     Ref<Node> rewardViewSection;
     Ref<RewardView> rewardView;
     Ref<Text> amountText;
+    /// Whose cards they are; shown for hero cards only.
+    Ref<Text> nameText;
     Ref<Image> rewardIcon;
     Ref<DieView> dieViewSection;
     Ref<Text> currentValText;
     Ref<Text> bonusValText;
 
 private:
+    void ShowHeroCards(const HeroReward& cards);
     void ShowAmount(std::string amount, Sprite icon);
 };
 

@@ -54,7 +54,8 @@ void LevelDetailsPopup::Show() {
     if (hasStory)
         descriptionLabelText->SetText(Translate(level->storyTranslationID));
 
-    costGroup->SetActive(RemoteConfig::EnergyOn());
+    // A free level's button says only what it does.
+    costGroup->SetActive(RemoteConfig::EnergyOn() && level->energyCost > 0);
     costLabel->SetText(Utility::Core::FormatHelper::Grouped(level->energyCost));
 }
 

@@ -33,14 +33,18 @@ VariantParts<T> BuildVariant(const VariantPlace& place, std::string name) {
     node.SetActive(false);
     T& variant = node.Add<T>();
     Node& body = Kit::Box(node, "Body", Anchor::Stretch().Inset(0, 0, 0, CurrencyLineHeight));
+    // Over the grounds, which go first, but under the pictures and words, so that no sparkle hides a title.
+    variant.animBox = Kit::Box(body, "Sparkles", Anchor::Stretch(30));
     variant.currencyLabel =
         Kit::Label(node, "Currencies", Theme::Number.Sized(50), Anchor::BottomBand(CurrencyLineHeight));
-    variant.animBox = Kit::Box(node, "Sparkles", Anchor::Stretch(30));
     return {variant, body};
 }
 
-Image& BuildGround(Node& parent, const Anchor& place = Anchor::Stretch()) {
-    return Kit::Icon(parent, "Ground", Sprite("shop/offer_ground"), place);
+/// Behind everything else in the variant's body, the sparkles included.
+Image& BuildGround(Node& body, const Anchor& place = Anchor::Stretch(), Sprite sprite = Sprite("shop/offer_ground")) {
+    Image& ground = Kit::Icon(body, "Ground", std::move(sprite), place);
+    ground.GetNode().SetAsFirstSibling();
+    return ground;
 }
 
 Anchor Half(int side) {
@@ -142,7 +146,8 @@ SpecialOfferWeaponSection BuildHalfOfDie(Node& half, const VariantPlace& place, 
 
 void BuildPerk(Node& body, int side, Theme::Tone tone, Sprite picture, std::string_view titleId,
                std::string_view descriptionId) {
-    Node& half = Kit::Icon(body, "Perk", Kit::SpriteOf(Kit::Toned::Ground, tone), Half(side)).GetNode();
+    BuildGround(body, Half(side), Kit::SpriteOf(Kit::Toned::Ground, tone));
+    Node& half = Kit::Box(body, "Perk", Half(side));
     Node& spot = Kit::Box(half, "Spot", Anchor::Top(230, 230).At(0, -44));
     BuildRays(spot, 320);
     Kit::Icon(spot, "Picture", std::move(picture), Anchor::Stretch());
@@ -187,8 +192,8 @@ SpecialOfferVariant& BuildTwoDiceVariant(const VariantPlace& place) {
     const auto [variant, body] = BuildVariant<SpecialOfferVariantWeaponDouble>(place, "TwoDiceVariant");
     variant.backgroundImageA = BuildGround(body, Half(0));
     variant.backgroundImageB = BuildGround(body, Half(1));
-    variant.weaponA = BuildHalfOfDie(variant.backgroundImageA->GetNode(), place, 1);
-    variant.weaponB = BuildHalfOfDie(variant.backgroundImageB->GetNode(), place, 0);
+    variant.weaponA = BuildHalfOfDie(Kit::Box(body, "HalfA", Half(0)), place, 1);
+    variant.weaponB = BuildHalfOfDie(Kit::Box(body, "HalfB", Half(1)), place, 0);
     return variant;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "tutorial/battle/BattleParts.h"
 #include "tutorial/battle/BattleTutorialController.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun::Tutorial {
 
@@ -31,6 +32,12 @@ void AskToDrag(GameplayDie& die, const Node& target) {
     Controls().ShowSlidingHand(die.GetNode(), target);
 }
 
+/// The scripts that call it expect this to be the hint of the step before.
+void CloseTopmostWindow() {
+    if (Window* top = WindowManager::Instance()->CurrentActiveWindow())
+        top->CloseWindow();
+}
+
 void HideGuidance() {
     Controls().HideHand();
     CloseHint();
@@ -45,8 +52,10 @@ void UseDieStep::Start() {
     Battle().SetSacrificingEnabled(false);
 
     GameplayDie& die = GetDie(dieID);
-    CloseHint();
-    ShowHint(textID, hint);
+    if (textID.empty())
+        CloseTopmostWindow();
+    else
+        ShowHint(textID, hint);
     AskToDrag(die, targetGetter());
     subscriptions += GameplayEvents::OnDieUsed.Subscribe([this](const GameplayDie& used) {
         if (used.DieID() == dieID)

@@ -10,7 +10,8 @@
 
 namespace Kestrun::Tutorial {
 
-/// Any use of the die completes it: the hand only shows the way to one target. Without a text it closes the open hint.
+/// Any use of the die completes it: the hand only shows the way to one target. Without a text it closes the topmost
+/// window, if there is one.
 class UseDieStep final : public TutorialStep {
 public:
     using TargetGetter = std::function<Node&()>;

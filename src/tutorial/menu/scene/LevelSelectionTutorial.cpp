@@ -1,11 +1,14 @@
 #include "tutorial/menu/scene/LevelSelectionTutorial.h"
 
 #include "engine/widgets/controls/Button.h"
+#include "screens/world/map/LevelDetailsPopup.h"
 #include "screens/world/map/LevelItemView.h"
 #include "screens/world/map/LevelSelectionUI.h"
 #include "tutorial/TutorialManager.h"
 
+#include <algorithm>
 #include <iterator>
+#include <stdexcept>
 
 namespace Kestrun::Tutorial {
 
@@ -15,20 +18,32 @@ void LevelSelectionTutorial::OnCreate() {
 
 Ref<LevelItemView> LevelSelectionTutorial::GetLevelItem(int level) const {
     const auto& items = levelSelectionUI->LevelItemsList();
-    if (level >= 1 && level <= std::ssize(items))
-        return items[static_cast<std::size_t>(level - 1)];
-    Log::Error("A tutorial needs level {}, which the map does not show.", level);
-    return nullptr;
+    if (level < 1 || level > std::ssize(items))
+        throw std::out_of_range(fmt::format("A tutorial needs level {}, which the map does not show.", level));
+    return items[static_cast<std::size_t>(level - 1)];
 }
 
 void LevelSelectionTutorial::CreateTutorialHandForLevel(int level) {
-    if (const Ref<LevelItemView> item = GetLevelItem(level))
-        levelHand = levelTutorialHandPrefab.Instantiate(item->GetNode());
+    levelHand = levelTutorialHandPrefab.Instantiate(GetLevelItem(level)->GetNode());
 }
 
 void LevelSelectionTutorial::OnLateUpdate() {
     if (levelHand)
         levelHand->SetActive(!levelSelectionUI->DetailsPopupOpened());
+    LiftDetails();
+}
+
+void LevelSelectionTutorial::LiftDetails() {
+    constexpr float Gap = 16.f;
+    Node& details = levelSelectionUI->levelDetailsPopup->GetNode();
+    const float restingBottom = details.WorldRect().min.y - lift;
+    const float wanted = keptClearOf && keptClearOf->IsActiveInHierarchy()
+                             ? std::max(0.f, keptClearOf->WorldRect().max.y + Gap - restingBottom)
+                             : 0.f;
+    if (wanted == lift)
+        return;
+    details.SetAnchoredPosition(details.AnchoredPosition() + Vec2(0.f, wanted - lift));
+    lift = wanted;
 }
 
 std::shared_ptr<Event<>> LevelSelectionTutorial::ButtonAction() const {

@@ -19,7 +19,7 @@ namespace Kestrun::Tutorial {
 /// What a tutorial may do to the level map.
 class LevelSelectionTutorial final : public Component {
 public:
-    /// None, and an error, for a level that the map does not show.
+    /// Throws `std::out_of_range` for a level that the map does not show.
     Ref<LevelItemView> GetLevelItem(int level) const;
     /// The hand lasts as long as the level's node, and steps aside while the details with the battle button are open.
     void CreateTutorialHandForLevel(int level);
@@ -32,6 +32,8 @@ public:
 
     void DisableScrolling() const;
     void ToggleBackBtnLock(bool shouldLock) const;
+    /// Keeps the level's details, and the battle button in them, above this box while it shows. None lets them down.
+    void KeepDetailsClearOf(Ref<const Node> box) { keptClearOf = std::move(box); }
 
     Ref<LevelSelectionUI> levelSelectionUI;
     Template<Node> levelTutorialHandPrefab;
@@ -42,8 +44,11 @@ public:
 private:
     void OnCreate() override;
     void OnLateUpdate() override;
+    void LiftDetails();
 
     Ref<Node> levelHand;
+    Ref<const Node> keptClearOf;
+    float lift = 0.f;
 };
 
 } // namespace Kestrun::Tutorial

@@ -26,10 +26,11 @@ class MainMenuTutorialController final : public Core::Controller<MainMenuTutoria
 public:
     // An offset is that of the fingertip from the target's middle.
 
-    /// The hand stays on the tutorials' own layer, and follows the target from there.
+    /// The hand stays on the tutorials' own layer, where it is put once: it does not follow a target that moves.
     void ShowPointingHand(const Node& target, Vec2 offset = {},
                           DirectionPointing direction = DirectionPointing::LeftUp);
-    /// The hand becomes the target's child, and so is hidden whenever the target is.
+    /// The hand becomes the target's child, and so is hidden whenever the target is. Put beside the target, it reaches
+    /// into it with its finger.
     void ShowPointingHandOnParent(Node& parentTarget, Vec2 offset = {},
                                   DirectionPointing direction = DirectionPointing::LeftUp);
     void HideHand();
@@ -37,8 +38,10 @@ public:
     /// Keeps touches from the page, but not from the two bars.
     void ToggleMainScreenLock(bool shouldLock) const { lockMainScreenContent->SetActive(shouldLock); }
 
-    /// Calls `then` once `isReady` holds, which is tested after every interval for as long as the menu lasts.
-    RoutineHandle WhenReady(std::function<bool()> isReady, int intervalMilliseconds, std::function<void()> then);
+    /// Calls `then` once `isReady` holds, which is tested after every interval for at most two seconds. Otherwise the
+    /// wait gives up: `then` never runs, `gaveUp` does, and the time-out ends the routine as an error.
+    RoutineHandle WhenReady(std::function<bool()> isReady, int intervalMilliseconds, std::function<void()> then,
+                            std::function<void()> gaveUp = {});
 
     /// The first hero's card.
     Ref<HeroScreenHeroItemView> SirRalf() const;
@@ -58,14 +61,14 @@ public:
 
 private:
     void OnAwake() override;
-    void OnLateUpdate() override { FollowTarget(); }
 
     void ResetPointingHand();
     void SetPointingHandRotation(DirectionPointing direction) const;
-    void FollowTarget() const;
+    /// The target's middle, in the world, and the offset from there.
+    static Vec2 CalculateTargetPosition(const Node& target, Vec2 offset);
 
-    Ref<const Node> followed;
-    Vec2 followOffset{0.f};
+    /// Where the finger is in the hand that does not reach.
+    Vec2 fingertip{0.f};
 };
 
 } // namespace Kestrun::Tutorial

@@ -108,6 +108,14 @@ class DiceUpgradeTutorialSequence::UpgradeDiceSideStep final : public TutorialSt
                           [this] {
                               ShowHint("new_tutorial_dice_upgrade_4");
                               TeachNextSide();
+                          },
+                          // The lesson stops here, and lets the player out of the window and the page.
+                          [this] {
+                              if (dieInfoUI) {
+                                  dieInfoUI->UnlockBackBtn();
+                                  dieInfoUI->ShouldLockScroll(false);
+                              }
+                              ReleaseMenu();
                           });
     }
 

@@ -14,6 +14,7 @@
 #include "ui/windows/WindowManager.h"
 
 #include <ranges>
+#include <stdexcept>
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -33,11 +34,15 @@ int ChestIndex(ChestTypeTutorial type) {
     return static_cast<int>(type) + 1;
 }
 
-const Chest* FindChest(ChestTypeTutorial type) {
+/// Throws `std::out_of_range` if the content has too few hero chests.
+const Chest& FindChest(ChestTypeTutorial type) {
     auto found = ContentShop::Instance().chests |
                  std::views::filter([](const Chest& chest) { return chest.chestType == ChestType::HeroCards; }) |
                  std::views::drop(ChestIndex(type));
-    return found.empty() ? nullptr : &found.front();
+    if (found.empty())
+        throw std::out_of_range(
+            fmt::format("A tutorial needs hero chest {}, which the content lacks.", ChestIndex(type) + 1));
+    return found.front();
 }
 
 Chest MakeTutorialChest(const Chest& original, ChestTypeTutorial type) {
@@ -71,11 +76,11 @@ ChestOpenWindow* FindChestWindow() {
 /// Puts the tutorial's chest on the tile of the real one until it is bought, and locks the rest of the shop.
 class OpenChestTutorialSequence::BuyChestStep final : public TutorialStep {
 public:
-    BuyChestStep(const Chest& currentChest, ChestTypeTutorial type, std::string hintTextID)
-        : currentChest(currentChest), type(type), hintTextID(std::move(hintTextID)) {}
+    BuyChestStep(ChestTypeTutorial type, std::string hintTextID) : type(type), hintTextID(std::move(hintTextID)) {}
 
 private:
     void Start() override {
+        currentChest = &FindChest(type);
         TutorialGifts::TopUp(CurrencyType::Key,
                              type == ChestTypeTutorial::SilverChest ? SilverChestKeys : GoldChestKeys);
         WhenPageOpens([] { return ShopUI::HasInstance() && ShopUI::Instance()->IsActiveAndEnabled(); }, SlowPoll,
@@ -88,11 +93,11 @@ private:
         shop.ScrollActive(false);
         tile = shop.GetChest(ChestIndex(type));
         shop.ToggleAllButtonLockExpect(true, tile);
-        shop.chestsPanel->ChestInit(MakeTutorialChest(currentChest, type), *tile);
+        shop.chestsPanel->ChestInit(MakeTutorialChest(*currentChest, type), *tile);
 
         Button& buy = *tile->buyBttn;
         buy.SetInteractable(true);
-        Guide().ShowPointingHandOnParent(buy.GetNode(), {0.f, buy.GetNode().Size().y / 4.f});
+        Guide().ShowPointingHandOnParent(buy.GetNode(), {0.f, buy.GetNode().Size().y / 2.f});
         CompleteOn(buy.OnClick());
     }
 
@@ -100,14 +105,14 @@ private:
         CloseHint();
         Guide().HideHand();
         ShopUI& shop = *ShopUI::Instance();
-        shop.chestsPanel->ChestInit(currentChest, *tile);
+        shop.chestsPanel->ChestInit(*currentChest, *tile);
         shop.ScrollActive(true);
         shop.ToggleAllButtonLockExpect(false, tile);
     }
 
-    const Chest& currentChest;
     ChestTypeTutorial type;
     std::string hintTextID;
+    const Chest* currentChest = nullptr;
     Ref<ShopItemView> tile;
 };
 
@@ -117,7 +122,7 @@ class OpenChestTutorialSequence::WaitForOpenChestStep final : public TutorialSte
         if (FindChestWindow())
             AwaitTap();
         else
-            Guide().WhenReady(FindChestWindow, SlowPoll, [this] { AwaitTap(); });
+            Guide().WhenReady(FindChestWindow, SlowPoll, [this] { AwaitTap(); }, [this] { Complete(); });
     }
 
     void AwaitTap() {
@@ -130,18 +135,12 @@ class OpenChestTutorialSequence::WaitForOpenChestStep final : public TutorialSte
 };
 
 StepList OpenChestTutorialSequence::CreateSteps() {
-    const Chest* chest = FindChest(chestType);
-    if (!chest) {
-        Log::Error("A tutorial needs hero chest {}, which the content lacks.", ChestIndex(chestType) + 1);
-        return {};
-    }
-
     return {
         Step<BackSummaryStep>(GetHint(0)),
         Report(GetChestAnalytics(1)),
         Step<MenuButtonStep>(MenuScreenType::SHOP, GetHint(1), DirectionPointing::RightUp),
         Report(GetChestAnalytics(2)),
-        Step<BuyChestStep>(*chest, chestType, GetHint(2)),
+        Step<BuyChestStep>(chestType, GetHint(2)),
         Report(GetChestAnalytics(3)),
         Step<WaitForOpenChestStep>(),
     };

@@ -13,6 +13,7 @@
 #include "tutorial/menu/scene/WorldSelectionTutorial.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/bottom_bar/MenuScreenBtn.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -37,10 +38,17 @@ void MenuTutorialSequence::ReleaseMenu() {
 void MenuTutorialSequence::WhenPageOpens(std::function<bool()> isOpen, int poll, std::function<void()> setUp) {
     Guide().HideHand();
     Guide().ToggleMainScreenLock(true);
-    Guide().WhenReady(std::move(isOpen), poll, [setUp = std::move(setUp)] {
-        Guide().ToggleMainScreenLock(false);
-        setUp();
-    });
+    Guide().WhenReady(
+        std::move(isOpen), poll,
+        [setUp = std::move(setUp)] {
+            Guide().ToggleMainScreenLock(false);
+            setUp();
+        },
+        // The lesson stops here, and the player is not to be kept on a page that it never set up.
+        [] {
+            Guide().ToggleMainScreenLock(false);
+            ReleaseMenu();
+        });
 }
 
 void MenuTutorialSequence::StartBattleWithFirstEquipment() {
@@ -64,18 +72,12 @@ void MenuTutorialSequence::GoToLevelSelectionTutorialStep::Start() {
 }
 
 void MenuTutorialSequence::SelectLevelStep::Start() {
-    const Ref<LevelItemView> item = LevelMap().GetLevelItem(level);
-    if (!item)
-        return Complete();
-
-    // The hint of the step before is about a button that is no longer there.
-    CloseHint();
     ShowHint(hintTextID);
     LevelMap().CreateTutorialHandForLevel(level);
     LevelMap().DisableScrolling();
-    // Reopening the map would replace the node that is listened to.
+    // Reopening the map would replace the level that is listened to, and the lesson would wait for it for good.
     LevelMap().ToggleBackBtnLock(true);
-    CompleteOn(item->onClick);
+    CompleteOn(LevelMap().GetLevelItem(level)->onClick);
 }
 
 void MenuTutorialSequence::SelectLevelStep::OnComplete() {
@@ -84,9 +86,12 @@ void MenuTutorialSequence::SelectLevelStep::OnComplete() {
 }
 
 void MenuTutorialSequence::BattleButtonStep::Start() {
-    // At the bottom, the hint would hide the button.
-    ShowHint(hintTextID, {.shadowLock = false});
+    hint = ShowHint(hintTextID, {.place = HintPlace::Bottom, .shadowLock = false});
+    // At the bottom, the hint would hide the button that it is about.
+    if (const auto* box = dynamic_cast<TutorialHintWindow*>(hint.Get()))
+        LevelMap().KeepDetailsClearOf(box->hintBoxRect);
     LevelMap().ShowBattleTutorialHand();
+    // Reopening the map would take away the level's hand and its details, and with them the way to this button.
     LevelMap().ToggleBackBtnLock(true);
     LevelMap().OverrideBattleButtonAction([this, previousAction = LevelMap().ButtonAction()] {
         Complete();
@@ -94,13 +99,14 @@ void MenuTutorialSequence::BattleButtonStep::Start() {
             action();
         else
             previousAction->Raise();
+        // Its own hint only: the button's work may have opened the equipment, and the next lesson's hint with it.
+        CloseHint(hint);
     });
 }
 
 void MenuTutorialSequence::BattleButtonStep::OnComplete() {
-    // Not after the button's work, which may open the equipment and with it the next hint.
-    CloseHint();
     LevelMap().ToggleBackBtnLock(false);
+    LevelMap().KeepDetailsClearOf(nullptr);
 }
 
 void MenuTutorialSequence::StartBattleStep::Start() {
@@ -133,7 +139,7 @@ void MenuTutorialSequence::MenuButtonStep::Start() {
 
     ShowHint(hintTextID);
     Node& target = pageButton->GetNode();
-    Guide().ShowPointingHandOnParent(target, {0.f, target.Size().y / 4.f}, directionPointing);
+    Guide().ShowPointingHandOnParent(target, {0.f, target.Size().y}, directionPointing);
     Guide().ToggleMainScreenLock(true);
     CompleteOn(pageButton->button->OnClick());
 }

@@ -7,6 +7,10 @@
 #include <functional>
 #include <string>
 
+namespace Kestrun {
+class Window;
+}
+
 namespace Kestrun::Tutorial {
 
 /// The steps that the menu's tutorials are written with. Each points at one control, locks what would lead the player
@@ -55,6 +59,7 @@ public:
 
         std::string hintTextID;
         SelectActionOverride action;
+        Ref<Window> hint;
     };
 
     /// Starts the selected level without asking for the equipment.

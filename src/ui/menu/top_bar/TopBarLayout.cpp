@@ -50,7 +50,8 @@ void BuildEnergy(Node& row) {
     Kit::Icon(*energy.noEnergyGroup, "Infinity", Sprite("icons/infinity"), Anchor::Centre(76, 76).At(20, 0));
     BuildEnergyTooltip(energy);
 
-    energy.triangle = Kit::Divider(row, Kit::Size(270, 24)).GetNode();
+    // With the energy system off the counter gives way to nothing at all: the other balances keep their places.
+    energy.triangle = Kit::Box(row, "NoEnergySystem", Kit::Size(0, RowHeight));
     energy.triangle->SetActive(false);
 }
 

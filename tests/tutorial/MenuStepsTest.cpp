@@ -1,0 +1,89 @@
+#include "engine/render/Graphic.h"
+#include "engine/widgets/graphics/Image.h"
+#include "playtest/driver/Driver.h"
+#include "tutorial/TutorialManager.h"
+#include "tutorial/menu/scene/LevelSelectionTutorial.h"
+#include "tutorial/menu/scene/MainMenuTutorialController.h"
+#include "tutorial/menu/steps/MenuTutorialSequence.h"
+#include "ui/menu/MenuController.h"
+#include "ui/menu/bottom_bar/MenuScreenBtn.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/popups/TutorialHintWindow.h"
+
+#include <gmock/gmock.h>
+
+#include <stdexcept>
+
+namespace Kestrun::Tutorial {
+namespace {
+
+using testing::ElementsAre;
+using Steps = MenuTutorialSequence;
+
+/// One step of the menu at a time, in a game whose tutorials are over.
+class MenuStepsTest : public testing::Test {
+protected:
+    MenuStepsTest() { game.ReachMenu(); }
+
+    void OpenMap() const {
+        game.TapWhenReady("SelectWorld");
+        game.Until("Level1");
+    }
+
+    static LevelSelectionTutorial& Map() { return *TutorialManager::Instance()->levelSelectionTutorial; }
+    static Node& Hand() { return *MainMenuTutorialController::Instance()->pointingHand; }
+
+    static TutorialHintWindow* OpenHint() {
+        for (Window* window : WindowManager::Instance()->ActiveWindows()) {
+            if (auto* hint = dynamic_cast<TutorialHintWindow*>(window); hint && !hint->IsClosing())
+                return hint;
+        }
+        return nullptr;
+    }
+
+    Playtest::Driver game;
+    std::vector<std::string> notes;
+};
+
+TEST_F(MenuStepsTest, APageButtonIsPointedAtFromItsOwnHeightAboveItsMiddle) {
+    Steps::MenuButtonStep step(MenuScreenType::HERO);
+    step.Start();
+    Node& tab = MenuController::Instance()->GetButton(MenuScreenType::HERO)->GetNode();
+
+    EXPECT_EQ(Hand().Parent(), &tab);
+    EXPECT_EQ(Hand().AnchoredPosition(), Vec2(0.f, tab.Size().y));
+    game.Tap("HeroTab");
+    EXPECT_EQ(MenuController::Instance()->CurrentActiveScreenType(), MenuScreenType::HERO);
+}
+
+TEST_F(MenuStepsTest, TheBattleButtonCompletesItsStepThenDoesItsWorkThenClosesItsHint) {
+    OpenMap();
+    game.TapWhenReady("Level1");
+    game.Until("Battle");
+    const auto noteWithHint = [this](std::string what) {
+        notes.push_back(OpenHint() ? what + " under the hint" : what);
+    };
+    Map().OverrideBattleButtonAction([&] { noteWithHint("work"); });
+    Steps::BattleButtonStep step("new_tutorial_hero_upgrade_8");
+    step.OnCompleted.AddListener([&] { noteWithHint("completed"); });
+    step.Start();
+    game.Wait(0.5);
+
+    const TutorialHintWindow& hint = *OpenHint();
+    EXPECT_LT(hint.hintBoxRect->WorldRect().Centre().y, 960.f) << "at the bottom";
+    EXPECT_FALSE(hint.shadowTop->IsHitTarget());
+    EXPECT_GT(game.Get("Battle").WorldRect().min.y, hint.hintBoxRect->WorldRect().max.y) << "The hint hides the button";
+    game.Tap("Battle");
+    EXPECT_THAT(notes, ElementsAre("completed under the hint", "work under the hint"));
+    EXPECT_EQ(OpenHint(), nullptr);
+}
+
+TEST_F(MenuStepsTest, ALevelThatTheMapDoesNotShowIsOutOfRange) {
+    OpenMap();
+    Steps::SelectLevelStep step(99);
+    EXPECT_THROW(step.Start(), std::out_of_range);
+    EXPECT_EQ(OpenHint(), nullptr);
+}
+
+} // namespace
+} // namespace Kestrun::Tutorial
