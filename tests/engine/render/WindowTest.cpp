@@ -1,6 +1,7 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Video.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <optional>
@@ -49,13 +51,16 @@ protected:
 TEST_F(WindowTest, DrawsAgainOnlyWhatHasChangedAndLooksAsIfItHadDrawnEverything) {
     const Display window{Display::Windowed{.title = "Partly", .size = WindowSize}};
     app.Step();
+    ASSERT_TRUE(app.RunUntil([] { return !SpriteCache::Shared().IsRasterising(); }, 30.0));
     app.Step();
-    EXPECT_EQ(window.FramesShown(), 1) << "Nothing has changed";
+    const std::int64_t shown = window.FramesShown();
+    app.Step();
+    EXPECT_EQ(window.FramesShown(), shown) << "Nothing has changed";
 
     box.SetAnchoredPosition({500, 900});
     box.SetScale(1.3f);
     app.Step();
-    EXPECT_EQ(window.FramesShown(), 2);
+    EXPECT_EQ(window.FramesShown(), shown + 1);
 
     const Display whole{Display::Windowed{.title = "Whole", .size = WindowSize}};
     app.Step();
