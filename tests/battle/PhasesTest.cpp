@@ -142,6 +142,23 @@ TEST_F(PhasesTest, ABattleLeftInMidCommandLeavesNothingBehindForTheNext) {
     EXPECT_EQ(heard, 0);
 }
 
+TEST_F(PhasesTest, ARollOfATurnThatIsStoppedInMidThrowLeavesNoFlagUp) {
+    HeroDice({Side(Damage, 4)});
+    Encounter({Foe("wolf", 10).Rolls(Side(Damage, 3))});
+    Begin();
+    throwSeconds = 1;
+    Phases().FinishPlayerPhase();
+
+    PlayUntil([] { return Phases().AreEnemyDiceRolling(); });
+    Phases().StopAllRoutines();
+    EXPECT_FALSE(Phases().AreEnemyDiceRolling());
+
+    Phases().ForceStartPlayerPhase();
+    PlayUntil([] { return Phases().ArePlayerDiceAutoRolling(); });
+    Phases().StopAllRoutines();
+    EXPECT_FALSE(Phases().ArePlayerDiceAutoRolling());
+}
+
 struct FaultyCommand final : GameplayCommand {
     Routine ExecutionRoutine() override {
         co_await NextFrame();

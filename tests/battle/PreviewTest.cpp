@@ -4,6 +4,7 @@
 #include "data/dice/Die.h"
 #include "utility/collections/Collections.h"
 
+#include <algorithm>
 #include <array>
 
 namespace Kestrun {
@@ -58,7 +59,8 @@ bool Has(const ContentDice::ParsedDieAction& action, DieActionKeyword keyword) {
 /// on the same combatant, the sum cannot meet the use: two blows through one shield, a cleanse before a mouldy shield
 /// or heal, a gain of stamina before another gain or before a blow that the yellow stance pays back. Those figures are
 /// not compared.
-bool IsCompared(const ContentDice::ParsedDieSide& row, const Setting& setting, bool ofUser, std::string_view figure) {
+bool IsCompared(const ContentDice::ParsedDieSide& row, const Setting& setting, bool ofUser, bool aimedAtUser,
+                std::string_view figure) {
     const DieActionType first = row.actionFirst.actionType;
     const DieActionType second = row.actionSecond.actionType;
     const auto isAttack = [](DieActionType type) {
@@ -66,15 +68,16 @@ bool IsCompared(const ContentDice::ParsedDieSide& row, const Setting& setting, b
     };
     const bool bothElsewhere =
         !Has(row.actionFirst, DieActionKeyword::Self) && !Has(row.actionSecond, DieActionKeyword::Self);
-    const bool bothOnUser = row.sideTarget == TargetType::Self || (Has(row.actionFirst, DieActionKeyword::Self) &&
-                                                                   Has(row.actionSecond, DieActionKeyword::Self));
+    // A user among the targets takes both actions, as one that aims both at itself does.
+    const bool bothOnUser =
+        aimedAtUser || (Has(row.actionFirst, DieActionKeyword::Self) && Has(row.actionSecond, DieActionKeyword::Self));
     const bool bothOnIt = ofUser ? bothOnUser : bothElsewhere;
     if (ofUser && figure == "shield" && (first == DieActionType::ShieldDamage || second == DieActionType::ShieldDamage))
         return false;
     if (figure != "stamina" && setting.shield > 0 && isAttack(first) && isAttack(second) && !ofUser && bothOnIt)
         return false;
     if (figure != "stamina" && setting.mould && first == DieActionType::Cleanse &&
-        (second == DieActionType::Shield || second == DieActionType::Heal))
+        (second == DieActionType::Shield || second == DieActionType::Heal) && bothOnIt)
         return false;
     const bool firstGains = first == DieActionType::BuffDeepBreath || first == DieActionType::RegenStamina;
     const bool secondGains = second == DieActionType::RegenStamina || (setting.yellow && isAttack(second));
@@ -134,13 +137,15 @@ protected:
             Leave();
             return wrong;
         }
-        const ActionResult preview =
-            DieUseResultCalculator::CalculateCommandResult(UseDieCommand(die, die.GetTargets(*target)));
+        const std::vector<Target> targets = die.GetTargets(*target);
+        const bool aimedAtUser =
+            std::ranges::any_of(targets, [&user](const Target& each) { return each.Entity() == &user; });
+        const ActionResult preview = DieUseResultCalculator::CalculateCommandResult(UseDieCommand(die, targets));
         std::vector<Figures> before;
         for (const GameplayEntity* each : everyone)
             before.push_back(Figures::Of(*each));
 
-        const auto command = std::make_shared<UseDieCommand>(die, die.GetTargets(*target));
+        const auto command = std::make_shared<UseDieCommand>(die, targets);
         Phases().ExecuteCommand(command);
         PlayUntil([&command] { return command->HasFinished(); });
 
@@ -157,7 +162,7 @@ protected:
                  {"shield", shown.shieldChange, after.shield - before[index].shield},
                  {"stamina", shown.staminaChange, after.stamina - before[index].stamina}}};
             for (const auto& [figure, previewed, done] : figures) {
-                if (previewed != done && IsCompared(side.row, setting, &each == &user, figure))
+                if (previewed != done && IsCompared(side.row, setting, &each == &user, aimedAtUser, figure))
                     wrong.push_back(fmt::format(
                         "{} used by {} with {}: the {} of {} is previewed {:+} but changes {:+}", side.die,
                         side.ofHero ? "the hero" : "an enemy", setting.name, figure,

@@ -6,6 +6,7 @@
 #include "battle/enemies/GameplayEnemiesController.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "core/audio/GameSoundsSO.h"
+#include "engine/routines/WhileRunning.h"
 
 namespace Kestrun::Gameplay {
 namespace {
@@ -24,12 +25,15 @@ Routine EnemyDiceRollPhase::PhaseRoutine() {
         BattlePresentation::View().Banner(BannerKind::EnemyTurn);
 
     const auto dice = GameplayController::Instance()->enemyDiceController;
-    rollingPart = true;
-    co_await dice->ResetDice();
-    co_await dice->RollDice(false);
-    dice->SetDiceAsDefault();
-    co_await dice->SelectDice();
-    rollingPart = false;
+    {
+        // The phase outlives this routine, for `RunPhase` holds it.
+        rollingPart = true;
+        const WhileRunning rolling([this] { rollingPart = false; });
+        co_await dice->ResetDice();
+        co_await dice->RollDice(false);
+        dice->SetDiceAsDefault();
+        co_await dice->SelectDice();
+    }
 
     co_await WaitForSeconds(PauseAroundPlanning);
     GameplayEnemiesController::Instance()->EnemyAI_PrepareCommands();

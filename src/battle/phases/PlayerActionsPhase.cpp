@@ -7,6 +7,7 @@
 #include "battle/phases/EnemyActionsPhase.h"
 #include "battle/presentation/BattlePresentation.h"
 #include "core/audio/GameSoundsSO.h"
+#include "engine/routines/WhileRunning.h"
 
 namespace Kestrun::Gameplay {
 
@@ -21,19 +22,22 @@ Routine PlayerActionsPhase::PhaseRoutine() {
     OnPhaseStart.Raise();
 
     const auto dice = GameplayController::Instance()->heroDiceController;
-    diceAutoRolling = true;
-    // A reroll outlives the turn in which it began, and must not share the table with this turn's throw.
-    while (GameplayController::Instance()->ArePlayerDiceRerolling())
-        co_await NextFrame();
-    co_await dice->ResetDice();
-    co_await dice->RollDice(false);
-    dice->EnableDicesInteraction();
-    while (dice->AreDiceRolling())
-        co_await NextFrame();
-    co_await dice->SelectDice();
-    if (interceptor)
-        co_await interceptor->InterceptActions();
-    diceAutoRolling = false;
+    {
+        // The phase outlives this routine, for `RunPhase` holds it.
+        diceAutoRolling = true;
+        const WhileRunning autoRolling([this] { diceAutoRolling = false; });
+        // A reroll outlives the turn in which it began, and must not share the table with this turn's throw.
+        while (GameplayController::Instance()->ArePlayerDiceRerolling())
+            co_await NextFrame();
+        co_await dice->ResetDice();
+        co_await dice->RollDice(false);
+        dice->EnableDicesInteraction();
+        while (dice->AreDiceRolling())
+            co_await NextFrame();
+        co_await dice->SelectDice();
+        if (interceptor)
+            co_await interceptor->InterceptActions();
+    }
 
     while (waitForPlayerActions)
         co_await NextFrame();
