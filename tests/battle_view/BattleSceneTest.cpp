@@ -5,6 +5,8 @@
 #include "data/campaign/BattleManager.h"
 #include "playtest/battles/SensiblePlayer.h"
 
+#include <fmt/format.h>
+
 namespace Kestrun {
 namespace {
 
@@ -20,6 +22,22 @@ TEST_F(BattleScene, AWholeBattleIsPlayedByTouchAndEndsInTheMenu) {
     game.ReachMenu();
     EXPECT_TRUE(BattleManager::Instance()->LastGameResultData());
     EXPECT_EQ(BattleManager::Instance()->GetHighestLevelUnlocked(0), 2);
+}
+
+TEST_F(BattleScene, TheCounterNamesEachEncounterOfALevelThatHasSeveral) {
+    game.EnterBattle({.level = 12});
+    game.AwaitPlayersMove();
+    const int count = Battle().EncountersCount();
+    ASSERT_GT(count, 1);
+    EXPECT_EQ(game.TextOf("EncounterNumber"), fmt::format("1 / {}", count));
+
+    for (const auto& enemy : std::vector(Enemies().EnemyList())) {
+        if (enemy && enemy->IsAlive())
+            Kill(*enemy);
+    }
+    game.Until("the next encounter", [] { return Enemies().IsAnyEnemyAlive(); });
+    game.AwaitPlayersMove();
+    EXPECT_EQ(game.TextOf("EncounterNumber"), fmt::format("2 / {}", count));
 }
 
 TEST_F(BattleScene, CanBeLeftAtAnyMoment) {

@@ -8,6 +8,8 @@
 #include "data/campaign/BattleManager.h"
 #include "data/dice/Die.h"
 #include "data/dice/DieManager.h"
+#include "data/records/HeroData.h"
+#include "data/save/GameData.h"
 #include "engine/widgets/graphics/Text.h"
 #include "ui/windows/WindowController.h"
 
@@ -93,6 +95,25 @@ TEST_F(BattleWindows, TheBackKeyPausesAndResumesTheBattle) {
     game.Wait(0.5);
     EXPECT_FALSE(game.Sees("PauseWindow"));
     EXPECT_EQ(Time::Scale(), 1.f);
+}
+
+TEST_F(BattleWindows, TheMenuShowsAHerosPlainFiguresAndALockedHeroThoseThatItStartsWith) {
+    game.ReachMenu();
+    for (const HeroID id : {HeroID::sir_ralf, HeroID::jarvo}) {
+        SCOPED_TRACE(EnumName(id));
+        const auto& content = *ContentHeroes::Instance().GetHero(id);
+        const int tier = GameData::GetHeroData(id).UnlockedTier();
+        EXPECT_EQ(tier, id == HeroID::jarvo ? 0 : 1);
+        const auto& figures = *content.GetHeroTier(std::max(tier, 1));
+
+        WindowController::Instance()->ShowEntityInfo(content);
+        game.Until("EntityInfoWindow");
+        EXPECT_EQ(game.TextOf("EntityInfoWindow/Health/Value"), std::to_string(figures.heroHealth));
+        EXPECT_EQ(game.TextOf("EntityInfoWindow/Stamina/Value"), std::to_string(figures.heroStamina));
+        EXPECT_EQ(game.TextOf("EntityInfoWindow/Mana/Value"), std::to_string(figures.heroMana));
+        game.Back();
+        game.UntilGone("EntityInfoWindow");
+    }
 }
 
 TEST_F(BattleWindows, PauseStopsTimeUntilTheBattleIsResumedOrLeft) {

@@ -1,7 +1,11 @@
 #include "BattleScreenTest.h"
+#include "battle_view/BattleMetrics.h"
 #include "battle_view/BattleView.h"
 #include "battle_view/cards/GameplayEnemyView.h"
 #include "battle_view/dice/DieSlotViews.h"
+#include "battle_view/hud/GameplayEnemiesUI.h"
+#include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LinearLayoutGroup.h"
 #include "playtest/battles/Move.h"
 
 #include <fmt/format.h>
@@ -67,6 +71,27 @@ TEST_F(EnemyRowTest, ASpawnBesideADyingCardTakesItsPlaceInTheRulesOrder) {
     ExpectLinedUp();
 }
 
+TEST_F(EnemyRowTest, ABossHasAHolderAsWideAsItsCardAndTheOthersKeepTheTemplatesWidth) {
+    Face({"barrow_rat", "barrow_king"});
+    const Node& slots = game.Get("EnemySlots");
+    ASSERT_EQ(slots.ChildCount(), 2);
+    EXPECT_EQ(slots.Children()[0]->Size().x, BattleMetrics::EnemyWidth);
+    EXPECT_EQ(slots.Children()[1]->Size().x, 450.f);
+
+    const GameplayEnemyView& boss = *GameplayEnemiesUI::Instance()->ViewOf(Enemy(1));
+    Node& made = GameplayEnemiesUI::Instance()->CreateDiceSlotsHolder(boss, 0);
+    EXPECT_EQ(made.Name(), "DiceSlotsHolder");
+    EXPECT_EQ(made.SiblingIndex(), 0);
+    EXPECT_EQ(made.Size(), boss.GetNode().Size());
+    EXPECT_EQ(made.Get<LayoutElement>()->PreferredWidth(), 270.f);
+    const auto* row = made.Get<HorizontalLayoutGroup>();
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->spacing, 40.f);
+    EXPECT_EQ(row->alignment, ChildAlignment::MiddleCentre);
+    EXPECT_EQ(row->childWidth, ChildSize::Own);
+    EXPECT_EQ(row->childHeight, ChildSize::Own);
+}
+
 TEST_F(EnemyRowTest, ARevivingEnemyKeepsItsPlaceAndComesBackFaceUp) {
     Face({"barrow_guard", "barrow_rat"});
     const EntityView& card = *BattleView::CardOf(Enemy(0));
@@ -75,6 +100,11 @@ TEST_F(EnemyRowTest, ARevivingEnemyKeepsItsPlaceAndComesBackFaceUp) {
     EXPECT_TRUE(card.back->IsActiveSelf());
     EXPECT_EQ(game.TextOf("RoundsLeft"), "2 rounds");
     ExpectLinedUp();
+    // Its holder is empty, but it is still its own: clearing the empty ones leaves the slots under their cards.
+    GameplayEnemiesUI::Instance()->ClearEmptyDiceViewsHolders();
+    game.Wait(0.05);
+    EXPECT_EQ(game.Get("EnemySlots").ChildCount(), 2);
+    ExpectDiceOnSlots();
 
     for (int round = 0; round < EnemyEntity::ReviveRounds; ++round) {
         game.MakeMove({});

@@ -46,8 +46,9 @@ float DiceTable::DistanceFromTable(const GameplayDie& die) const {
 
 Routine DiceTable::Grab(GameplayDice dice) {
     HandToRoller(dice);
+    // They shrink away as they leave the table, since the screen has no room beyond its edge to which they could go.
     for (const auto& die : dice)
-        ViewOf(*die).PickUp(PhysicalDiceRoller::GrabDuration);
+        ViewOf(*die).PickUp(PhysicalDiceRoller::GrabDuration).SetEase(Ease::InBack);
 
     // On the roller, so that the grab ends properly even if the phase that waits for it is cut short.
     grab.Stop();
@@ -56,17 +57,18 @@ Routine DiceTable::Grab(GameplayDice dice) {
 }
 
 Routine DiceTable::PrepareThrow(GameplayDice dice, bool isReroll) {
-    for (std::size_t index = 0; isReroll && index < dice.size(); ++index) {
-        if (dice[index])
-            co_await ViewOf(*dice[index]).PickUp(RerollShrinkDuration);
-        if (dice[index]) {
-            FitRollerToTable();
-            roller->SetToSpawnPoint(*ViewOf(*dice[index]).physicalDie, index);
-        }
-    }
+    // A reroll takes its dice off the table one after the other, and each grows again in the thrower's hand at once.
+    // The dice of a first throw only grow again after their grab.
     for (const auto& die : dice) {
-        if (die)
-            RestoreSize(*die);
+        if (die && isReroll)
+            co_await ViewOf(*die).PickUp(RerollShrinkDuration);
+        if (!die)
+            continue;
+        if (isReroll) {
+            FitRollerToTable();
+            roller->SetToSpawnPoint(*ViewOf(*die).physicalDie);
+        }
+        RestoreSize(*die);
     }
     co_await NextFrame();
     co_await WaitForSeconds(Time::FixedDeltaTime);

@@ -152,7 +152,7 @@ void GameplayDieView::RevertToRolledPosition() {
 
 Tween GameplayDieView::PickUp(float duration) {
     atHome = false;
-    return ScaleTo(0.f, duration).SetEase(Ease::InBack);
+    return ScaleTo(0.f, duration);
 }
 
 void GameplayDieView::RestoreSize() {

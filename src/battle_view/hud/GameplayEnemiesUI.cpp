@@ -1,9 +1,11 @@
 #include "battle_view/hud/GameplayEnemiesUI.h"
 
 #include "battle/enemies/EnemyEntity.h"
+#include "battle_view/BattleMetrics.h"
 #include "battle_view/cards/GameplayEnemyView.h"
 #include "battle_view/dice/DieSlotViews.h"
 #include "engine/widgets/layout/LayoutElement.h"
+#include "engine/widgets/layout/LinearLayoutGroup.h"
 
 #include <algorithm>
 
@@ -41,7 +43,10 @@ std::vector<GameplayEnemyView*> GameplayEnemiesUI::EnemyViews() const {
 GameplayEnemyView& GameplayEnemiesUI::CreateEnemyView(EnemyEntity& enemy, int index) {
     auto& view = (enemy.IsBoss() ? enemyBossViewPrefab : enemyViewPrefab).Instantiate(*enemyViewsContainer);
     view.AssignEntity(enemy);
-    Node& holder = CreateDiceSlotsHolder(view);
+    Node& holder = enemyDiceSlotsHolderPrefab.Instantiate(*dieSlotViewsContainer);
+    // Under a boss's wide card.
+    if (enemy.IsBoss())
+        holder.SetWidth(BattleMetrics::BossWidth);
 
     const auto next = index < 0 || index > std::ssize(places) ? places.end() : places.begin() + index;
     // Dying cards are still in the row, so an enemy's index is not that of its card.
@@ -70,9 +75,16 @@ Routine GameplayEnemiesUI::PositionDiceRoutine() {
         slot->SetDieSlotPosition();
 }
 
-Node& GameplayEnemiesUI::CreateDiceSlotsHolder(GameplayEnemyView& view) {
-    Node& holder = enemyDiceSlotsHolderPrefab.Instantiate(*dieSlotViewsContainer);
-    holder.SetWidth(view.GetNode().Size().x);
+Node& GameplayEnemiesUI::CreateDiceSlotsHolder(const GameplayEnemyView& view, int index) {
+    constexpr float SlotSpacing = 40.f;
+    constexpr float PreferredWidth = 270.f;
+    Node& holder = dieSlotViewsContainer->AddChild("DiceSlotsHolder", Anchor::Centre(0.f, 0.f));
+    holder.SetSiblingIndex(index);
+    holder.SetSize(view.GetNode().Size());
+    auto& row = holder.Add<HorizontalLayoutGroup>();
+    row.alignment = ChildAlignment::MiddleCentre;
+    row.spacing = SlotSpacing;
+    holder.Add<LayoutElement>().SetPreferredWidth(PreferredWidth);
     return holder;
 }
 

@@ -35,6 +35,8 @@ public:
     void ClearViews();
     /// Spares those of reviving enemies, which keep the row in line.
     void ClearEmptyDiceViewsHolders();
+    /// A holder made in code rather than from its template, the size of the card, at this place in the row of holders.
+    Node& CreateDiceSlotsHolder(const GameplayEnemyView& view, int index);
 
 private:
     struct Place {
@@ -44,7 +46,6 @@ private:
 
     const Place* PlaceOf(const GameplayEntity& enemy) const;
     Place TakePlace(const EnemyEntity& enemy);
-    Node& CreateDiceSlotsHolder(GameplayEnemyView& view);
     /// A frame later, once the layout has placed them, puts every enemy die on its slot.
     Routine PositionDiceRoutine();
     void CreateDieSlotView(GameplayDie& die, Node& holder);

@@ -63,7 +63,11 @@ void GameplayUI::ShowEnemyTurnInfoPopup() {
 
 void GameplayUI::RefreshEncountersLabel() {
     const GameplayController& battle = *GameplayController::Instance();
-    encounterPlate->SetActive(battle.EncountersCount() > 1);
+    // The counter stands in the scene, and only a level of one encounter takes it away.
+    if (battle.EncountersCount() < 2) {
+        encounterPlate->SetActive(false);
+        return;
+    }
     encounterLabel->SetText(Translate("map_encounter_no_param"));
     encounterNumber->SetText(
         fmt::format("{} / {}", battle.CurrentEncounter()->levelEncounter, battle.EncountersCount()));

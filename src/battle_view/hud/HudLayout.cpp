@@ -120,7 +120,6 @@ void BuildTopEdge(GameplayUI& ui) {
     Kit::AsRow(*ui.encounterPlate, 18.f).padding = Padding::Symmetric(40.f, 0.f);
     ui.encounterLabel = Kit::Label(*ui.encounterPlate, "EncounterLabel", Theme::Subtitle.Tinted(Theme::Ivory));
     ui.encounterNumber = Kit::Label(*ui.encounterPlate, "EncounterNumber", Theme::Number.Tinted(Theme::Gold));
-    ui.encounterPlate->SetActive(false);
 }
 
 GameplayInfoPopup& BuildTurnBanner(Node& screen, BattleArena& arena) {

@@ -3,6 +3,7 @@
 #include "battle/effects/debuffs/TimedDebuffs.h"
 #include "battle_view/BattleScreenTest.h"
 #include "battle_view/dice/BattleArena.h"
+#include "battle_view/dice/DiceTable.h"
 #include "battle_view/dice/DieSlotViews.h"
 #include "battle_view/dice/DropAreas.h"
 #include "battle_view/dice/GameplayDieView.h"
@@ -207,6 +208,29 @@ TEST_F(DiceOnScreenTest, APressBecomesAHoldOnlyIfItStaysOnTheDieAndADragOnlyIfIt
     game.Wait(0.3);
     game.Release();
     EXPECT_EQ(std::pair(holds, drags), std::pair(1, 1));
+}
+
+TEST_F(DiceOnScreenTest, ARerollTakesItsDiceOneAfterTheOtherToTheThrowersFirstPlace) {
+    Start();
+    DiceTable& table = *BattleArena::Instance()->heroTable;
+    const auto bodyOf = [](std::size_t index) -> const FakeDiceRoller::PhysicalDie& {
+        return *ViewOf(HeroDie(index)).physicalDie;
+    };
+    const float restingScale = HeroDie(1).GetNode().Scale().x;
+    table.StartRoutine(table.PrepareThrow({HeroDie(0), HeroDie(1)}, true));
+
+    game.Wait(0.25);
+    const Vec3 spawn = table.roller->table.SpawnPoint(0, FakeDiceRoller::Thrower::Player);
+    EXPECT_EQ(bodyOf(0).GetPose().position, spawn);
+    EXPECT_GT(HeroDie(0).GetNode().Scale().x, 0.f) << "the first grows while the second shrinks";
+    EXPECT_LT(HeroDie(1).GetNode().Scale().x, restingScale);
+    EXPECT_NE(bodyOf(1).GetPose().position, spawn);
+
+    game.Wait(0.25);
+    EXPECT_EQ(bodyOf(1).GetPose().position, spawn);
+    game.Wait(0.4);
+    EXPECT_EQ(HeroDie(0).GetNode().Scale(), Vec2(1.f));
+    EXPECT_EQ(HeroDie(1).GetNode().Scale(), Vec2(1.f));
 }
 
 TEST_F(DiceOnScreenTest, ATapOnTheTableSkipsAThrowAndTheSettingSkipsThemAll) {

@@ -71,6 +71,18 @@ TEST_F(PhysicalDiceRollerTest, ForcedFacesAreShownAndReadThrowAfterThrowAndStayO
     }
 }
 
+TEST_F(PhysicalDiceRollerTest, SquaringUpHalfWayBetweenTwoFacesKeepsTheOneThatWasReadOnTop) {
+    for (const float degrees : {45.f, 135.f, -45.f, -135.f}) {
+        SCOPED_TRACE(degrees);
+        PhysicalDie& die = *dice[0];
+        die.SetRotation(glm::angleAxis(glm::radians(degrees), Vec3(1.f, 0.f, 0.f)));
+        const int read = die.CheckRolledSide();
+        die.RotateToRoundedForward(0.f);
+        EXPECT_EQ(ShownFace(die), read);
+        EXPECT_NEAR(die.GetSideForwardVector(read).z, 1.f, 1e-4f);
+    }
+}
+
 TEST_F(PhysicalDiceRollerTest, ASlowTurnToAFaceEndsSquarelyEvenIfAnotherInterruptsIt) {
     PhysicalDie& die = *dice[0];
     die.FakeToSide(6, 0.5f);
