@@ -119,6 +119,8 @@ TEST_F(DieWindowTest, TheDetailsCompareASideWithTheCurrentOneAndAReplacedSideHas
     EXPECT_EQ(costText(), fmt::format("{} <sprite name=stamina_icon> <color=#FFC51F>+1", cost + 1));
     EXPECT_EQ(game.TextOf("Details/Level"), "LV. 3");
     EXPECT_EQ(game.TextOf("Tier2/Level/Label"), "LV. 2");
+    EXPECT_EQ(game.TextOf("Tier0/Side1/Number"), "No. I") << "the faces are numbered under the bottom row";
+    EXPECT_TRUE(game.Sees("Tier0/Side1/Number") && !game.Sees("Tier1/Side1/Number"));
     EXPECT_TRUE(game.Sees("Tier2/Focus"));
     EXPECT_FALSE(game.Sees("Tier1/Focus"));
 
