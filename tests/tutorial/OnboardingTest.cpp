@@ -286,6 +286,8 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     // Nothing can be bought before the shop is locked, and the chest is tapped in the moment that it appears.
     EXPECT_EQ(Sight().UsableControls().size(), 1U) << "only the shop's own tab";
     game->Follow(game->AwaitCue());
+    game->Until("OpenChest");
+    EXPECT_FALSE(game->Sees("ChestOpenWindow/TutorialHand")) << "The window's own words ask for the tap";
     game->Tap("OpenChest");
 
     EXPECT_TRUE(HasFinished("OpenSilverChest"));
