@@ -278,6 +278,18 @@ TEST_F(OnboardingTest, QuittingBetweenTheSecondWinAndItsSummaryGoesOnWithTheGold
     ExpectFreeMenu();
 }
 
+TEST_F(OnboardingTest, TheDiceLessonsLastWordsKeepThePlayerFromLeavingThemUnread) {
+    Resume(2, {"FirstBattle", "OpenSilverChest"});
+    const std::string lastWords = StripRichText(Translate("new_tutorial_dice_upgrade_8"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == lastWords; });
+    ASSERT_EQ(game->AwaitCue(), Cue::Confirm);
+
+    for (const Control* control : Sight().UsableControls())
+        EXPECT_NE(control->GetNode().Name(), "SelectWorld") << "The way into a battle is open";
+    game->Follow(Cue::Confirm);
+    EXPECT_TRUE(HasFinished("DiceUpgrade"));
+}
+
 TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFirst) {
     Resume(1, {"FirstBattle"});
     TutorialGifts::TopUp(CurrencyType::Key, 7);
