@@ -35,6 +35,7 @@ namespace {
 using Playtest::Driver;
 using Playtest::Sight;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using Cue = Driver::Cue;
 using enum TutorialVariant;
@@ -276,6 +277,21 @@ TEST_F(OnboardingTest, QuittingBetweenTheSecondWinAndItsSummaryGoesOnWithTheGold
     EXPECT_EQ(Balance(CurrencyType::Soft), ContentConstants::Instance().startSoft);
     PlayUntilFinished("DiceUpgrade");
     ExpectFreeMenu();
+}
+
+TEST_F(OnboardingTest, TheWayBackFromTheHeroStaysInWordsUntilTheWorldIsReached) {
+    Resume(1, {"FirstBattle"});
+    const std::string wayBack = StripRichText(Translate("new_tutorial_hero_upgrade_4"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == wayBack; });
+    game->Follow(game->AwaitCue());
+
+    ASSERT_EQ(game->AwaitCue(), Cue::Tap);
+    EXPECT_EQ(game->TextOf("HintText"), wayBack);
+    const Control* pointed = PointedControl();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_THAT(pointed->GetNode().Path(), HasSubstr("WorldTab"));
+    game->Follow(Cue::Tap);
+    game->UntilGone("HintText", 1.0);
 }
 
 TEST_F(OnboardingTest, TheDiceLessonsLastWordsKeepThePlayerFromLeavingThemUnread) {
