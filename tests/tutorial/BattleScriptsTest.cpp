@@ -289,6 +289,8 @@ TEST_F(BattleScriptTest, SpareStepsHoldTheTurnAndWaitForAHeldDieAndForTheLastOne
     game.Hold(EnemyDieView());
     game.Drag(GetDie(PurpleDieID).GetNode(), EnemyView());
     FollowTo("tutorial_combat_11_b");
+    const BattleTutorialController& controls = Controls();
+    EXPECT_EQ(controls.pointingHand->Position(), controls.manaPanel->WorldRect().Centre() + Vec2(-50.f, -250.f));
     EXPECT_FALSE(GetDie(YellowDieID).IsInteractable());
     game.Follow(Cue::Confirm);
     EXPECT_TRUE(GetDie(YellowDieID).IsInteractable());

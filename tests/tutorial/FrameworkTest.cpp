@@ -25,6 +25,13 @@ private:
     std::function<void()> call;
 };
 
+/// Completes when told, as often as told.
+class ManualStep final : public TutorialStep {
+public:
+    void Start() override {}
+    using TutorialStep::Complete;
+};
+
 class Script final : public TutorialSequence {
 public:
     explicit Script(std::function<StepList()> create) : create(std::move(create)) {}
@@ -100,6 +107,17 @@ TEST_F(TutorialFrameworkTest, NestedSequencesRunInOrderAndOneEventEndsOnlyOneWai
     GameEvents::OnMenuControllerStartBegin.Raise();
     GameEvents::OnMenuControllerStartBegin.Raise();
     EXPECT_THAT(notes, ElementsAre("a", "b", "c", "d", "step", "sequence"));
+}
+
+TEST_F(TutorialFrameworkTest, AStepThatCompletesAgainDoesNotMoveItsSequenceOn) {
+    const auto manual = std::make_shared<ManualStep>();
+    Script script([&] { return StepList{manual, Note("a"), Step<TutorialSequence::WaitForMenuStart>(), Note("b")}; });
+    script.Start();
+    manual->Complete();
+    manual->Complete();
+    EXPECT_THAT(notes, ElementsAre("a"));
+    GameEvents::OnMenuControllerStartBegin.Raise();
+    EXPECT_THAT(notes, ElementsAre("a", "b"));
 }
 
 TEST_F(TutorialFrameworkTest, SkipDropsLeadingStepsAndMayDropThemAll) {

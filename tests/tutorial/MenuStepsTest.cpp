@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 
 #include <stdexcept>
+#include <utility>
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -54,6 +55,31 @@ TEST_F(MenuStepsTest, APageButtonIsPointedAtFromItsOwnHeightAboveItsMiddle) {
     EXPECT_EQ(Hand().AnchoredPosition(), Vec2(0.f, tab.Size().y));
     game.Tap("HeroTab");
     EXPECT_EQ(MenuController::Instance()->CurrentActiveScreenType(), MenuScreenType::HERO);
+}
+
+TEST_F(MenuStepsTest, APageWithoutAButtonIsAnErrorBeforeAnyHint) {
+    Steps::MenuButtonStep step(MenuScreenType::NONE, "new_tutorial_hero_upgrade_1");
+    EXPECT_THROW(step.Start(), std::invalid_argument);
+    EXPECT_EQ(OpenHint(), nullptr);
+}
+
+TEST_F(MenuStepsTest, TheHandTurnsAQuarterForEachDirectionAndKnowsNoOther) {
+    MainMenuTutorialController& guide = *MainMenuTutorialController::Instance();
+    Node& tab = MenuController::Instance()->GetButton(MenuScreenType::HERO)->GetNode();
+    const std::pair<DirectionPointing, float> turns[] = {{DirectionPointing::LeftUp, 0.f},
+                                                         {DirectionPointing::LeftDown, 90.f},
+                                                         {DirectionPointing::RightDown, 180.f},
+                                                         {DirectionPointing::RightUp, 270.f}};
+    for (const auto& [direction, degrees] : turns) {
+        guide.ShowPointingHandOnParent(tab, {}, direction);
+        EXPECT_EQ(Hand().Rotation(), degrees);
+    }
+    try {
+        guide.ShowPointingHandOnParent(tab, {}, static_cast<DirectionPointing>(4));
+        ADD_FAILURE() << "A fifth direction was taken";
+    } catch (const std::out_of_range& error) {
+        EXPECT_STREQ(error.what(), "direction");
+    }
 }
 
 TEST_F(MenuStepsTest, TheBattleButtonCompletesItsStepThenDoesItsWorkThenClosesItsHint) {

@@ -35,6 +35,7 @@ namespace {
 using Playtest::Driver;
 using Playtest::Sight;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using Cue = Driver::Cue;
 using enum TutorialVariant;
@@ -278,6 +279,33 @@ TEST_F(OnboardingTest, QuittingBetweenTheSecondWinAndItsSummaryGoesOnWithTheGold
     ExpectFreeMenu();
 }
 
+TEST_F(OnboardingTest, TheWayBackFromTheHeroStaysInWordsUntilTheWorldIsReached) {
+    Resume(1, {"FirstBattle"});
+    const std::string wayBack = StripRichText(Translate("new_tutorial_hero_upgrade_4"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == wayBack; });
+    game->Follow(game->AwaitCue());
+
+    ASSERT_EQ(game->AwaitCue(), Cue::Tap);
+    EXPECT_EQ(game->TextOf("HintText"), wayBack);
+    const Control* pointed = PointedControl();
+    ASSERT_NE(pointed, nullptr);
+    EXPECT_THAT(pointed->GetNode().Path(), HasSubstr("WorldTab"));
+    game->Follow(Cue::Tap);
+    game->UntilGone("HintText", 1.0);
+}
+
+TEST_F(OnboardingTest, TheDiceLessonsLastWordsKeepThePlayerFromLeavingThemUnread) {
+    Resume(2, {"FirstBattle", "OpenSilverChest"});
+    const std::string lastWords = StripRichText(Translate("new_tutorial_dice_upgrade_8"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == lastWords; });
+    ASSERT_EQ(game->AwaitCue(), Cue::Confirm);
+
+    for (const Control* control : Sight().UsableControls())
+        EXPECT_NE(control->GetNode().Name(), "SelectWorld") << "The way into a battle is open";
+    game->Follow(Cue::Confirm);
+    EXPECT_TRUE(HasFinished("DiceUpgrade"));
+}
+
 TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFirst) {
     Resume(1, {"FirstBattle"});
     TutorialGifts::TopUp(CurrencyType::Key, 7);
@@ -286,6 +314,8 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     // Nothing can be bought before the shop is locked, and the chest is tapped in the moment that it appears.
     EXPECT_EQ(Sight().UsableControls().size(), 1U) << "only the shop's own tab";
     game->Follow(game->AwaitCue());
+    game->Until("OpenChest");
+    EXPECT_FALSE(game->Sees("ChestOpenWindow/TutorialHand")) << "The window's own words ask for the tap";
     game->Tap("OpenChest");
 
     EXPECT_TRUE(HasFinished("OpenSilverChest"));

@@ -41,7 +41,7 @@ void StaminaExplanationStep::Start() {
 
 void SpellUsedStep::Start() {
     ShowHint("tutorial_combat_11_b", {.confirms = this});
-    Controls().ShowPointingHand(*Controls().manaPanel);
+    Controls().ShowPointingHand(*Controls().manaPanel, {-50.f, -250.f});
 }
 
 void SpellUsedStep::OnComplete() {

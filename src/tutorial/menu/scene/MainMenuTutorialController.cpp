@@ -7,6 +7,7 @@
 #include "utility/scene/Waits.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace Kestrun::Tutorial {
 namespace {
@@ -82,6 +83,8 @@ void MainMenuTutorialController::ResetPointingHand() {
 }
 
 void MainMenuTutorialController::SetPointingHandRotation(DirectionPointing direction) const {
+    if (direction < DirectionPointing::LeftUp || direction > DirectionPointing::RightUp)
+        throw std::out_of_range("direction");
     pointingHand->SetRotation(QuarterTurn * static_cast<float>(direction));
 }
 

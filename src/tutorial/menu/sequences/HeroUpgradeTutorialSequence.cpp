@@ -114,7 +114,7 @@ class HeroUpgradeTutorialSequence::UpgradeRowsStep final : public TutorialStep {
     Subscription purchase;
 };
 
-/// Points the way out of the hero's details.
+/// Points the way out of the hero's details. Its hint stays until the World button has been tapped.
 class HeroUpgradeTutorialSequence::BackHeroInfoStep final : public TutorialStep {
     void Start() override {
         ShowHint("new_tutorial_hero_upgrade_4");
@@ -125,10 +125,7 @@ class HeroUpgradeTutorialSequence::BackHeroInfoStep final : public TutorialStep 
         CompleteOn(details.OnBackClose);
     }
 
-    void OnComplete() override {
-        CloseHint();
-        Guide().heroInfoUI->LockMergeBtn(false);
-    }
+    void OnComplete() override { Guide().heroInfoUI->LockMergeBtn(false); }
 };
 
 class HeroUpgradeTutorialSequence::ClearHeroUpgradeTutorialStep final : public TutorialStep {

@@ -103,7 +103,6 @@ private:
 
     void OnComplete() override {
         CloseHint();
-        Guide().HideHand();
         ShopUI& shop = *ShopUI::Instance();
         shop.chestsPanel->ChestInit(*currentChest, *tile);
         shop.ScrollActive(true);
@@ -125,11 +124,7 @@ class OpenChestTutorialSequence::WaitForOpenChestStep final : public TutorialSte
             Guide().WhenReady(FindChestWindow, SlowPoll, [this] { AwaitTap(); }, [this] { Complete(); });
     }
 
-    void AwaitTap() {
-        ChestOpenWindow& window = *FindChestWindow();
-        Guide().ShowPointingHandOnParent(*window.chestObject, {}, DirectionPointing::RightDown);
-        CompleteOn(window.OnOpenChest);
-    }
+    void AwaitTap() { CompleteOn(FindChestWindow()->OnOpenChest); }
 
     void OnComplete() override { GameData::TutorialData().SetLastChestReward(nullptr); }
 };

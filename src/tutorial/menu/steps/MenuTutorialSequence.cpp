@@ -15,6 +15,8 @@
 #include "ui/menu/bottom_bar/MenuScreenBtn.h"
 #include "ui/windows/popups/TutorialHintWindow.h"
 
+#include <stdexcept>
+
 namespace Kestrun::Tutorial {
 namespace {
 
@@ -132,10 +134,9 @@ void MenuTutorialSequence::BackSummaryStep::OnComplete() {
 
 void MenuTutorialSequence::MenuButtonStep::Start() {
     const MenuScreenBtn* pageButton = MenuController::Instance()->GetButton(menuScreenType);
-    if (!pageButton) {
-        Log::Error("A tutorial points at a page that has no button.");
-        return Complete();
-    }
+    if (!pageButton)
+        throw std::invalid_argument(
+            fmt::format("A tutorial points at the page {}, which has no button.", menuScreenType));
 
     ShowHint(hintTextID);
     Node& target = pageButton->GetNode();
