@@ -1,10 +1,16 @@
 #include "core/SceneManagerHelper.h"
+#include "data/campaign/BattleManager.h"
+#include "data/dice/DieManager.h"
+#include "data/records/LevelData.h"
 #include "engine/render/Display.h"
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Screen.h"
 #include "playtest/driver/Driver.h"
+#include "screens/world/WorldScreen.h"
+#include "shop/offers/SpecialOffersManager.h"
+#include "ui/windows/WindowController.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -86,6 +92,42 @@ void LevelMap(const Driver& game) {
     game.Wait(2);
 }
 
+void SecondLevelMap(const Driver& game) {
+    BattleManager::Instance()->UnlockWorld(1);
+    WorldScreen::Instance()->OpenWorldSelection();
+    game.TapWhenReady("NextWorld");
+    game.Wait(1);
+    LevelMap(game);
+}
+
+/// As the menu shows it on the way back from the first level, won.
+void Summary(const Driver& game) {
+    LevelData& level = *BattleManager::Instance()->GetLevelData(0, 1);
+    level.Complete();
+    WorldScreen::Instance()->OpenSummary({GameResult::Win, level, {}, {}, 20, true});
+    game.Wait(3);
+}
+
+void DieInfo(const Driver& game) {
+    WindowController::Instance()->ShowDieWallsInfo(*DieManager::Instance()->DieList().front());
+    game.Wait(2);
+}
+
+void Glossary(const Driver& game) {
+    game.TapWhenReady("SettingsButton");
+    game.TapWhenReady("Glossary");
+    game.Wait(2);
+}
+
+void OfferPopup(const Driver& game) {
+    auto& offers = *SpecialOffersManager::Instance();
+    auto all = offers.AllSpecialOffers();
+    SpecialOffer& offer = **std::ranges::find_if(all, [](const auto& each) { return each->Id() == "hot_anvil"; });
+    offers.DebugUnlockOffer(offer);
+    WindowController::Instance()->Show_SpecialOfferWindow(offer);
+    game.Wait(2);
+}
+
 void Windows(const Driver& game) {
     for (const char* button : {"SpellbookButton", "SettingsButton"}) {
         game.TapWhenReady(button);
@@ -116,6 +158,11 @@ BENCHMARK_CAPTURE(Frames, shop, Shop)->Iterations(1)->Unit(benchmark::kMilliseco
 BENCHMARK_CAPTURE(Frames, dice_page, DicePage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, hero_page, HeroPage)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, level_map, LevelMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, second_level_map, SecondLevelMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, summary, Summary)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, die_info, DieInfo)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, glossary, Glossary)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frames, offer_popup, OfferPopup)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, windows, Windows)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, chest, Chest)->Iterations(1)->Unit(benchmark::kMillisecond);
 

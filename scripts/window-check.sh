@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Starts the real program on the current X display and answers the age gate with the mouse. It passes when the answer
-# has reached the save and the game has ended cleanly.
+# has reached the save, a second copy on the same data has said in a message box why it cannot start and has failed,
+# and the game has ended cleanly.
 set -euo pipefail
 program="$1"
 data="$(mktemp -d)"
-trap 'kill "${game:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
+trap 'kill "${game:-}" "${second:-}" 2>/dev/null || true; rm -rf "$data"' EXIT
 
 SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" 2>"$data/log" &
 game=$!
@@ -25,6 +26,27 @@ for _ in $(seq 30); do
     ! accepted || break
 done
 accepted || { echo "The age gate did not take the clicks." >&2; cat "$data/log" >&2; exit 1; }
+
+# The message box names its window in a way that `xdotool search --name` does not match.
+message_box() {
+    for candidate in $(xdotool search --classname '.*'); do
+        if [ "$candidate" != "$window" ] && [ "$(xdotool getwindowname "$candidate")" = Kestrun ]; then
+            echo "$candidate"
+        fi
+    done
+}
+SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" 2>"$data/second" &
+second=$!
+for _ in $(seq 100); do
+    box="$(message_box)"
+    [ -z "$box" ] || break
+    sleep 0.2
+done
+[ -n "$box" ] || { echo "A second copy showed no message box." >&2; cat "$data/second" >&2; exit 1; }
+sleep 0.5
+xdotool key --window "$box" Return
+if wait "$second"; then echo "A second copy did not fail." >&2; exit 1; fi
+grep -q 'already running' "$data/second" || { echo "A second copy did not say why it failed." >&2; exit 1; }
 
 kill -TERM "$game"
 wait "$game"

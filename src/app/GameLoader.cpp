@@ -93,10 +93,12 @@ void GameLoader::StartLoadMenuScene() {
     sceneLoadOp->allowActivation = false;
 }
 
-// The menu replaces the loader's own scene, so this never returns: what must follow listens to `OnCompleted`.
+// The menu replaces the loader's own scene, so this never returns: what must follow listens to `OnCompleted`. The
+// loading screen stays a little longer, over the menu.
 Routine GameLoader::AwaitLoadMenuScene() {
     sceneLoadOp->OnCompleted.AddListener(
         [] { SpecialOffersManager::Instance()->TryTrigger(OfferTriggerIds::Rotating); });
+    loadingScreenUI->Outlast(sceneLoadOp);
     sceneLoadOp->allowActivation = true;
     co_await WaitUntil([this] { return sceneLoadOp->isDone; });
 }

@@ -1,6 +1,7 @@
 #include "app/LoadingScreenUI.h"
 
 #include "core/SceneManagerHelper.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/tween/Tween.h"
 
 namespace Kestrun {
@@ -30,6 +31,22 @@ void LoadingScreenUI::SetProgress(float value, bool animate) {
         progressBarFill->SetFillAmount(value);
         ShowPercentage();
     }
+}
+
+void LoadingScreenUI::Outlast(std::shared_ptr<SceneLoad> load) {
+    GetNode().KeepAcrossScenes();
+    layer->SetSortingOrder(outlastingSortingOrder);
+    StartRoutine(LeaveOncePicturesAreMade(std::move(load)));
+}
+
+Routine LoadingScreenUI::LeaveOncePicturesAreMade(std::shared_ptr<SceneLoad> load) {
+    // A slow device shows the scene with stand-ins rather than keep the player waiting.
+    constexpr double PatienceSeconds = 1;
+    co_await WaitUntil([load] { return load->isDone; });
+    // By now the scene's first frame has asked for its pictures.
+    const double giveUpAt = Time::Now() + PatienceSeconds;
+    co_await WaitUntil([giveUpAt] { return !SpriteCache::Shared().IsRasterising() || Time::Now() > giveUpAt; });
+    GetNode().Destroy();
 }
 
 void LoadingScreenUI::ShowPercentage() {

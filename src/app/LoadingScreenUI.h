@@ -1,8 +1,12 @@
 #pragma once
 
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/graphics/Canvas.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "utility/Prelude.h"
+
+#include <memory>
 
 namespace Kestrun {
 
@@ -11,15 +15,21 @@ class LoadingScreenUI final : public Component {
 public:
     void ResetProgress();
     void SetProgress(float value, bool animate);
+    /// Stays over the scene that `load` brings, which replaces its own, until the pictures of that scene's first frame
+    /// are made, so that the player never sees its texts on bare ground; then it goes.
+    void Outlast(std::shared_ptr<SceneLoad> load);
 
     Ref<Image> progressBarFill;
     Ref<Text> progressText;
+    Ref<Canvas> layer;
+    int outlastingSortingOrder = 0;
 
 private:
     void OnCreate() override { ResetProgress(); }
     void OnEnable() override;
     void OnDisable() override;
     void ShowPercentage();
+    Routine LeaveOncePicturesAreMade(std::shared_ptr<SceneLoad> load);
 };
 
 LoadingScreenUI& BuildLoadingScreen(Node& parent);

@@ -2,6 +2,7 @@
 #include "engine/audio/SdlAudioDevice.h"
 #include "engine/input/SystemEvents.h"
 #include "engine/render/Display.h"
+#include "engine/render/Video.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/ResourceList.h"
 #include "utility/Prelude.h"
@@ -46,10 +47,12 @@ int Main(int argc, char** argv) {
         options.parse(argc, argv);
         Play(std::move(settings));
         return EXIT_SUCCESS;
-    } catch (const CLI::Success& helpOrVersion) {
-        return options.exit(helpOrVersion);
+    } catch (const CLI::ParseError& helpVersionOrMistake) {
+        return options.exit(helpVersionOrMistake);
     } catch (const std::exception& error) {
+        // Started from a desktop's menu, the player sees no terminal.
         Log::Error("{}", error.what());
+        ShowErrorMessage(GameName, error.what());
         return EXIT_FAILURE;
     }
 }

@@ -6,7 +6,6 @@
 #include "shop/ShopEvents.h"
 #include "shop/store/StoreManager.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -26,8 +25,6 @@ CurrencyData& BalanceOf(CurrencyType type) {
 
 void ShopManager::Init() {
     Manager::Init();
-    lifetimeSubscriptions += StoreManager::OnPurchaseFinished.Subscribe(
-        [this](const std::string& id, bool completed) { HandlePurchaseFinished(id, completed); });
     lifetimeSubscriptions += Havlo::ApplicationEvents::ApplicationPaused().Subscribe([this](bool paused) {
         if (!paused)
             RecalculateAdTime();
@@ -87,10 +84,14 @@ void ShopManager::MakePurchase(const std::string& shopId, Action onSuccess) {
         LogWarning("Shop offer \"{}\" is not IAP!", shopId);
         return;
     }
-    purchaseSuccessCallback = std::move(onSuccess);
-    callbackShopId = shopId;
-    pendingPurchases.push_back(shopId);
-    StoreManager::Instance()->Purchase(shopId);
+    // Each purchase carries its own callback, for the store may have several open and answer them in any order. The
+    // answer lets go of it, whatever the store does with the rest.
+    StoreManager::Instance()->Purchase(
+        shopId, [self = Ref(*this), shopId, onSuccess = std::move(onSuccess)](bool completed) mutable {
+            Action callback = std::exchange(onSuccess, {});
+            if (self && completed)
+                self->HandlePurchaseCompleted(shopId, std::move(callback));
+        });
 }
 
 const ContentShop::ParsedOffer* ShopManager::FindRow(const std::string& shopId) const {
@@ -100,19 +101,15 @@ const ContentShop::ParsedOffer* ShopManager::FindRow(const std::string& shopId) 
     return row;
 }
 
-void ShopManager::HandlePurchaseFinished(const std::string& shopId, bool completed) {
-    const auto pending = std::ranges::find(pendingPurchases, shopId);
-    if (pending == pendingPurchases.end())
-        return;
-    pendingPurchases.erase(pending);
-    const auto* row = completed ? FindRow(shopId) : nullptr;
+void ShopManager::HandlePurchaseCompleted(const std::string& shopId, Action onSuccess) {
+    const auto* row = FindRow(shopId);
     if (!row)
         return;
 
     Log("{} was purchased!", shopId);
     // The player has paid, so nothing that goes wrong on a screen may stop the grant.
-    if (shopId == callbackShopId && purchaseSuccessCallback)
-        Guarded(std::exchange(purchaseSuccessCallback, {}));
+    if (onSuccess)
+        Guarded(onSuccess);
     AwardPurchaseRewards(*row);
     OnPurchaseEvent.Raise();
 }

@@ -7,7 +7,6 @@
 
 #include <functional>
 #include <string>
-#include <vector>
 
 namespace Kestrun::Shop {
 
@@ -61,16 +60,12 @@ private:
     static void SaveAndAnnounce(CurrencyType type, int amount);
 
     const ContentShop::ParsedOffer* FindRow(const std::string& shopId) const;
-    void HandlePurchaseFinished(const std::string& shopId, bool completed);
+    void HandlePurchaseCompleted(const std::string& shopId, Action onSuccess);
     void AwardPurchaseRewards(const ContentShop::ParsedOffer& row);
     void AwardCurrency(CurrencyType type, int amount);
 
     void ClaimAdReward();
 
-    /// The shop ids whose notice from the store is still to come.
-    std::vector<std::string> pendingPurchases;
-    Action purchaseSuccessCallback;
-    std::string callbackShopId;
     RoutineHandle nextAdTimeCheck;
 };
 

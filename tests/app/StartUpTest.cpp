@@ -8,16 +8,23 @@
 #include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/net/Http.h"
+#include "engine/render/Display.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/storage/Files.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/LocalRemoteConfigService.h"
 #include "playtest/driver/Driver.h"
+#include "playtest/hands/Sight.h"
 #include "shop/ShopEvents.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "support/engine/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace Kestrun {
 namespace {
@@ -172,6 +179,27 @@ TEST_F(StartUpTest, TheStarterPackIsAskedForBeforeTheMenuExistsAndTheRotatingOff
     game->ReachMenu();
     game->Wait(1);
     EXPECT_THAT(events, ElementsAre("end_dice_tutorial before", "rotating in the menu", "menu starts"));
+}
+
+TEST_F(StartUpTest, AReturningPlayerSeesTheMenuOnlyOnceItsPicturesAreMade) {
+    Launch();
+    game->ReachMenu();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Launch([] {
+        Application::Current().Provide<Display>(
+            std::make_unique<Display>(Display::Windowed{.title = "Returning", .size = {270, 480}}));
+    });
+    bool menuShown = false;
+    for (int frame = 0; frame < 600 && !menuShown; ++frame) {
+        // At the pace of the real game, as the other threads make the pictures in their own time.
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        Playtest::Driver::App().Step();
+        const Playtest::Sight sight;
+        const Node* tab = sight.Find("ShopTab");
+        menuShown = tab && !sight.IsCovered(*tab);
+    }
+    ASSERT_TRUE(menuShown);
+    EXPECT_FALSE(SpriteCache::Shared().IsRasterising()) << "The menu shows with stand-ins for its pictures";
 }
 
 } // namespace

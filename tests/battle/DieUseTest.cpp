@@ -104,6 +104,23 @@ TEST_F(DieUseTest, ALethalCounterStopsTheDieBeforeItHits) {
     EXPECT_THAT(EnemyHealths(), ElementsAre(9, 9));
 }
 
+TEST_F(DieUseTest, AnEnemyThatFallsToItsOwnThornsStrikesNoMore) {
+    Encounter({Foe("a", 9),
+               Foe("bramble", 2)
+                   .Passive(Effect::Thorny, {"3"})
+                   .Passive(Effect::ToxicBlast, {"4", "5"})
+                   .Rolls(Side(Damage, 6)),
+               Foe("c", 9)});
+    Begin();
+    Give<DazedEffect>(Enemy(1), 100, 1);
+    EndTurn();
+
+    // Felled to -1 by its thorns, it stays short of the blast's overkill: its own blow would have taken it to -7.
+    EXPECT_THAT(EnemyIDs(), ElementsAre("a", "c"));
+    EXPECT_FALSE(Enemy(0).HasEffect(Effect::Venom));
+    EXPECT_EQ(Hero().Health(), 20);
+}
+
 TEST_F(DieUseTest, ADazedUserMayTurnTheDieOnItself) {
     HeroDice({Side(Damage, 3), Side(Damage, 4)});
     Begin();

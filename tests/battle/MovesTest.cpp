@@ -169,6 +169,33 @@ TEST_F(MovesTest, APreviewSumsUncappedChangesAndChangesNothing) {
     EXPECT_FALSE(recorded.preview);
 }
 
+TEST_F(MovesTest, ACrippledHeroIsShownTheHealthThatEachDieReallyTakes) {
+    // Crippled charges what the side costs once the die is done: nothing after a Momentum or a cleanse.
+    HeroDice({Side(Damage, 3).Then(BuffMomentum).With(DieActionKeyword::Self).Costs(2),
+              Side(Heal, 2).Then(Cleanse).OnSelf().Costs(2), Side(Damage).Costs(2)});
+    Begin();
+    Hero().SetHealth(15, false);
+    Give<CrippledEffect>(Hero(), 1);
+    Give<MarkEffect>(Hero(), 1);
+    const auto previewOnHero = [this](int die, const Target& target) {
+        Battle().BeginDrag(HeroDie(die));
+        Battle().ShowTargetActionResult(target);
+        const EntityChange change = Previewed(Hero());
+        Battle().HideDieUseResult();
+        return std::tuple(change.healthChange, change.staminaChange);
+    };
+
+    EXPECT_EQ(previewOnHero(0, Enemy()), std::tuple(0, -2));
+    EXPECT_EQ(previewOnHero(1, Hero()), std::tuple(2, -2));
+    EXPECT_EQ(previewOnHero(2, Enemy()), std::tuple(-3, -2));
+    Use(0, Enemy());
+    EXPECT_EQ(Hero().Health(), 15);
+    Use(2, Enemy());
+    EXPECT_EQ(Hero().Health(), 12);
+    Use(1, Hero());
+    EXPECT_EQ(std::tuple(Hero().Health(), Hero().Stamina()), std::tuple(14, 0));
+}
+
 TEST_F(MovesTest, ASpellTakesItsChargeOnlyWhenItIsReallyCast) {
     HeroRow().heroMana = 1;
     Begin();

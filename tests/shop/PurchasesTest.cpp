@@ -12,6 +12,16 @@ using namespace testing;
 
 namespace {
 
+/// A store that keeps every checkout open until the test answers it, in any order.
+class OpenCheckouts final : public Platform::IStore {
+public:
+    void Initialize(std::vector<Platform::StoreProduct>) override {}
+    std::string PriceText(std::string_view) const override { return "$1.00"; }
+    void Purchase(std::string_view, Done done) override { open.push_back(std::move(done)); }
+
+    std::vector<Done> open;
+};
+
 class PurchasesTest : public ShopTest {
 protected:
     PurchasesTest() {
@@ -87,6 +97,34 @@ TEST_F(PurchasesTest, PurchasesRefusedDuringACheckoutDoNotLoseTheOneThatIsPaid) 
 
     EXPECT_EQ(Hard(), 110);
     EXPECT_FALSE(Store().Checkout());
+}
+
+TEST_F(PurchasesTest, EachPurchaseHearsItsOwnAnswerOnceWhateverTheOrder) {
+    AddRow("hard_1").hard_amount = 1000;
+    auto& store = App().Provide<Platform::IStore>(std::make_unique<OpenCheckouts>());
+    Start();
+    std::vector<std::string> calls;
+    for (const char* call : {"first", "second"})
+        Shop().MakePurchase("hard_0", [&calls, call] { calls.emplace_back(call); });
+    Shop().MakePurchase("hard_1", [&calls] { calls.emplace_back("third"); });
+    ASSERT_EQ(store.open.size(), 3u);
+
+    store.open[2](true);
+    store.open[0](false);
+    store.open[1](true);
+
+    EXPECT_THAT(calls, ElementsAre("third", "second"));
+    EXPECT_EQ(Hard(), 1110);
+}
+
+TEST_F(PurchasesTest, AnUnpaidPurchaseLetsGoOfItsCallback) {
+    Start();
+    const auto screen = std::make_shared<int>();
+    Shop().MakePurchase("hard_0", [screen] { ADD_FAILURE(); });
+    Store().Cancel();
+    Settle();
+
+    EXPECT_EQ(screen.use_count(), 1);
 }
 
 TEST_F(PurchasesTest, AScreenThatHasGoneDoesNotBreakOffTheGrant) {

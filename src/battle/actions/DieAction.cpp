@@ -38,8 +38,13 @@ EntityChange DieAction::ExpectedDamageToTarget(int damage, bool trueDamage) cons
     if (!targetEntity)
         return {};
 
-    const auto loss = targetEntity->ExpectedDamageResult(damage, trueDamage);
-    return {.healthChange = loss.health.valueChange, .shieldChange = loss.shield.valueChange};
+    return targetEntity->ExpectedDamageChange(damage, trueDamage);
+}
+
+int DieAction::StaminaPaidByTarget() const {
+    if (!targetEntity || targetEntity != sourceEntity || !sourceDie)
+        return 0;
+    return -targetEntity->ExpectedStaminaDrainValue(sourceDie->RolledSide().StaminaCost());
 }
 
 EntityEffectType DieAction::GetAssociatedEffectType(DieActionType type) {

@@ -73,6 +73,8 @@ protected:
     /// The target combatant's effect of this type. Null without either.
     std::shared_ptr<EntityEffect> TargetEffect(EntityEffectType type) const;
     EntityChange ExpectedDamageToTarget(int damage, bool trueDamage = false) const;
+    /// What paying for the die takes from the target before the action runs. Only the die's user pays.
+    int StaminaPaidByTarget() const;
 
 private:
     Ref<GameplayDie> sourceDie;

@@ -27,6 +27,11 @@ void DamageStaminaAction::Execute() {
         TargetEntity()->DrainStamina(ActionValue());
 }
 
+EntityChange DamageStaminaAction::ExpectedTargetChange() const {
+    return HasTargetEntity() ? EntityChange{.staminaChange = TargetEntity()->ExpectedStaminaDrainValue(ActionValue())}
+                             : EntityChange{};
+}
+
 void DoubleVenomAction::Execute() {
     DoubleEffect(TargetEntity(), EntityEffectType::Venom);
 }

@@ -10,7 +10,8 @@ public:
     using TypedAction::TypedAction;
 
     void Execute() override;
-    EntityChange ExpectedTargetChange() const override { return {.staminaChange = -ActionValue()}; }
+    /// No more than the target has.
+    EntityChange ExpectedTargetChange() const override;
 };
 
 /// Doubles the target's venom.

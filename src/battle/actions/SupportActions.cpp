@@ -38,7 +38,8 @@ void RestoreStaminaAction::Execute() {
 EntityChange RestoreStaminaAction::ExpectedTargetChange() const {
     if (!HasTargetEntity())
         return {};
-    return {.staminaChange = TargetEntity()->ExpectedStaminaGainValue(StaminaToRestore(), IgnoreStaminaLimit())};
+    return {.staminaChange = TargetEntity()->ExpectedStaminaGainValue(StaminaToRestore(), IgnoreStaminaLimit(),
+                                                                      StaminaPaidByTarget())};
 }
 
 void RegenManaAction::Execute() {
@@ -73,8 +74,12 @@ EntityChange TransfusionAction::ExpectedTargetChange() const {
     if (!HasTargetEntity())
         return {};
 
-    const int amount = MissingStamina() + SourceDie()->RolledSide().StaminaCost();
-    return {.healthChange = -amount, .staminaChange = TargetEntity()->ExpectedStaminaGainValue(amount)};
+    // Paying for the die leaves that much more stamina missing. The stamina is full again before the blood is taken,
+    // so the yellow stance has nothing to give back.
+    const int paid = StaminaPaidByTarget();
+    const int amount = MissingStamina() + paid;
+    return {.healthChange = TargetEntity()->ExpectedDamageResult(amount, /*trueDamage=*/true).health.valueChange,
+            .staminaChange = TargetEntity()->ExpectedStaminaGainValue(amount, false, paid)};
 }
 
 void ExertAction::Execute() {
@@ -90,7 +95,7 @@ EntityChange ExertAction::ExpectedTargetChange() const {
     if (!HasTargetEntity())
         return {};
 
-    const int amount = TargetEntity()->Stamina() - SourceDie()->RolledSide().StaminaCost();
+    const int amount = TargetEntity()->Stamina() - StaminaPaidByTarget();
     return TargetEntity()->ExpectedHealResult(amount) + EntityChange{.staminaChange = -amount};
 }
 

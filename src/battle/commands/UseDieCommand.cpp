@@ -167,11 +167,10 @@ UseDieCommand::Outcome UseDieCommand::ResolveAttack(const std::shared_ptr<DieAct
     GameplayEntity& user = *sourceEntity;
     if (&target != &user)
         Retaliate(target.GetEffect(EntityEffectType::Counter), action, user);
-    if (user.Health() <= 0)
+    if (!user.IsStanding())
         return Outcome::UserFell;
-    if (user.IsAlive())
-        Retaliate(target.GetEffect(EntityEffectType::Thorny), action, user);
-    if (!user.IsAlive())
+    Retaliate(target.GetEffect(EntityEffectType::Thorny), action, user);
+    if (!user.IsStanding())
         return Outcome::Done;
 
     if (target.GetResultDodgeEffect())

@@ -23,8 +23,8 @@ void EntityStamina::GainStamina(int gainValue, bool ignoreMax) {
     SetStamina(currentStamina + gainValue, ignoreMax);
 }
 
-int EntityStamina::ExpectedStaminaGainValue(int gainValue, bool ignoreMax) const {
-    return ignoreMax ? gainValue : std::min(gainValue, std::max(0, maxStamina - currentStamina));
+int EntityStamina::ExpectedStaminaGainValue(int gainValue, bool ignoreMax, int staminaSpentFirst) const {
+    return ignoreMax ? gainValue : std::min(gainValue, std::max(0, maxStamina - currentStamina + staminaSpentFirst));
 }
 
 int EntityStamina::ExpectedStaminaDrainValue(int drainValue) const {

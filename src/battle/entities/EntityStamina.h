@@ -21,7 +21,8 @@ public:
     void SetStamina(int setValue, bool ignoreMax);
     void DrainStamina(int drainValue);
     void GainStamina(int gainValue, bool ignoreMax);
-    int ExpectedStaminaGainValue(int gainValue, bool ignoreMax) const;
+    /// As if `staminaSpentFirst` had been paid before the gain.
+    int ExpectedStaminaGainValue(int gainValue, bool ignoreMax, int staminaSpentFirst = 0) const;
     /// 0 or negative.
     int ExpectedStaminaDrainValue(int drainValue) const;
 

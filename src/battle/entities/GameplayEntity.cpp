@@ -3,6 +3,7 @@
 #include "battle/GameplayEvents.h"
 #include "battle/dice/GameplayDie.h"
 #include "battle/effects/RemoveShield.h"
+#include "battle/effects/StanceEffects.h"
 #include "battle/effects/buffs/LastingBuffs.h"
 #include "battle/effects/debuffs/ShackleEffect.h"
 #include "battle/effects/debuffs/TimedDebuffs.h"
@@ -67,6 +68,14 @@ GameplayEntity::HealthChangeInfo GameplayEntity::ExpectedDamageResult(int damage
                       : entityHealth.ExpectedDamageResult(damageValue);
 }
 
+EntityChange GameplayEntity::ExpectedDamageChange(int damageValue, bool trueDamage) const {
+    const HealthChangeInfo loss = ExpectedDamageResult(damageValue, trueDamage);
+    EntityChange change{.healthChange = loss.health.valueChange, .shieldChange = loss.shield.valueChange};
+    if (const auto yellow = GetEffect<YellowStanceEffect>(EntityEffectType::Stance2); yellow && loss.TotalDamage() > 0)
+        change.AddStaminaChange(ExpectedStaminaGainValue(yellow->StaminaRestoredOnDamage()));
+    return change;
+}
+
 int GameplayEntity::AfterMold(int gain) const {
     const auto mold = GetEffect<MoldEffect>(EntityEffectType::Mold);
     return mold ? mold->ModifyHeal(gain) : gain;
@@ -92,7 +101,7 @@ void GameplayEntity::GainStamina(int gainValue, bool ignoreMax) {
     entityStamina.GainStamina(ExpectedStaminaGainValue(gainValue, ignoreMax), ignoreMax);
 }
 
-int GameplayEntity::ExpectedStaminaGainValue(int gainValue, bool ignoreMax) const {
+int GameplayEntity::ExpectedStaminaGainValue(int gainValue, bool ignoreMax, int staminaSpentFirst) const {
     if (HasEffect(EntityEffectType::ShortBreath))
         return 0;
     gainValue += EffectValue(EntityEffectType::DeepBreath);
@@ -100,7 +109,7 @@ int GameplayEntity::ExpectedStaminaGainValue(int gainValue, bool ignoreMax) cons
         const float kept = 1.f - ContentConstants::Instance().ExhaustedValuePercent();
         gainValue = FloorToInt(kept * static_cast<float>(gainValue));
     }
-    return entityStamina.ExpectedStaminaGainValue(gainValue, ignoreMax);
+    return entityStamina.ExpectedStaminaGainValue(gainValue, ignoreMax, staminaSpentFirst);
 }
 
 std::shared_ptr<EntityEffect> GameplayEntity::FindEffect(EntityEffectType type) const {
@@ -128,7 +137,7 @@ void GameplayEntity::AddEffect(std::shared_ptr<EntityEffect> effect) {
         RemoveEffect(EntityEffectType::Protection);
         return;
     }
-    if (purpose == EntityEffectPurpose::Buff && HasEffect(EntityEffectType::Stance1))
+    if (purpose == EntityEffectPurpose::Buff && RefusesBuffs())
         return;
 
     if (const auto existing = FindEffect(effect->Type())) {

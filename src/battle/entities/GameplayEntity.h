@@ -56,6 +56,10 @@ public:
     bool IsAlive() const { return state == EntityState::Alive; }
     bool IsDead() const { return state == EntityState::Dead; }
     bool IsReviving() const { return state == EntityState::Reviving; }
+    /// Alive with health left. Until an enemy's death is settled only its health tells that it has fallen.
+    bool IsStanding() const { return IsAlive() && Health() > 0; }
+    /// In the white stance no buff takes.
+    bool RefusesBuffs() const { return HasEffect(EntityEffectType::Stance1); }
     /// Taken off the field in this frame. One that fled or transformed is gone although it is still alive.
     bool IsGone() const { return GetNode().IsDoomed(); }
 
@@ -76,6 +80,8 @@ public:
     /// True damage passes the shield by. A negative value applies nothing.
     HealthChangeInfo ApplyDamage(int damageValue, DamageSource damageSource, bool trueDamage = false);
     HealthChangeInfo ExpectedDamageResult(int damageValue, bool trueDamage = false) const;
+    /// The health and shield that a damage would take, and the stamina that the yellow stance gives back for it.
+    EntityChange ExpectedDamageChange(int damageValue, bool trueDamage = false) const;
     void ApplyHeal(int healValue);
     /// Not capped at the maximum.
     EntityChange ExpectedHealResult(int healValue) const;
@@ -92,7 +98,8 @@ public:
     float StaminaPercent() const { return entityStamina.StaminaPercent(); }
 
     void GainStamina(int gainValue, bool ignoreMax = false);
-    int ExpectedStaminaGainValue(int gainValue, bool ignoreMax = false) const;
+    /// As if `staminaSpentFirst` had been paid before the gain.
+    int ExpectedStaminaGainValue(int gainValue, bool ignoreMax = false, int staminaSpentFirst = 0) const;
     void DrainStamina(int drainValue) { entityStamina.DrainStamina(drainValue); }
     /// 0 or negative.
     int ExpectedStaminaDrainValue(int drainValue) const { return entityStamina.ExpectedStaminaDrainValue(drainValue); }

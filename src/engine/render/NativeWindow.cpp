@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <stdexcept>
-#include <string_view>
 #include <utility>
 
 namespace Engine {
@@ -57,21 +56,9 @@ Pixels SizeForDesktop() {
 
 } // namespace
 
-NativeWindow::Video::Video() {
+NativeWindow::NativeWindow(const std::string& title, Pixels size) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        Fail();
-    // Where it finds no desktop, SDL falls back on this driver without a word.
-    if (std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen" && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
-        Log::Warning("There is no display to open a window on, so the game runs unseen");
-}
-
-NativeWindow::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-NativeWindow::NativeWindow(const std::string& title, Pixels size) {
     size = glm::max(size == Pixels(0) ? SizeForDesktop() : size, SmallestWindow);
     window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Sdl.h"
+#include "engine/render/Video.h"
 #include "engine/render/Viewport.h"
 
 #include <cstddef>
@@ -16,7 +17,8 @@ namespace Engine {
 /// The desktop window, and the copies of textures that its graphics card holds.
 class NativeWindow {
 public:
-    /// A `size` of zero fits the desktop. Throws std::runtime_error if no window can be opened.
+    /// A `size` of zero fits the desktop. Throws `std::runtime_error` if no window can be opened, also where there is
+    /// no display and `SDL_VIDEODRIVER` does not ask for a driver that shows nothing.
     NativeWindow(const std::string& title, Pixels size);
     ~NativeWindow();
     NativeWindow(const NativeWindow&) = delete;
@@ -37,11 +39,6 @@ public:
     std::size_t TextureBytes() const;
 
 private:
-    struct Video {
-        Video();
-        ~Video();
-    };
-
     struct Upload {
         std::weak_ptr<const void> original;
         Sdl::Owned<SDL_Texture> copy;

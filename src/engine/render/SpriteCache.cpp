@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace Engine {
@@ -18,12 +19,11 @@ constexpr float LongestRaster = 2800.f;
 /// Backdrops are not oversampled: they are soft, and slow to rasterise.
 constexpr float LongestOversampled = 1000.f;
 
-/// Only rasters up to this long are made within a frame, and only until the allowance is spent, so that a frame that
-/// shows new pictures still takes under 2 ms. A small picture can take a few milliseconds, and a large one up to 20
-/// even as a draft, as the whole picture is read each time: drafts are made in the background too, queued ahead of
-/// the rasters that they stand in for.
+/// A raster takes from a few hundred microseconds for a small picture to 20 ms for a large one, even as a draft, as the
+/// whole picture is read each time. With other threads at hand none is made within a frame, so that a frame that shows
+/// new pictures costs no more than any other; a large one has a draft queued ahead of it, and a small one, which is
+/// soon ready, shows nothing until then.
 constexpr int LongestSmall = 192;
-constexpr auto FrameAllowance = std::chrono::microseconds(800);
 constexpr float DraftSide = 64.f;
 
 bool IsSmall(int step) {
@@ -78,9 +78,7 @@ Texture& SpriteCache::Raster(Picture& picture, float pixelsPerUnit, bool gray) {
             return Use(raster);
     }
 
-    if (!workers || (IsSmall(order.step) && spentThisFrame < FrameAllowance && !IsQueued(order)))
-        return RasteriseNow(order);
-    return StandInFor(order);
+    return workers ? StandInFor(order) : Keep(order, order.Rasterise());
 }
 
 bool SpriteCache::IsQueued(const Order& order) const {
@@ -98,13 +96,6 @@ Bitmap SpriteCache::Order::Rasterise() const {
     if (gray)
         bitmap.TurnGray();
     return bitmap;
-}
-
-Texture& SpriteCache::RasteriseNow(const Order& order) {
-    const auto start = std::chrono::steady_clock::now();
-    Texture& texture = Keep(order, order.Rasterise());
-    spentThisFrame += std::chrono::steady_clock::now() - start;
-    return texture;
 }
 
 Texture& SpriteCache::StandInFor(const Order& order) {
@@ -131,7 +122,6 @@ Texture& SpriteCache::Use(Picture::Raster& raster) const {
 }
 
 void SpriteCache::BeginFrame() {
-    spentThisFrame = {};
     for (Job& job : jobs) {
         if (job.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
             Keep(job.order, job.bitmap.get());

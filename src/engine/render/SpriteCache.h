@@ -5,7 +5,6 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
-#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -34,8 +33,8 @@ public:
     /// A raster that is sharp when one unit of the picture covers so many pixels. It lives until `BeginFrame`.
     Texture& Raster(Picture& picture, float pixelsPerUnit, bool gray);
 
-    /// From now on a frame spends under a millisecond on rasters, and other threads make the rest. Until one is ready,
-    /// `Raster` gives another size of the picture, a blurred draft of a large one, or nothing visible.
+    /// From now on other threads make the rasters, and a frame spends no time on them. Until one is ready, `Raster`
+    /// gives another size of the picture, a blurred draft of a large one, or nothing visible.
     void RasteriseInBackground() {
         if (!workers)
             workers.emplace();
@@ -45,6 +44,8 @@ public:
     void BeginFrame();
 
     std::size_t Bytes() const { return bytes; }
+    /// Whether a raster that was asked for is still on its way, so that a picture shows as a stand-in.
+    bool IsRasterising() const { return !jobs.empty(); }
 
 private:
     /// One size of a picture, in colour or gray.
@@ -64,7 +65,6 @@ private:
 
     bool IsQueued(const Order& order) const;
     void Queue(const Order& order);
-    Texture& RasteriseNow(const Order& order);
     Texture& StandInFor(const Order& order);
     Texture& Keep(const Order& order, Bitmap bitmap);
     Texture& Use(Picture::Raster& raster) const;
@@ -77,7 +77,6 @@ private:
     std::uint64_t frame = 0;
     std::unordered_map<std::string, std::optional<Picture>> pictures;
 
-    std::chrono::steady_clock::duration spentThisFrame{};
     Texture nothing{Bitmap({1, 1})};
     std::vector<Job> jobs;
     // Last, so that its threads end before the pictures that they read.

@@ -40,6 +40,30 @@ void SyncFolder(const fs::path& path) {
         ::fsync(folder.Number());
 }
 
+/// The steps, in this order: write the new bytes beside the file and sync them, move the file to `previous` if asked,
+/// move the new bytes into its place, and sync the folder.
+std::error_code ReplaceInSteps(const fs::path& file, std::string_view bytes, Access access, const fs::path* previous) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        return error;
+
+    const fs::path temporary = fs::path(file) += ".tmp";
+    error = WriteToDisk(temporary, bytes, access);
+    // The previous copy is worth less than the save: where it cannot be replaced, the older one stays.
+    if (!error && previous)
+        ::rename(file.c_str(), previous->c_str());
+    if (!error)
+        fs::rename(temporary, file, error);
+    if (error) {
+        ::unlink(temporary.c_str());
+        return error;
+    }
+    SyncFolder(folder);
+    return {};
+}
+
 } // namespace
 
 std::optional<std::string> Read(const fs::path& file) {
@@ -77,22 +101,11 @@ std::string ReadAllText(const fs::path& file) {
 }
 
 std::error_code Replace(const fs::path& file, std::string_view bytes, Access access) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error)
-        return error;
+    return ReplaceInSteps(file, bytes, access, nullptr);
+}
 
-    const fs::path temporary = fs::path(file) += ".tmp";
-    error = WriteToDisk(temporary, bytes, access);
-    if (!error)
-        fs::rename(temporary, file, error);
-    if (error) {
-        ::unlink(temporary.c_str());
-        return error;
-    }
-    SyncFolder(folder);
-    return {};
+std::error_code ReplaceKeepingPrevious(const fs::path& file, std::string_view bytes, const fs::path& previous) {
+    return ReplaceInSteps(file, bytes, Access::Default, &previous);
 }
 
 fs::path AsidePath(const fs::path& file) {

@@ -25,6 +25,11 @@ std::string ReadAllText(const std::filesystem::path& file);
 [[nodiscard]] std::error_code Replace(const std::filesystem::path& file, std::string_view bytes,
                                       Access access = Access::Default);
 
+/// As `Replace`, and the file's present bytes become `previous`, where that can be replaced. Whenever the steps are cut
+/// short, either the file holds the old bytes or the new ones, or it is missing and `previous` holds the old ones.
+[[nodiscard]] std::error_code ReplaceKeepingPrevious(const std::filesystem::path& file, std::string_view bytes,
+                                                     const std::filesystem::path& previous);
+
 /// The first of "<file>.damaged-1", "<file>.damaged-2" and so on that is still free, for keeping an unreadable file.
 std::filesystem::path AsidePath(const std::filesystem::path& file);
 

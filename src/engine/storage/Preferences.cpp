@@ -8,27 +8,52 @@
 
 namespace Engine {
 
-Preferences::Preferences(const std::filesystem::path& dataFolder) : file(dataFolder / FileName) {
+Preferences::Preferences(const std::filesystem::path& dataFolder)
+    : file(dataFolder / FileName), previousFile(dataFolder / PreviousFileName) {
     std::error_code error;
     const auto bytes = Files::Read(*file, error);
-    if (error == std::errc::no_such_file_or_directory)
-        return;
-    if (!bytes)
+    if (!bytes && error != std::errc::no_such_file_or_directory)
         throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", file->string(), error.message()));
 
-    auto contents = PreferenceFormat::Read(*bytes);
-    if (contents.isDamaged)
-        KeepDamagedCopy(*bytes);
+    auto contents = bytes ? PreferenceFormat::Read(*bytes) : PreferenceFormat::Contents{.isDamaged = true};
+    if (!contents.isDamaged) {
+        entries = std::move(contents.entries);
+        isFileWhole = true;
+        return;
+    }
+    if (bytes)
+        KeepDamagedCopy(*file, *bytes);
+
+    // The file is damaged, or missing because a save was cut off between its two renames. What it still holds is
+    // newer than the previous file, which gives the rest.
+    if (auto previous = ReadPrevious()) {
+        Log::Warning("What {} lacks is taken from {}", file->filename().string(), previousFile.filename().string());
+        contents.entries.merge(previous->entries);
+    }
     entries = std::move(contents.entries);
-    hasUnsavedChanges = contents.isDamaged;
+    hasUnsavedChanges = bytes || !entries.empty();
 }
 
-void Preferences::KeepDamagedCopy(std::string_view bytes) const {
-    const auto copy = Files::AsidePath(*file);
+std::optional<PreferenceFormat::Contents> Preferences::ReadPrevious() const {
+    std::error_code error;
+    const auto bytes = Files::Read(previousFile, error);
+    if (!bytes) {
+        if (error != std::errc::no_such_file_or_directory)
+            Log::Warning("Cannot read {}: {}", previousFile.string(), error.message());
+        return std::nullopt;
+    }
+    auto contents = PreferenceFormat::Read(*bytes);
+    if (contents.isDamaged)
+        KeepDamagedCopy(previousFile, *bytes);
+    return contents;
+}
+
+void Preferences::KeepDamagedCopy(const std::filesystem::path& damaged, std::string_view bytes) {
+    const auto copy = Files::AsidePath(damaged);
     if (const auto error = Files::Replace(copy, bytes))
         throw std::runtime_error(fmt::format("The saved game {} is damaged, and no copy of it can be kept: {}",
-                                             file->string(), error.message()));
-    Log::Warning("{} is damaged; a copy is kept as {}", file->string(), copy.filename().string());
+                                             damaged.string(), error.message()));
+    Log::Warning("{} is damaged; a copy is kept as {}", damaged.string(), copy.filename().string());
 }
 
 template <class T>
@@ -80,15 +105,26 @@ void Preferences::DeleteKey(std::string_view key) {
 }
 
 void Preferences::DeleteAll() {
-    hasUnsavedChanges |= !entries.empty();
+    hasUnsavedChanges = true;
+    dropsPrevious = true;
     entries.clear();
 }
 
 bool Preferences::Save() {
     if (file && hasUnsavedChanges) {
-        if (const auto error = Files::Replace(*file, PreferenceFormat::Write(entries))) {
+        const auto bytes = PreferenceFormat::Write(entries);
+        // A damaged file was kept aside already, and must not push out the previous one, which may be the only good
+        // copy.
+        const auto error = isFileWhole && !dropsPrevious ? Files::ReplaceKeepingPrevious(*file, bytes, previousFile)
+                                                         : Files::Replace(*file, bytes);
+        if (error) {
             Log::Warning("Cannot save to {}: {}", file->string(), error.message());
             return false;
+        }
+        isFileWhole = true;
+        if (std::exchange(dropsPrevious, false)) {
+            std::error_code ignored;
+            std::filesystem::remove(previousFile, ignored);
         }
     }
     hasUnsavedChanges = false;

@@ -14,12 +14,15 @@ namespace Engine {
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.txt";
+    /// The file as it was before the last save, for when that one cannot be read.
+    static constexpr std::string_view PreviousFileName = "preferences.previous.txt";
 
     /// A store that never touches the disk, for tests and simulations.
     Preferences() = default;
 
-    /// Opens the store of a data folder. Of a damaged file it keeps a copy aside and takes what is still readable.
-    /// Throws `std::runtime_error`, with one line for the player, where going on would overwrite the only copy.
+    /// Opens the store of a data folder. Of a damaged file it keeps a copy aside and takes the previous one instead, or
+    /// if that is no better, what is still readable of the damaged one. Throws `std::runtime_error`, with one line for
+    /// the player, where going on would overwrite the only copy.
     explicit Preferences(const std::filesystem::path& dataFolder);
 
     bool HasKey(std::string_view key) const;
@@ -31,6 +34,7 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string value);
     void DeleteKey(std::string_view key);
+    /// The next save also lets go of the previous file.
     void DeleteAll();
 
     /// Writes the store if it has changed. On failure it logs a warning and returns false; the file stays as it was,
@@ -42,11 +46,16 @@ private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceFormat::Value value);
-    void KeepDamagedCopy(std::string_view bytes) const;
+    std::optional<PreferenceFormat::Contents> ReadPrevious() const;
+    static void KeepDamagedCopy(const std::filesystem::path& damaged, std::string_view bytes);
 
     std::optional<std::filesystem::path> file;
+    std::filesystem::path previousFile;
     PreferenceFormat::Entries entries;
     bool hasUnsavedChanges = false;
+    /// The file holds a whole store, which the next save keeps as the previous file.
+    bool isFileWhole = false;
+    bool dropsPrevious = false;
 };
 
 } // namespace Engine

@@ -55,8 +55,6 @@ void RequestWindow(const AppEvent<SpecialOffer&>& request, SpecialOffer& offer) 
 void SpecialOffersManager::Init() {
     BuildOffers();
     BuildTriggers();
-    lifetimeSubscriptions += StoreManager::OnPurchaseFinished.Subscribe(
-        [this](const std::string& id, bool completed) { HandleSpecialOfferPurchase(id, completed); });
 }
 
 void SpecialOffersManager::BuildOffers() {
@@ -200,7 +198,10 @@ void SpecialOffersManager::MakePurchase(SpecialOffer& offer) {
         return;
     const auto& row = offer.Content();
     if (row.costType != CurrencyType::Hard)
-        StoreManager::Instance()->Purchase(row.bundleId);
+        StoreManager::Instance()->Purchase(row.bundleId, [self = Ref(*this), bundleId = row.bundleId](bool completed) {
+            if (self)
+                self->HandleSpecialOfferPurchase(bundleId, completed);
+        });
     else if (ShopManager::Instance()->TryToPurchase(CurrencyType::Hard, row.hardCost))
         CompletePurchase(offer);
 }

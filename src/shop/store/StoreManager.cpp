@@ -77,18 +77,15 @@ std::string StoreManager::GetPriceText(std::string_view id) const {
     return product ? Store().PriceText(product->id) : std::string();
 }
 
-void StoreManager::Purchase(std::string id) {
+void StoreManager::Purchase(std::string id, Answer answer) {
     const auto* product = FindProduct(id);
-    Store().Purchase(product ? product->id : id, [self = Ref(*this), id](bool completed) {
-        if (self)
-            self->FinishPurchase(id, completed);
+    Store().Purchase(product ? product->id : id, [self = Ref(*this), id, answer = std::move(answer)](bool completed) {
+        if (!self)
+            return;
+        if (completed)
+            Guarded([&] { ReportPurchase(*self->FindProduct(id)); });
+        answer(completed);
     });
-}
-
-void StoreManager::FinishPurchase(const std::string& id, bool completed) const {
-    if (completed)
-        Guarded([&] { ReportPurchase(*FindProduct(id)); });
-    OnPurchaseFinished.Raise(id, completed);
 }
 
 } // namespace Kestrun::Shop

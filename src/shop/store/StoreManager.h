@@ -3,6 +3,7 @@
 #include "core/Manager.h"
 #include "platform/IStore.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,15 +15,16 @@ namespace Kestrun::Shop {
 /// Screens ask it only for prices; they buy through `ShopManager` and `SpecialOffersManager`, which grant the goods.
 class StoreManager final : public Core::Manager<StoreManager> {
 public:
-    /// Exactly once for every `Purchase`, in a later frame: the id that it was given, and whether the player paid.
-    static inline AppEvent<const std::string&, bool> OnPurchaseFinished;
+    /// Whether the player paid.
+    using Answer = std::function<void(bool completed)>;
 
     /// After `SpecialOffersManager::Init`, whose overrides may change what is sold.
     void Init() override;
 
     /// Empty for an id that is not sold for real money.
     std::string GetPriceText(std::string_view id) const;
-    void Purchase(std::string id);
+    /// `answer` runs exactly once, in a later frame, unless the game ends first.
+    void Purchase(std::string id, Answer answer);
 
 private:
     struct Listing {
@@ -33,7 +35,6 @@ private:
     void ListCatalogue();
     void ListSpecialOffers();
     const Platform::StoreProduct* FindProduct(std::string_view id) const;
-    void FinishPurchase(const std::string& id, bool completed) const;
 
     std::vector<Listing> listings;
 };

@@ -77,10 +77,8 @@ struct Support {
     const char* name;
     Side side;
     std::vector<NewEffect> onHero;
-    /// Beyond the cost.
+    /// Beyond the cost, and previewed so.
     EntityChange change;
-    /// Where it is not the change.
-    std::optional<EntityChange> preview;
 };
 
 using SupportTest = EffectsTable<Support>;
@@ -94,7 +92,7 @@ TEST_P(SupportTest, ChangesTheHero) {
     Hero().DrainMana(2);
     GiveAll(Hero(), support.onHero);
 
-    EXPECT_EQ(Aim(HeroDie(0), Hero())->ExpectedTargetChange(), support.preview.value_or(support.change));
+    EXPECT_EQ(Aim(HeroDie(0), Hero())->ExpectedTargetChange(), support.change);
     Use(0, Hero());
 
     EXPECT_EQ((EntityChange{Hero().Health() - 10, Hero().Shield(), Hero().Stamina() - 2, Hero().CurrentMana()}),
@@ -110,18 +108,14 @@ const std::vector<Support> Supports{
     {"HealUnderMold", Side(Heal, 5), {New<MoldEffect>(1)}, {.healthChange = 2}},
     {"Mana", Side(RegenMana, 1), {}, {.manaChange = 1}},
     {"Drain", Side(DrainStamina, 2), {}, {.staminaChange = -2}},
-    {"StaminaUpToTheMaximum", Side(RegenStamina, 9), {}, {.staminaChange = 4}, EntityChange{.staminaChange = 3}},
+    {"StaminaUpToTheMaximum", Side(RegenStamina, 9), {}, {.staminaChange = 4}},
     {"Adrenaline", Side(RegenStamina, 9).With(Keyword::Adrenaline), {}, {.staminaChange = 9}},
     {"DeepBreathBeforeExhausted",
      Side(RegenStamina, 3),
      {New<DeepBreathEffect>(2, 1), New<ExhaustedEffect>(1)},
      {.staminaChange = 2}},
     {"ShortBreath", Side(RegenStamina, 3), {New<DeepBreathEffect>(2, 1), New<ShortBreathEffect>()}, {}},
-    {"Transfusion",
-     Side(Transfusion),
-     {},
-     {.healthChange = -4, .staminaChange = 4},
-     EntityChange{.healthChange = -4, .staminaChange = 3}},
+    {"Transfusion", Side(Transfusion), {}, {.healthChange = -4, .staminaChange = 4}},
     {"Exert", Side(Exert), {}, {.healthChange = 2, .staminaChange = -2}},
     {"SelfDamageIgnoresWeak", Side(Damage, 4).With(Keyword::Self), {New<WeakEffect>(1)}, {.healthChange = -4}},
 };

@@ -102,13 +102,16 @@ TEST_F(PersistenceTest, EveryUnreadableDocumentIsKeptAndPaidFlagsStay) {
         EXPECT_EQ(disk.GetString(fmt::format("game_data.damaged-{}", ++number), "absent"), text);
 }
 
-TEST_F(PersistenceTest, AStoreFileCutOffInsideTheDocumentKeepsPaidFlags) {
+TEST_F(PersistenceTest, AStoreFileCutOffInsideTheDocumentKeepsTheGameAndPaidFlags) {
     Restart();
+    Soft().CreditBalance(5);
+    GameData::Save();
     GameData::AccountData().ActivateNoAds();
     const auto file = folder / Preferences::FileName;
     fs::resize_file(file, fs::file_size(file) / 2);
 
     Restart();
+    EXPECT_EQ(Soft().Balance(), StartSoft + 5);
     EXPECT_TRUE(GameData::AccountData().NoAdsActive());
     EXPECT_TRUE(fs::exists(folder / "preferences.txt.damaged-1"));
 }
@@ -191,6 +194,7 @@ TEST_F(PersistenceTest, ClearingLeavesNothingAndQuits) {
 
     Boot();
     EXPECT_FALSE(GameData::SaveExists());
+    EXPECT_FALSE(fs::exists(folder / Preferences::PreviousFileName));
 }
 
 /// Adds a coin and saves, for ever, sending one byte after each save.

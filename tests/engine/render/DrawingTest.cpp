@@ -155,22 +155,32 @@ TEST_F(DrawingTest, OverBudgetTheCacheDropsOnlyWhatIsNoLongerDrawn) {
     EXPECT_FALSE(shown.expired());
 }
 
-TEST_F(DrawingTest, ALargePictureIsRasterisedByAnotherThreadWithADraftAhead) {
-    SpriteCache atOnce(folder / "art");
-    SpriteCache cache(folder / "art");
-    cache.RasteriseInBackground();
-    const auto sizeIn = [](SpriteCache& sprites) {
-        sprites.BeginFrame();
-        Picture& picture = *sprites.Find(Sprite("left"));
-        return sprites.Raster(picture, 600.f / picture.Size().x, false).Size().x;
+TEST_F(DrawingTest, InTheBackgroundNoPictureIsRasterisedWithinAFrameAndOnlyALargeOneHasADraft) {
+    struct Case {
+        float side;
+        bool drafted;
     };
-    const int full = sizeIn(atOnce);
+    for (const auto& [side, drafted] : {Case{100.f, false}, Case{600.f, true}}) {
+        SpriteCache atOnce(folder / "art");
+        SpriteCache cache(folder / "art");
+        cache.RasteriseInBackground();
+        const auto sizeIn = [side](SpriteCache& sprites) {
+            sprites.BeginFrame();
+            Picture& picture = *sprites.Find(Sprite("left"));
+            return sprites.Raster(picture, side / picture.Size().x, false).Size().x;
+        };
+        const int full = sizeIn(atOnce);
 
-    EXPECT_EQ(sizeIn(cache), 1) << "Nothing is rasterised within the frame";
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    for (int size = 1; size != full; size = sizeIn(cache)) {
-        ASSERT_TRUE(size == 1 || size < 100) << size << " is neither nothing nor a draft";
-        ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        EXPECT_EQ(sizeIn(cache), 1) << "Nothing is rasterised within the frame at " << side;
+        bool draftShown = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        for (int size = 1; size != full; size = sizeIn(cache)) {
+            ASSERT_TRUE(size == 1 || size < 100) << size << " is neither nothing nor a draft";
+            draftShown = draftShown || size > 1;
+            ASSERT_LT(std::chrono::steady_clock::now(), deadline);
+        }
+        if (!drafted)
+            EXPECT_FALSE(draftShown) << "A small picture goes straight from nothing to its raster";
     }
 }
 

@@ -1,16 +1,22 @@
 #include "engine/app/SteppedApplication.h"
 #include "engine/render/Display.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Video.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
+#include <optional>
+#include <string>
 
 using namespace Engine;
 
@@ -45,13 +51,16 @@ protected:
 TEST_F(WindowTest, DrawsAgainOnlyWhatHasChangedAndLooksAsIfItHadDrawnEverything) {
     const Display window{Display::Windowed{.title = "Partly", .size = WindowSize}};
     app.Step();
+    ASSERT_TRUE(app.RunUntil([] { return !SpriteCache::Shared().IsRasterising(); }, 30.0));
     app.Step();
-    EXPECT_EQ(window.FramesShown(), 1) << "Nothing has changed";
+    const std::int64_t shown = window.FramesShown();
+    app.Step();
+    EXPECT_EQ(window.FramesShown(), shown) << "Nothing has changed";
 
     box.SetAnchoredPosition({500, 900});
     box.SetScale(1.3f);
     app.Step();
-    EXPECT_EQ(window.FramesShown(), 2);
+    EXPECT_EQ(window.FramesShown(), shown + 1);
 
     const Display whole{Display::Windowed{.title = "Whole", .size = WindowSize}};
     app.Step();
@@ -113,6 +122,50 @@ TEST_F(WindowTest, ADisplayDrawsNothingWhileTheGameIsInTheBackground) {
     app.OnPause.Raise(false);
     app.Step();
     EXPECT_EQ(display.FramesShown(), 4);
+}
+
+/// Sets environment variables, or clears them for none, for as long as it lives.
+class Environment {
+public:
+    explicit Environment(const std::map<std::string, std::optional<std::string>>& values) {
+        for (const auto& [name, value] : values) {
+            const char* before = std::getenv(name.c_str());
+            saved[name] = before ? std::optional<std::string>(before) : std::nullopt;
+            Set(name, value);
+        }
+    }
+    ~Environment() {
+        for (const auto& [name, value] : saved)
+            Set(name, value);
+    }
+    Environment(const Environment&) = delete;
+    Environment& operator=(const Environment&) = delete;
+
+private:
+    static void Set(const std::string& name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
+    }
+
+    std::map<std::string, std::optional<std::string>> saved;
+};
+
+TEST(Video, RunsUnseenOnlyWhereThatIsAskedFor) {
+    const SteppedApplication app;
+    const Environment noDisplay({{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}});
+    {
+        const Environment unasked({{"SDL_VIDEODRIVER", std::nullopt}});
+        const auto openWindow = [] { const Display window(Display::Windowed{.title = "Unseen", .size = WindowSize}); };
+        EXPECT_THAT(openWindow, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("There is no display")));
+        EXPECT_FALSE(ShowErrorMessage("Unseen", "Nobody reads this"));
+    }
+    for (const char* driver : {"offscreen", "dummy"}) {
+        const Environment asked({{"SDL_VIDEODRIVER", driver}});
+        EXPECT_NO_THROW({ const Video video; }) << driver;
+        EXPECT_FALSE(ShowErrorMessage("Unseen", "Nobody reads this")) << driver;
+    }
 }
 
 } // namespace

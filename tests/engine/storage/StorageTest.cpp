@@ -1,5 +1,6 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/PreferenceFormat.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/ResourceList.h"
 #include "support/engine/FullDisk.h"
@@ -8,6 +9,8 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <functional>
+#include <optional>
 
 namespace {
 
@@ -58,9 +61,22 @@ class PreferencesTest : public testing::Test {
 protected:
     TempFolder folder;
     fs::path file = folder / Preferences::FileName;
+    fs::path previous = folder / Preferences::PreviousFileName;
     Preferences store{folder.Path()};
 
     Preferences Reopen() const { return Preferences(folder.Path()); }
+
+    /// Leaves the file with these bytes, or without it for none.
+    static void Leave(const fs::path& path, const std::optional<std::string>& bytes) {
+        fs::remove(path);
+        if (bytes)
+            ASSERT_FALSE(Files::Replace(path, *bytes));
+    }
+
+    void RemoveEverything() const {
+        for (const auto& entry : fs::directory_iterator(folder.Path()))
+            fs::remove(entry.path());
+    }
 };
 
 TEST_F(PreferencesTest, SavedValuesComeBackExactly) {
@@ -119,6 +135,114 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndItsReadableEntriesStay) {
     }
     for (int number = 0; const auto& bytes : damaged)
         EXPECT_EQ(Files::Read(fmt::format("{}.damaged-{}", file.string(), ++number)), bytes);
+}
+
+TEST_F(PreferencesTest, AKillAfterAnyStepOfASaveLeavesTheNewestWholeSave) {
+    const fs::path temporary = fs::path(file) += ".tmp";
+    for (const int coins : {1, 2}) {
+        store.SetInt("coins", coins);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto older = Files::Read(previous);
+    const auto old = Files::Read(file);
+    ASSERT_EQ(older, PreferenceFormat::Write({{"coins", 1}}));
+    ASSERT_EQ(old, PreferenceFormat::Write({{"coins", 2}}));
+    ASSERT_FALSE(fs::exists(temporary));
+    const auto newer = PreferenceFormat::Write({{"coins", 3}});
+
+    // The files as the steps of saving 3 coins leave them, one after the other.
+    const struct {
+        const char* after;
+        std::function<void()> leave;
+        int coins;
+    } steps[] = {
+        {"writing half of the new bytes", [&] { Leave(temporary, newer.substr(0, newer.size() / 2)); }, 2},
+        {"writing and syncing the new bytes", [&] { Leave(temporary, newer); }, 2},
+        {"moving the file to the previous one",
+         [&] {
+             Leave(temporary, newer);
+             fs::rename(file, previous);
+         },
+         2},
+        {"moving the new bytes into place",
+         [&] {
+             Leave(file, newer);
+             Leave(previous, old);
+         },
+         3},
+    };
+    for (const auto& step : steps) {
+        RemoveEverything();
+        Leave(file, old);
+        Leave(previous, older);
+        step.leave();
+
+        auto next = Reopen();
+        EXPECT_EQ(next.GetInt("coins"), step.coins) << step.after;
+        next.SetInt("coins", 4);
+        EXPECT_TRUE(next.Save());
+        EXPECT_EQ(Reopen().GetInt("coins"), 4) << step.after;
+        EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1")) << step.after;
+    }
+}
+
+TEST_F(PreferencesTest, ADamagedFileTakesWhatItLacksFromThePreviousOne) {
+    const auto whole = PreferenceFormat::Write({{"coins", 1}, {"game", "old"}});
+    const auto cut = "int\tcoins\t2\nstring\tgame\tne"s;
+    const auto unfinished = "int\tcoins\t1\nstring\tgame\told\n"s;
+    const auto newest = PreferenceFormat::Write({{"coins", 2}, {"game", "new"}});
+    const std::optional<std::string> none;
+    const struct {
+        std::optional<std::string> file, previous;
+        int coins;
+        std::string game;
+        bool isFileKept, isPreviousKept;
+    } cases[] = {
+        {cut, whole, 2, "old", true, false},          {none, whole, 1, "old", false, false},
+        {cut, unfinished, 2, "old", true, true},      {none, unfinished, 1, "old", false, true},
+        {cut, none, 2, "none", true, false},          {"rubbish", "rubbish", -1, "none", true, true},
+        {newest, unfinished, 2, "new", false, false},
+    };
+    for (const auto& each : cases) {
+        RemoveEverything();
+        Leave(file, each.file);
+        Leave(previous, each.previous);
+        const auto what = fmt::format("{} over {}", each.file.value_or("none"), each.previous.value_or("none"));
+
+        auto read = Reopen();
+        EXPECT_EQ(read.GetInt("coins", -1), each.coins) << what;
+        EXPECT_EQ(read.GetString("game", "none"), each.game) << what;
+        EXPECT_EQ(Files::Read(fs::path(file) += ".damaged-1"), each.isFileKept ? each.file : none) << what;
+        EXPECT_EQ(Files::Read(fs::path(previous) += ".damaged-1"), each.isPreviousKept ? each.previous : none) << what;
+
+        // A damaged file never becomes the previous one.
+        read.SetInt("coins", 5);
+        ASSERT_TRUE(read.Save());
+        EXPECT_EQ(Files::Read(previous), each.file == newest ? newest : each.previous) << what;
+        EXPECT_EQ(Reopen().GetString("game", "none"), each.game) << what;
+    }
+}
+
+TEST_F(PreferencesTest, APreviousFileThatCannotBeReplacedDoesNotStopTheSaves) {
+    fs::create_directory(previous);
+    for (const int coins : {1, 2}) {
+        store.SetInt("coins", coins);
+        EXPECT_TRUE(store.Save());
+    }
+    EXPECT_EQ(Reopen().GetInt("coins"), 2);
+}
+
+TEST_F(PreferencesTest, DeletingEverythingLetsGoOfThePreviousFileToo) {
+    for (const int coins : {1, 2}) {
+        store.SetInt("coins", coins);
+        ASSERT_TRUE(store.Save());
+    }
+    store.DeleteAll();
+    ASSERT_TRUE(store.Save());
+    EXPECT_FALSE(fs::exists(previous));
+
+    fs::remove(file);
+    EXPECT_FALSE(Reopen().HasKey("coins"));
 }
 
 TEST_F(PreferencesTest, RefusesToStartWhereItWouldOverwriteTheOnlyCopy) {

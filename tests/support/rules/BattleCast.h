@@ -7,6 +7,7 @@
 #include "utility/Prelude.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kestrun {
@@ -18,6 +19,8 @@ public:
     /// An empty side.
     Side() = default;
     explicit Side(DieActionType type, int value = 1);
+    /// A side of the shipped tables, as it stands.
+    explicit Side(ContentDice::ParsedDieSide row) : row(std::move(row)) {}
 
     /// Adds the second action.
     Side Then(DieActionType type, int value = 1) const;

@@ -7,6 +7,7 @@
 #include "engine/input/AddressOpener.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
 #include "engine/storage/Preferences.h"
 #include "playtest/hands/TempFolder.h"
 #include "tutorial/TutorialGifts.h"
@@ -47,7 +48,9 @@ Driver::~Driver() = default;
 
 bool Driver::IsInMenu() {
     using Kestrun::SceneManagerHelper;
-    return Scenes::Find(SceneManagerHelper::MenuScene) && !Scenes::Find(SceneManagerHelper::LoadingScreenScene);
+    // The loading screen of the start-up outlasts its scene for a moment, over the menu.
+    return Scenes::Find(SceneManagerHelper::MenuScene) && !Scenes::Find(SceneManagerHelper::LoadingScreenScene) &&
+           !World::Current().Lasting().Find("Loading");
 }
 
 void Driver::ReachMenu() const {
