@@ -1,4 +1,6 @@
+#include "content/enums/RemoteEnums.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "screens/world/selection/WorldScrollRect.h"
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "support/game/RoadTest.h"
@@ -59,6 +61,18 @@ TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
     Page().worldSelection->DisableScrolling();
     game.Drag(Vec2(200, 1000), Vec2(900, 1000));
     ExpectToRestOn(1);
+}
+
+// The first tutorial holds the cards still before the pager has started, and the pager must start all the same.
+TEST(WorldSelectionOnboardingTest, TheFirstCardStandsInTheMiddleWhileATutorialHoldsTheCards) {
+    Playtest::Driver game(Playtest::Driver::Settings{.tutorials = Content::TutorialVariant::EasyLong});
+    game.ReachMenu();
+    game.Wait(2);
+    const WorldSelectionUI& selection = *WorldScreen::Instance()->worldSelection;
+    ASSERT_FALSE(selection.scrollRect->IsEnabled()) << "the tutorial holds the cards";
+    EXPECT_EQ(selection.worldScrollRect->GetCurrentPage(), 0);
+    ASSERT_NE(selection.worldScrollRect->CurrentPageObject(), nullptr);
+    EXPECT_NEAR(selection.worldScrollRect->CurrentPageObject()->WorldRect().Centre().x, 540.f, 1.f);
 }
 
 } // namespace
