@@ -1,5 +1,6 @@
 #include "screens/dice/cards/DieView.h"
 #include "screens/dice/page/DiceScreenUI.h"
+#include "screens/dice/page/DieTypeTabs.h"
 #include "support/game/DiceTest.h"
 #include "ui/widgets/TileLayoutGroup.h"
 
@@ -63,6 +64,13 @@ TEST_F(DicePageTest, AFilterShowsOneTypeAndLastsAcrossVisits) {
     game.Tap("Filters/All");
     EXPECT_EQ(ShownDice().size(), DieManager::Instance()->DieList().size());
     EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
+
+    auto& unknown = DiceScreenUI::Instance()->GetNode().AddChild("UnknownFilter").Add<DieTypeTab>();
+    unknown.dieTypeFilter = static_cast<DiceScreenUI::DieTypeFilter>(7);
+    DiceScreenUI::Instance()->OnTabSelected(unknown, false);
+    EXPECT_EQ(ShownDice().size(), DieManager::Instance()->DieList().size())
+        << "a filter outside the table changes nothing";
+    EXPECT_EQ(Columns(), 5);
 }
 
 TEST_F(DicePageTest, ATutorialLeavesOnlyOneCardToTap) {

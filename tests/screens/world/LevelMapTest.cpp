@@ -81,13 +81,19 @@ TEST_F(LevelMapTest, DetailsOpenForUnlockedLevelsAndHideTheChallengeUntilAWin) {
     EXPECT_EQ(game.TextOf("Challenge/Description"), "Win once to reveal this challenge");
 }
 
-TEST_F(LevelMapTest, TheBattleButtonNamesACostOnlyWhereThereIsOne) {
+TEST_F(LevelMapTest, TheBattleButtonNamesTheCostWhileEnergyIsOn) {
     WinLevels(5);
     TapInTurn({"SelectWorld", "Level4"});
     ASSERT_EQ(Battles().SelectedLevel()->energyCost, 0);
-    EXPECT_FALSE(game.Sees("LevelDetails/Battle/Cost")) << "a free level";
+    EXPECT_EQ(game.TextOf("LevelDetails/Battle/Cost"), "0") << "a free level names its cost as well";
     game.TapWhenReady("Level5");
     EXPECT_EQ(game.TextOf("LevelDetails/Battle/Cost"), std::to_string(Battles().SelectedLevel()->energyCost));
+
+    RestartWithRemote(R"({"energy_on": 0})");
+    WinLevels(5);
+    TapInTurn({"SelectWorld", "Level5"});
+    EXPECT_TRUE(game.Sees("LevelDetails"));
+    EXPECT_FALSE(game.Sees("LevelDetails/Battle/Cost"));
 }
 
 TEST_F(LevelMapTest, AOneLevelWorldHasNoLineAndAMissingPictureIsSkipped) {

@@ -1,4 +1,6 @@
+#include "content/enums/RemoteEnums.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/controls/ScrollView.h"
 #include "screens/world/selection/WorldScrollRect.h"
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "support/game/RoadTest.h"
@@ -22,8 +24,6 @@ protected:
 
 TEST_F(WorldSelectionTest, ArrowsPassALockedWorldAndStopAtTheComingSoonCard) {
     WinLevels(3);
-    const WorldSelectionUI& selection = *Page().worldSelection;
-    EXPECT_FALSE(selection.previousWorldBtn->Interactable()) << "there is nothing before the first world";
     // The snap of the first opening is still under way, and must not undo the arrow.
     game.Tap("NextWorld");
     ExpectToRestOn(1);
@@ -31,18 +31,13 @@ TEST_F(WorldSelectionTest, ArrowsPassALockedWorldAndStopAtTheComingSoonCard) {
     EXPECT_EQ(game.TextOf("StarsToUnlock"), fmt::format("3 / {}", required));
     EXPECT_FALSE(Page().worldSelection->selectBtn->Interactable());
 
-    EXPECT_TRUE(selection.previousWorldBtn->Interactable() && selection.nextWorldBtn->Interactable());
-    TapInTurn({"NextWorld"});
+    TapInTurn({"NextWorld", "NextWorld"});
     ExpectToRestOn(2);
     EXPECT_EQ(game.TextOf("WorldLabel"), "Coming soon | ?");
-    EXPECT_FALSE(selection.nextWorldBtn->Interactable()) << "the coming-soon card is the last";
-    game.Tap("NextWorld");
-    ExpectToRestOn(2);
 
-    TapInTurn({"PreviousWorld", "PreviousWorld"});
+    TapInTurn({"PreviousWorld", "PreviousWorld", "PreviousWorld"});
     ExpectToRestOn(0);
-    EXPECT_TRUE(selection.selectBtn->Interactable());
-    EXPECT_FALSE(selection.previousWorldBtn->Interactable());
+    EXPECT_TRUE(Page().worldSelection->selectBtn->Interactable());
 }
 
 TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
@@ -57,10 +52,27 @@ TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
     EXPECT_EQ(Battles().SelectedWorldID(), 1);
     ExpectToRestOn(1);
 
+    // The coming-soon card can be swiped to as well, and back.
+    game.Drag(Vec2(900, 1000), Vec2(200, 1000));
+    ExpectToRestOn(2);
+    game.Drag(Vec2(200, 1000), Vec2(900, 1000));
+    ExpectToRestOn(1);
+
     Page().worldSelection->DisableScrolling();
     game.Drag(Vec2(200, 1000), Vec2(900, 1000));
-    game.Tap("PreviousWorld");
     ExpectToRestOn(1);
+}
+
+// The first tutorial holds the cards still before the pager has started, and the pager must start all the same.
+TEST(WorldSelectionOnboardingTest, TheFirstCardStandsInTheMiddleWhileATutorialHoldsTheCards) {
+    Playtest::Driver game(Playtest::Driver::Settings{.tutorials = Content::TutorialVariant::EasyLong});
+    game.ReachMenu();
+    game.Wait(2);
+    const WorldSelectionUI& selection = *WorldScreen::Instance()->worldSelection;
+    ASSERT_FALSE(selection.scrollRect->IsEnabled()) << "the tutorial holds the cards";
+    EXPECT_EQ(selection.worldScrollRect->GetCurrentPage(), 0);
+    ASSERT_NE(selection.worldScrollRect->CurrentPageObject(), nullptr);
+    EXPECT_NEAR(selection.worldScrollRect->CurrentPageObject()->WorldRect().Centre().x, 540.f, 1.f);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ void DiceScreenUI::SortDieList() {
 }
 
 void DiceScreenUI::OnTabSelected(const DieTypeTab& tab, bool byUser) {
+    if (tab.dieTypeFilter < Filter::All || tab.dieTypeFilter > Filter::Mindbending)
+        return;
     for (const auto& card : dieViewList)
         card->SetActive(Passes(*card->AssignedDie(), tab.dieTypeFilter));
     dieLayout->constraintTiles = tab.dieTypeFilter == Filter::All ? AllDiceTiles : OneTypeTiles;

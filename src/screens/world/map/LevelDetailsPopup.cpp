@@ -54,8 +54,7 @@ void LevelDetailsPopup::Show() {
     if (hasStory)
         descriptionLabelText->SetText(Translate(level->storyTranslationID));
 
-    // A free level's button says only what it does.
-    costGroup->SetActive(RemoteConfig::EnergyOn() && level->energyCost > 0);
+    costGroup->SetActive(RemoteConfig::EnergyOn());
     costLabel->SetText(Utility::Core::FormatHelper::Grouped(level->energyCost));
 }
 

@@ -28,7 +28,7 @@ void WorldScrollRect::OnEnable() {
 void WorldScrollRect::OnStart() {
     Layout::Flush();
     Padding& padding = horizontalLayoutGroup->padding;
-    padding.left = padding.right = std::trunc((GetNode().Size().x - pageSize) / 2.f);
+    padding.left = std::trunc((GetNode().Size().x - pageSize) / 2.f);
     Layout::MarkDirty(horizontalLayoutGroup->GetNode());
     pageSize += horizontalLayoutGroup->spacing;
     StartScrollRect();
@@ -42,7 +42,6 @@ void WorldScrollRect::OnUpdate() {
 }
 
 void WorldScrollRect::OnDisable() {
-    dragging = false;
     Tween::KillAll(ScrollRectContent());
 }
 

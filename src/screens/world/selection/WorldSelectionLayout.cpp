@@ -73,13 +73,10 @@ void BuildPager(WorldSelectionUI& ui, Node& area) {
 void BuildFooter(WorldSelectionUI& ui, Node& area) {
     Node& row = Kit::Row(area, 40.f, Anchor::BottomBand(FooterHeight).At(0, 6));
     const Anchor arrow = Kit::Size(Theme::ButtonHeight, Theme::ButtonHeight);
-    ui.previousWorldBtn = Kit::IconButton(
-                              row, "PreviousWorld", Sprite("icons/back"), [&ui] { ui.BttnWorldPreviousClick(); }, arrow)
-                              .button;
+    Kit::IconButton(row, "PreviousWorld", Sprite("icons/back"), [&ui] { ui.BttnWorldPreviousClick(); }, arrow);
     const auto select =
         Kit::PrimaryButton(row, "SelectWorld", {}, [&ui] { ui.BttnSelectClick(); }, Kit::Size(472, 144));
-    ui.nextWorldBtn =
-        Kit::IconButton(row, "NextWorld", Sprite("icons/next"), [&ui] { ui.BttnWorldNextClick(); }, arrow).button;
+    Kit::IconButton(row, "NextWorld", Sprite("icons/next"), [&ui] { ui.BttnWorldNextClick(); }, arrow);
 
     ui.selectBtn = Kit::Silent(select.button);
     ui.selectBtnText = select.label;
