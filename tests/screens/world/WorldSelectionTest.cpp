@@ -24,6 +24,8 @@ protected:
 
 TEST_F(WorldSelectionTest, ArrowsPassALockedWorldAndStopAtTheComingSoonCard) {
     WinLevels(3);
+    const WorldSelectionUI& selection = *Page().worldSelection;
+    EXPECT_FALSE(selection.previousWorldBtn->Interactable()) << "there is nothing before the first world";
     // The snap of the first opening is still under way, and must not undo the arrow.
     game.Tap("NextWorld");
     ExpectToRestOn(1);
@@ -31,13 +33,18 @@ TEST_F(WorldSelectionTest, ArrowsPassALockedWorldAndStopAtTheComingSoonCard) {
     EXPECT_EQ(game.TextOf("StarsToUnlock"), fmt::format("3 / {}", required));
     EXPECT_FALSE(Page().worldSelection->selectBtn->Interactable());
 
-    TapInTurn({"NextWorld", "NextWorld"});
+    EXPECT_TRUE(selection.previousWorldBtn->Interactable() && selection.nextWorldBtn->Interactable());
+    TapInTurn({"NextWorld"});
     ExpectToRestOn(2);
     EXPECT_EQ(game.TextOf("WorldLabel"), "Coming soon | ?");
+    EXPECT_FALSE(selection.nextWorldBtn->Interactable()) << "the coming-soon card is the last";
+    game.Tap("NextWorld");
+    ExpectToRestOn(2);
 
-    TapInTurn({"PreviousWorld", "PreviousWorld", "PreviousWorld"});
+    TapInTurn({"PreviousWorld", "PreviousWorld"});
     ExpectToRestOn(0);
-    EXPECT_TRUE(Page().worldSelection->selectBtn->Interactable());
+    EXPECT_TRUE(selection.selectBtn->Interactable());
+    EXPECT_FALSE(selection.previousWorldBtn->Interactable());
 }
 
 TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
@@ -52,14 +59,9 @@ TEST_F(WorldSelectionTest, SwipingSnapsToAWorldButOnlyTheButtonSelectsIt) {
     EXPECT_EQ(Battles().SelectedWorldID(), 1);
     ExpectToRestOn(1);
 
-    // The coming-soon card can be swiped to as well, and back.
-    game.Drag(Vec2(900, 1000), Vec2(200, 1000));
-    ExpectToRestOn(2);
-    game.Drag(Vec2(200, 1000), Vec2(900, 1000));
-    ExpectToRestOn(1);
-
     Page().worldSelection->DisableScrolling();
     game.Drag(Vec2(200, 1000), Vec2(900, 1000));
+    game.Tap("PreviousWorld");
     ExpectToRestOn(1);
 }
 

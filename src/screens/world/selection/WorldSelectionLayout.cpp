@@ -73,10 +73,13 @@ void BuildPager(WorldSelectionUI& ui, Node& area) {
 void BuildFooter(WorldSelectionUI& ui, Node& area) {
     Node& row = Kit::Row(area, 40.f, Anchor::BottomBand(FooterHeight).At(0, 6));
     const Anchor arrow = Kit::Size(Theme::ButtonHeight, Theme::ButtonHeight);
-    Kit::IconButton(row, "PreviousWorld", Sprite("icons/back"), [&ui] { ui.BttnWorldPreviousClick(); }, arrow);
+    ui.previousWorldBtn = Kit::IconButton(
+                              row, "PreviousWorld", Sprite("icons/back"), [&ui] { ui.BttnWorldPreviousClick(); }, arrow)
+                              .button;
     const auto select =
         Kit::PrimaryButton(row, "SelectWorld", {}, [&ui] { ui.BttnSelectClick(); }, Kit::Size(472, 144));
-    Kit::IconButton(row, "NextWorld", Sprite("icons/next"), [&ui] { ui.BttnWorldNextClick(); }, arrow);
+    ui.nextWorldBtn =
+        Kit::IconButton(row, "NextWorld", Sprite("icons/next"), [&ui] { ui.BttnWorldNextClick(); }, arrow).button;
 
     ui.selectBtn = Kit::Silent(select.button);
     ui.selectBtnText = select.label;

@@ -67,6 +67,12 @@ void WorldSelectionUI::RefreshSelectedWorld() {
     for (const auto& card : worldItemList)
         card->Refresh();
     RefreshBttnSelect();
+    RefreshArrows();
+}
+
+void WorldSelectionUI::RefreshArrows() {
+    previousWorldBtn->SetInteractable(scrolling && selectedWorldID > 0);
+    nextWorldBtn->SetInteractable(scrolling && selectedWorldID < BattleManager::Instance()->NumberOfWorlds());
 }
 
 void WorldSelectionUI::RefreshBttnSelect() {
@@ -81,6 +87,9 @@ void WorldSelectionUI::RefreshBttnSelect() {
 void WorldSelectionUI::SetScrolling(bool scrolls) {
     // The pager stays on: a tutorial comes before its start, in which it centres the cards.
     scrollRect->SetEnabled(scrolls);
+    // Nor do the arrows move the cards then.
+    scrolling = scrolls;
+    RefreshArrows();
 }
 
 void WorldSelectionUI::SetSelectBtnLocked(bool locked) {

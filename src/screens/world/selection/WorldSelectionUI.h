@@ -43,6 +43,9 @@ public:
     Ref<Node> comingSoonCard;
     Ref<ScrollView> scrollRect;
     Ref<WorldScrollRect> worldScrollRect;
+    /// Each goes grey at its end of the pager, where it leads nowhere, and both while the cards may not move.
+    Ref<Button> previousWorldBtn;
+    Ref<Button> nextWorldBtn;
     Ref<Button> selectBtn;
     Ref<Node> selectBtnLock;
     Ref<Text> selectBtnText;
@@ -57,12 +60,14 @@ private:
     void SelectedWorldChanged_Callback();
     void RefreshSelectedWorld();
     void RefreshBttnSelect();
+    void RefreshArrows();
     void SetScrolling(bool scrolls);
     void SetSelectBtnLocked(bool locked);
 
     std::vector<Ref<WorldListItemView>> worldItemList;
     /// The world on display. One past the last world is the coming-soon card.
     int selectedWorldID = 0;
+    bool scrolling = true;
 };
 
 } // namespace Kestrun
