@@ -4,10 +4,13 @@
 #include "battle_view/hud/GameplayUI.h"
 #include "battle_view/tooltips/DescriptionLayouts.h"
 #include "battle_view/tooltips/GameplayTooltipPopup.h"
+#include "battle_view/tooltips/TooltipContents.h"
 #include "content/ContentConstants.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "ui/windows/WindowController.h"
+
+#include <functional>
 
 namespace Kestrun {
 namespace {
@@ -78,6 +81,59 @@ TEST_F(Descriptions, AComparisonShowsOnlyWhatDiffers) {
         const Text& bonus = *block.firstDieActionDesc->bonusValueText;
         EXPECT_EQ(bonus.GetNode().IsActiveSelf() ? bonus.GetText() : "", expected);
     }
+}
+
+/// A row is used again and again. One that says the side does nothing, or whom it hits, names no effect that it
+/// explained before.
+TEST_F(Descriptions, ARowThatNamesNothingKeepsNoEarlierName) {
+    game.ReachMenu();
+    EffectDescription& row = Instantiate(BuildEffectDescription, WindowController::Instance()->GetNode());
+    const auto shownName = [&row] {
+        return row.effectName->GetNode().IsActiveInHierarchy() ? row.effectName->GetText() : "";
+    };
+    for (const auto& [explain, text] : std::initializer_list<std::pair<std::function<void()>, std::string>>{
+             {[&row] { row.SetNoEffect(); }, Translate("dice_empty")},
+             {[&row] { row.SetTarget(TargetType::All); }, Translate("keyword_whirl_info")}}) {
+        row.SetEffect(EntityEffectType::Venom, 6, 3);
+        ASSERT_FALSE(shownName().empty());
+        explain();
+        EXPECT_EQ(row.description->GetText(), text);
+        EXPECT_EQ(shownName(), "");
+    }
+}
+
+/// The panel waits above its place by its offset, far enough to be out of sight whatever it shows; a show on its
+/// way out brings it back, and it goes only when a hide has run its course.
+TEST_F(Descriptions, TheTooltipSlidesByItsOffsetAndComesBackWhenShownOnItsWayOut) {
+    Face({"barrow_rat"});
+    GameplayTooltipPopup& tooltip = *GameplayUI::Instance()->tooltipPopup;
+    Node& panel = tooltip.GetNode();
+    GameplayDie& die = HeroDie(1);
+    die.OverwriteSideAction(die.RolledSideID(), DieActionType::DebuffVenom);
+    tooltip.ShowDieDescription(die);
+    game.Wait(0.5);
+    const float shownY = panel.AnchoredPosition().y;
+
+    tooltip.DoHidePanel();
+    game.Wait(0.1);
+    tooltip.ShowEntityDescription(Battle().Hero());
+    game.Wait(0.5);
+    EXPECT_TRUE(panel.IsActiveSelf());
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, shownY);
+
+    // The most that a side can say: two effects, its targets and six keywords.
+    tooltip.ShowDieDescription(die);
+    tooltip.dieSideContent->dieSideDescription->SetSide(
+        {DieActionNumber::First, DieActionType::DebuffVenom, 6, {Penetration, Ranged, Keen}},
+        {DieActionNumber::Second, DieActionType::DebuffWeak, 2, {Lucky, Sharp}}, {Flurry}, TargetType::MultiLeft);
+    game.Wait(0.1);
+    const float height = panel.Size().y;
+    tooltip.DoHidePanel();
+    tooltip.DoHidePanel();
+    game.Wait(0.5);
+    EXPECT_FALSE(panel.IsActiveSelf());
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, shownY + tooltip.hideYOffset);
+    EXPECT_GE(shownY + tooltip.hideYOffset, height) << "the hidden panel hangs into the screen";
 }
 
 TEST_F(Descriptions, HoldingADieShowsItsPresentValueEvenWhileTheTooltipIsLeaving) {

@@ -90,6 +90,23 @@ TEST_F(EntityViewTest, EveryLossHasItsNumberAndLeavesNothingBehind) {
     EXPECT_FALSE(card.fxLayer->Find("Hit"));
 }
 
+/// A flash that comes while another one shows on the same overlay takes its place, and so the overlay always goes
+/// out again: one played backwards over another would otherwise end where that one stood when it began.
+TEST_F(EntityViewTest, FlashesThatOverlapStillLeaveTheCardClear) {
+    Face({"barrow_rat"});
+    const EntityView& card = *BattleView::CardOf(Enemy(0));
+    for (const double gap : {0.15, 0.3, 0.45}) {
+        Enemy(0).OnDodgeSuccess.Raise();
+        Enemy(0).ApplyDamage(1, {});
+        game.Wait(gap);
+        Enemy(0).OnDebuffDodgeSuccess.Raise();
+        Enemy(0).ApplyDamage(1, {});
+    }
+    game.Wait(1.5);
+    EXPECT_EQ(card.entityPulse->Alpha(), 0.f);
+    EXPECT_EQ(card.damagePulse->Alpha(), 0.f);
+}
+
 TEST_F(EntityViewTest, LostStaminaFliesOverTheHeroAlsoWhileTheBattleHasNoStamina) {
     Face({"gloom_wolf"});
     game.Wait(2.5);

@@ -118,7 +118,8 @@ protected:
     virtual void EntityViewClick() {}
     virtual void EntityViewHold() {}
 
-    /// Flashes an overlay, in place of any flash that it is showing.
+    /// Flashes an overlay, in place of any flash that it is showing: one played backwards over another would end
+    /// where that one stood, and leave the overlay lit.
     static void Pulse(CanvasGroup& target, bool inverse = false, int repeats = 2, float pulseLength = 0.5f);
     /// Plays the first of the effects, if there is one.
     void SpawnFx(const std::vector<std::string>& templates) const;

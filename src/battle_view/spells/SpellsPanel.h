@@ -14,7 +14,7 @@ namespace Kestrun {
 
 class SpellView;
 
-/// The drawer of spells, which rises from the bottom of the battle screen. Its layout places it hidden.
+/// The drawer of spells, which rises from the hero's half over the foot of the dice table. Its layout places it hidden.
 class SpellsPanel final : public Component, public IHoverHandler {
 public:
     static constexpr float Rise = 292.f;

@@ -46,10 +46,9 @@ void GameplayTooltipPopup::DoHidePanel() {
     if (!std::exchange(shown, false))
         return;
     Tween::KillAll(GetNode());
-    const float wayOut = std::max(hideYOffset, GetNode().Size().y - originYOffset);
-    Tween::MoveAnchoredY(GetNode(), originYOffset + wayOut, HideSeconds).SetEase(Ease::OutCubic).OnComplete([this] {
-        SetActive(false);
-    });
+    Tween::MoveAnchoredY(GetNode(), originYOffset + hideYOffset, HideSeconds)
+        .SetEase(Ease::OutCubic)
+        .OnComplete([this] { SetActive(false); });
 }
 
 void GameplayTooltipPopup::ShowContent(Component& content) {

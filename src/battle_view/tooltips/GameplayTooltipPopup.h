@@ -25,7 +25,7 @@ public:
     Ref<EntityTooltipContent> entityContent;
     Ref<DieSideTooltipContent> dieSideContent;
     Ref<SpellTooltipContent> spellContent;
-    /// How far above its place the hidden panel waits. A taller panel goes as far as takes it off the screen.
+    /// How far above its place the hidden panel waits.
     float hideYOffset = 350.f;
 
 private:

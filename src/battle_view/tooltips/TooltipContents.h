@@ -21,8 +21,6 @@ public:
 
     Ref<DieSideDescription> dieSideDescription;
     Ref<Text> targetTypeText;
-    /// The cost with its icon.
-    Ref<Node> cost;
     Ref<Text> costText;
 };
 

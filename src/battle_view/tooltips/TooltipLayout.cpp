@@ -19,10 +19,10 @@ DieSideTooltipContent& BuildDieSideContent(Node& panel) {
     Node& header = Kit::Row(root, 8);
     const auto lettering = Theme::Small.Sized(32);
     content.targetTypeText = Kit::Label(header, "Target", lettering.Tinted(Theme::Gold).Left(), Kit::Size(Fill, Fit));
-    content.cost = Kit::Box(header, "Cost", Kit::Size(Fit, Fit));
-    Kit::AsRow(*content.cost, 8);
-    Kit::Icon(*content.cost, "Stamina", Sprite("icons/stamina"), Kit::Size(42, 42));
-    content.costText = Kit::Label(*content.cost, "Amount", lettering.Tinted(Theme::Good));
+    Node& cost = Kit::Box(header, "Cost", Kit::Size(Fit, Fit));
+    Kit::AsRow(cost, 8);
+    Kit::Icon(cost, "Stamina", Sprite("icons/stamina"), Kit::Size(42, 42));
+    content.costText = Kit::Label(cost, "Amount", lettering.Tinted(Theme::Good));
     content.dieSideDescription = BuildDieSideDescription(root, "Description");
     return content;
 }
@@ -55,6 +55,8 @@ GameplayTooltipPopup& BuildGameplayTooltipPopup(Node& parent) {
     panel.SetActive(false);
     Kit::AsColumn(panel).padding = Padding::Symmetric(Theme::Inset, Theme::Gap);
     auto& popup = panel.Add<GameplayTooltipPopup>();
+    // Out of sight above the tallest panel: a side with two effects, its targets and six keywords.
+    popup.hideYOffset = 800.f;
     popup.dieSideContent = BuildDieSideContent(panel);
     popup.entityContent = BuildEntityContent(panel);
     popup.spellContent = BuildSpellContent(panel);
