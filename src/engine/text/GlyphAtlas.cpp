@@ -85,7 +85,8 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
         const char32_t code = CommonLetters[aheadLetter++];
         if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code)) {
             const Typeface::Glyph glyph = style.face->Rasterise(code, style.em, style.stroke);
-            entries.emplace(std::tuple{style.face, code, style.em, style.stroke}, Add(glyph.bitmap, glyph.pen, style.em));
+            entries.emplace(std::tuple{style.face, code, style.em, style.stroke},
+                            Add(glyph.bitmap, glyph.pen, style.em));
         }
     }
     return false;
