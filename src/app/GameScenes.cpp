@@ -57,7 +57,7 @@ void BuildManagers(Node& scene) {
     AddManager<AudioManager>(managers);
     BuildWindowManager(managers);
     AddManager<DebugManager>(managers);
-    BuildDebugWindow(managers, FirstScene);
+    BuildDebugTools(managers, FirstScene);
 
     AddManager<RemoteServicesManager>(managers);
     AddManager<AnalyticsManager>(managers);

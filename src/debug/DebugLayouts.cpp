@@ -1,6 +1,7 @@
 #include "debug/DebugLayouts.h"
 
 #include "battle_view/hud/HudLayout.h"
+#include "debug/DebugElement.h"
 #include "debug/panels/BattleDebugUI.h"
 #include "debug/panels/HeroScreenDebug.h"
 #include "debug/panels/HeroScreenHeroInfo.h"
@@ -85,15 +86,21 @@ void BuildCurrencyForm(Node& window, const Anchor& place) {
     BuildButton(row, "Set", [&form] { form.Set(); }, ButtonStyle::Secondary, 150);
 }
 
+Node& BuildLayer(Node& parent) {
+    Node& layer = Widgets::BuildSafeArea(parent, "DebugTools");
+    layer.Add<Canvas>(WindowManager::SortingOrder + 2);
+    return layer;
+}
+
 /// It leaves the menu's counters in view.
-Node& BuildWindowPlate(Node& layer, Debugs::DebugButton& opener, std::string startUpScene) {
+Node& BuildWindowPlate(Node& layer, std::string startUpScene) {
     constexpr float HeadHeight = 120.f;
     constexpr float Edge = Theme::Gap;
     Node& plate = Kit::Panel(layer, "DebugWindow", Anchor::Stretch().Inset(0, MenuTopBarHeight, 0, 0));
     plate.SetActive(false);
     Kit::Heading(plate, "Title", {}, Anchor::TopBand(HeadHeight)).SetText("Debug");
     Kit::CloseButton(
-        plate, [&opener] { opener.ActionClick(); }, Anchor::TopRight(RowHeight, RowHeight).At(-Edge, -Edge + EdgeGap));
+        plate, [&plate] { plate.SetActive(false); }, Anchor::TopRight(RowHeight, RowHeight).At(-Edge, -Edge + EdgeGap));
     BuildCurrencyForm(plate, Anchor::TopBand(Theme::ControlHeight).Inset(Edge, 0).At(0, -HeadHeight));
 
     const float top = HeadHeight + Theme::ControlHeight + Edge;
@@ -137,15 +144,18 @@ Button& BuildListButton(Node& subPanel) {
 
 } // namespace
 
-void BuildDebugWindow(Node& parent, std::string startUpScene) {
-    Node& layer = Widgets::BuildSafeArea(parent, "DebugTools");
-    layer.Add<Canvas>(WindowManager::SortingOrder + 2);
+Node& BuildDebugWindow(Node& parent, std::string startUpScene) {
+    return BuildWindowPlate(BuildLayer(parent), std::move(startUpScene));
+}
+
+void BuildDebugTools(Node& parent, std::string startUpScene) {
+    Node& layer = BuildLayer(parent);
     const auto open = Kit::IconButton(layer, "DebugButton", Sprite("icons/forge"), {},
                                       Anchor::Left(RowHeight, RowHeight).At(EdgeGap, 130), ButtonStyle::Danger);
     open.node.Add<DebugElement>();
     auto& opener = open.node.Add<Debugs::DebugButton>();
     open.button.OnClick().AddListener([&opener] { opener.ActionClick(); });
-    opener.debugWindow = BuildWindowPlate(layer, opener, std::move(startUpScene));
+    opener.debugWindow = BuildWindowPlate(layer, std::move(startUpScene));
 }
 
 void BuildBattleDebug(Node& screen) {

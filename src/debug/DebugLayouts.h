@@ -10,9 +10,11 @@ class HeroScreenHeroInfo;
 class HeroScreenUI;
 class LevelSelectionUI;
 
-/// The debug window, its currency form and the button that opens them, over everything else. All of it removes itself
-/// unless a `DebugManager` before it has allowed debugging.
-void BuildDebugWindow(Node& parent, std::string startUpScene);
+/// The debug window and its currency form, hidden, in a layer of their own over everything else. Only a tool or a test
+/// shows it. Returns the window.
+Node& BuildDebugWindow(Node& parent, std::string startUpScene);
+/// The debug window with the button that would open it, which removes their layer as soon as it is created.
+void BuildDebugTools(Node& parent, std::string startUpScene);
 
 // A screen's own panel, behind a button at its left edge. These build nothing unless debugging is allowed.
 void BuildBattleDebug(Node& screen);

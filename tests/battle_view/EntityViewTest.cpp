@@ -10,6 +10,8 @@
 #include "battle_view/status/ActionValueText.h"
 #include "battle_view/status/Ball.h"
 #include "battle_view/status/EffectsViewLayout.h"
+#include "battle_view/status/HealthViews.h"
+#include "battle_view/status/StaminaViews.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Image.h"
@@ -17,6 +19,8 @@
 #include "ui/windows/WindowManager.h"
 
 #include <fmt/format.h>
+
+#include <span>
 
 namespace Kestrun {
 namespace {
@@ -176,42 +180,72 @@ TEST_F(EntityViewTest, TilesPutPassivesFirstAndMergeBlessingsLast) {
     EXPECT_EQ(Tiles(side), Texts{"keywords/Keen"});
 }
 
-/// A late battle piles effects on one card. Each tile stays large enough to read, inside its place and clear of the
-/// others, and its number keeps the smallest size of text.
+/// A late battle piles effects on the cards of a full row and on the hero. Every tile stays inside its place and clear
+/// of the portrait's middle and of the card's figures; tiles may overlap, but never over a number, which keeps more
+/// than the smallest size of text. A card with few effects shows them whole, at full size.
 TEST_F(EntityViewTest, ACrowdOfEffectsStaysLegible) {
-    const auto afflict = [](GameplayEntity& entity) {
-        for (const auto& effect : std::vector<std::shared_ptr<EntityEffect>>{
-                 std::make_shared<VenomEffect>(3), std::make_shared<WeakEffect>(2), std::make_shared<MarkEffect>(1),
-                 std::make_shared<MoldEffect>(3), std::make_shared<CrippledEffect>(2),
-                 std::make_shared<ExhaustedEffect>(1), std::make_shared<SlowEffect>(1, 2),
-                 std::make_shared<DazedEffect>(50, 2), std::make_shared<CorneredEffect>(2, 1),
-                 std::make_shared<StickyEffect>(), std::make_shared<ShortBreathEffect>(),
-                 std::make_shared<StunEffect>(1)})
+    const auto afflict = [](GameplayEntity& entity, std::size_t count) {
+        const std::vector<std::shared_ptr<EntityEffect>> crowd{
+            std::make_shared<VenomEffect>(3),       std::make_shared<WeakEffect>(2),
+            std::make_shared<MarkEffect>(1),        std::make_shared<MoldEffect>(3),
+            std::make_shared<CrippledEffect>(2),    std::make_shared<ExhaustedEffect>(1),
+            std::make_shared<SlowEffect>(1, 2),     std::make_shared<DazedEffect>(50, 2),
+            std::make_shared<CorneredEffect>(2, 1), std::make_shared<StickyEffect>(),
+            std::make_shared<ShortBreathEffect>(),  std::make_shared<StunEffect>(12)};
+        for (const auto& effect : std::span(crowd).first(count))
             entity.AddEffect(effect);
+        entity.AddShield(4);
     };
-    Face({"barrow_rat"});
-    afflict(Enemy(0));
-    afflict(Battle().Hero());
+    Face({"barrow_rat", "barrow_rat", "barrow_rat", "barrow_rat"});
+    afflict(Enemy(1), 3);
+    afflict(Enemy(2), 12);
+    afflict(Enemy(3), 0);
+    afflict(Battle().Hero(), 12);
     game.Wait(0.2);
 
-    for (const EntityView* card : {BattleView::CardOf(Enemy(0)), BattleView::CardOf(Battle().Hero())}) {
-        SCOPED_TRACE(card->GetNode().Name());
+    const struct {
+        const EntityView* card;
+        std::size_t leastTiles;
+        bool whole;
+    } cases[]{{BattleView::CardOf(Enemy(2)), 12, false},
+              {BattleView::CardOf(Battle().Hero()), 13, true},
+              {BattleView::CardOf(Enemy(1)), 3, true}};
+    for (const auto& [card, leastTiles, whole] : cases) {
+        SCOPED_TRACE(fmt::format("{} with {} tiles", card->GetNode().Name(), leastTiles));
         const Rect place = card->effectsView->GetNode().WorldRect();
-        std::vector<Rect> tiles;
-        for (const auto* tile : card->effectsView->GetNode().GetAllInChildren<EffectView>()) {
-            const Rect rect = tile->GetNode().WorldRect();
-            EXPECT_GE(rect.Width(), 48.f);
+        const Rect portrait = card->avatar->GetNode().WorldRect();
+        const Vec2 quarter = portrait.Size() / 4.f;
+        const Rect face{portrait.min + quarter, portrait.max - quarter};
+        const std::vector<Rect> figures{card->healthView->GetNode().WorldRect(),
+                                        card->staminaView->GetNode().WorldRect(), card->shieldIcon->WorldRect()};
+
+        std::vector<const EffectView*> tiles;
+        for (const auto* tile : card->effectsView->GetNode().GetAllInChildren<EffectView>())
+            tiles.push_back(tile);
+        ASSERT_GE(tiles.size(), leastTiles);
+        for (std::size_t index = 0; index < tiles.size(); ++index) {
+            const Rect rect = tiles[index]->GetNode().WorldRect();
+            EXPECT_GE(rect.Width(), whole ? 52.f : 40.f) << index;
             EXPECT_FLOAT_EQ(rect.Width(), rect.Height());
-            EXPECT_TRUE(place.Contains(rect.min) && place.Contains(rect.max));
-            for (const Rect& other : tiles)
-                EXPECT_TRUE(rect.Intersection(other).IsEmpty());
-            tiles.push_back(rect);
-            if (tile->parameter->IsActiveSelf()) {
-                EXPECT_GE(tile->parameterText->FittedFontSize(), Theme::MinTextSize);
-                EXPECT_FLOAT_EQ(tile->parameter->WorldRect().Height(), tile->parameter->Size().y);
+            EXPECT_TRUE(place.Contains(rect.min) && place.Contains(rect.max)) << index;
+            EXPECT_TRUE(rect.Intersection(face).IsEmpty()) << index;
+            for (const Rect& figure : figures)
+                EXPECT_TRUE(rect.Intersection(figure).IsEmpty()) << index;
+            if (whole) {
+                for (std::size_t other = 0; other < index; ++other)
+                    EXPECT_TRUE(rect.Intersection(tiles[other]->GetNode().WorldRect()).IsEmpty()) << index;
             }
+            if (!tiles[index]->parameter->IsActiveSelf())
+                continue;
+            const Text& count = *tiles[index]->parameterText;
+            const Rect band = count.GetNode().WorldRect();
+            EXPECT_GE(count.FittedFontSize(), Theme::MinTextSize) << index;
+            EXPECT_GE(band.Height(), Theme::MinTextSize) << index;
+            EXPECT_FALSE(count.Overflows()) << index;
+            // Tiles further on in the row are drawn over those before them.
+            for (std::size_t later = index + 1; later < tiles.size(); ++later)
+                EXPECT_TRUE(band.Intersection(tiles[later]->GetNode().WorldRect()).IsEmpty()) << index << " " << later;
         }
-        EXPECT_GE(tiles.size(), 12U);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "debug/Crasher.h"
 #include "debug/DebugElement.h"
 #include "debug/DebugFullscreenButton.h"
+#include "debug/DebugLayouts.h"
 #include "debug/window/DebugButton.h"
+#include "debug/window/DebugWindow.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
 #include "platform/local/LocalCrashTrigger.h"
@@ -72,16 +74,29 @@ TEST(DebugSwitch, ElementsFollowTheSettingsSwitchOnceTheyHaveStarted) {
     Node& dormant = Scenes::TopLevel().AddChild("Dormant");
     dormant.SetActive(false);
     dormant.Add<DebugElement>();
+    Node& later = Scenes::TopLevel().AddChild("Later");
+    later.Add<DebugElement>();
     game.TapWhenReady("SettingsButton");
-    EXPECT_FALSE(started.IsActiveSelf() || game.Sees("DebugButton"));
+    EXPECT_FALSE(started.IsActiveSelf() || later.IsActiveSelf());
 
     game.TapWhenReady("DebugSwitch");
-    EXPECT_TRUE(started.IsActiveSelf() && game.Sees("DebugButton"));
+    EXPECT_TRUE(started.IsActiveSelf() && later.IsActiveSelf());
     EXPECT_FALSE(dormant.IsActiveSelf());
 
     started.Destroy();
     game.TapWhenReady("DebugSwitch");
-    EXPECT_FALSE(game.Sees("DebugButton"));
+    EXPECT_FALSE(later.IsActiveSelf());
+}
+
+TEST(DebugSwitch, TheDebugButtonTakesItsLayerAndTheWindowAwayAsItIsMadeEvenWhenDebuggingIsAllowed) {
+    const Driver game({.debugTools = true});
+    game.ReachMenu();
+    EXPECT_TRUE(DebugManager::DebugEnabled());
+    EXPECT_FALSE(Exists<Debugs::DebugButton>() || Exists<Debugs::DebugWindow>());
+
+    Node& holder = Scenes::TopLevel().AddChild("Holder");
+    World::Current().Build([&holder] { BuildDebugTools(holder, "StartScene"); });
+    EXPECT_EQ(holder.Find("DebugTools"), nullptr);
 }
 
 TEST(DebugSwitch, TheFullscreenButtonGoesWhenPressedAndTakesThatTouch) {

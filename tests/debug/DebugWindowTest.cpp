@@ -30,8 +30,7 @@ class DebugWindowTest : public testing::Test {
 protected:
     DebugWindowTest() {
         game.SwitchOnDebugTools();
-        game.TapWhenReady("DebugButton");
-        game.Wait(0.1);
+        game.OpenDebugWindow();
         subscriptions += GameData::OnLocalSaveFinished.Subscribe([this] { ++saves; });
     }
 
@@ -187,10 +186,8 @@ TEST_F(DebugWindowTest, ItIsDrawnWhereItTakesTouchesWhateverTheSwitchSays) {
 
 TEST(DebugWindow, DrawsNothingInTheStartUpScene) {
     const Playtest::Driver game({.debugTools = true});
-    Node& plate = *Playtest::Sight::FindActive("DebugTools")->Find("DebugWindow");
-    plate.SetActive(true);
-    game.Wait(0.1);
-    EXPECT_TRUE(plate.GetInChildren<DebugWindow>()->Cells().empty());
+    const Node& window = game.OpenDebugWindow();
+    EXPECT_TRUE(window.GetInChildren<DebugWindow>()->Cells().empty());
 }
 
 TEST(DebugWindow, ScalesWithTheScreen) {

@@ -22,5 +22,16 @@ TEST(DateTime, ParsesOnlyRealDatesThatMatchThePattern) {
         EXPECT_FALSE(DateTime::Parse(text, Pattern)) << text;
 }
 
+TEST(DateTime, ReadsAndWritesTheShortNamesOfMonthsAndDays) {
+    constexpr std::string_view Http = "ddd, dd MMM yyyy HH:mm:ss GMT";
+    EXPECT_EQ(DateTime::Parse("Tue, 31 Dec 2024 23:59:59 GMT", Http), DateTime(2024, 12, 31, 23, 59, 59));
+    EXPECT_EQ(DateTime::Parse("TUE, 31 dec 2024 23:59:59 GMT", Http), DateTime(2024, 12, 31, 23, 59, 59));
+    EXPECT_EQ(DateTime(2027, 3, 7, 8).ToString(Http), "Sun, 07 Mar 2027 08:00:00 GMT");
+    for (const char* text : {"Mon, 31 Dec 2024 23:59:59 GMT", "Tue, 31 Dez 2024 23:59:59 GMT",
+                             "Tue, 31 Dec 2024 23:59:59 gmt", "Tue, 31 Dec 2024 23:59:59 UTC",
+                             "Tuesday, 31 Dec 2024 23:59:59 GMT", "Tue, 31 Dec 24 23:59:59 GMT", "Tue, 31 Dec 2024"})
+        EXPECT_FALSE(DateTime::Parse(text, Http)) << text;
+}
+
 } // namespace
 } // namespace Engine

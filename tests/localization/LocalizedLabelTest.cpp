@@ -38,6 +38,20 @@ TEST_F(LocalizedLabelTest, FollowsTheLanguageInTextAndSizeEvenWhileHidden) {
     EXPECT_EQ(text.Style().size, 30.f);
 }
 
+TEST_F(LocalizedLabelTest, ATextThatShrinksToFitTakesTheTranslationButKeepsItsSize) {
+    text.SetShrinkToFit(20.f);
+    auto& label = Localize(text, "hello");
+
+    SwitchTo("pl");
+    EXPECT_EQ(text.GetText(), "Witaj");
+    EXPECT_EQ(text.Style().size, 30.f);
+    EXPECT_TRUE(label.IsReferenceSizeMatched());
+
+    text.SetShrinkToFit(0.f);
+    label.Refresh();
+    EXPECT_EQ(text.Style().size, 28.f) << "once it no longer sizes itself, the translation's size counts again";
+}
+
 TEST_F(LocalizedLabelTest, AnExplicitTextStaysUntilItIsCleared) {
     auto& label = Localize(text, "score");
     EXPECT_EQ(text.GetText(), "{0} of {1}");

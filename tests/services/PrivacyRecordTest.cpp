@@ -48,6 +48,14 @@ TEST_F(PrivacyRecord, YearComesFromTheTimeServiceAndAFailureChangesNothing) {
     EXPECT_EQ(server.Requests()[0].method, "HEAD");
     EXPECT_EQ(record.Age(), 0);
 
+    // The last day of 2024 was a Tuesday, so this date names no day at all.
+    server.Serve("/system/time", {.headers = {{"Date", "Mon, 31 Dec 2024 23:59:59 GMT"}}});
+    record.TryUpdateDataBasedOnServerTime();
+    ASSERT_TRUE(RunUntilInRealTime(app, [&] { return server.Requests().size() == 3; }));
+    const auto afterThat = http.Send({.url = server.Url("/system/time")});
+    ASSERT_TRUE(RunUntilInRealTime(app, [&] { return afterThat->isDone; }));
+    EXPECT_EQ(record.Age(), 0);
+
     server.Serve("/system/time", {.headers = {{"Date", "Tue, 31 Dec 2024 23:59:59 GMT"}}});
     record.TryUpdateDataBasedOnServerTime();
     EXPECT_TRUE(RunUntilInRealTime(app, [&] { return record.Age() == 24; }));

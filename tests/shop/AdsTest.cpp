@@ -214,13 +214,12 @@ TEST_F(AdsTest, AnUnknownClientLeavesTheGameRunningWithoutAds) {
     EXPECT_FALSE(ShowInterstitial());
 }
 
-TEST_F(AdsTest, ThePlayerCountsAsAMinorUntilTheAgeGateHasAllowedTargeting) {
-    StartWith(Mediation);
-    EXPECT_THAT(Network().MetaData(), Contains(Pair("do_not_sell", "true")));
-
-    Havlo::Privacy::UserPrivacyData::Global().SetAdTargeting(true);
-    StartWith(Mediation);
-    EXPECT_THAT(Network().MetaData(), Contains(Pair("do_not_sell", "false")));
+TEST_F(AdsTest, TheGameTellsTheNetworkNoConsentFlagsWhateverTheAgeGateSaid) {
+    for (const bool allowed : {false, true}) {
+        Havlo::Privacy::UserPrivacyData::Global().SetAdTargeting(allowed);
+        StartWith(Mediation);
+        EXPECT_THAT(Network().MetaData(), IsEmpty()) << allowed;
+    }
 }
 
 TEST_F(AdsTest, TheSystemStartsOnceAndPassesOnOnlyTheConsentFlagsThatAreSet) {

@@ -164,8 +164,9 @@ GameplayEnemyView& BuildEnemyCard(Node& row, EnemyCardKind kind, Node& fxLayer) 
     BuildTaunt(view);
     BuildEnemyTitle(view);
 
-    view.effectsView = BuildEntityEffectsView(*view.front, 54.f, ChildAlignment::LowerLeft,
-                                              Anchor::BottomBand(204).Inset(14, 0).At(0, 108));
+    // Two columns up the sides of the portrait, between its figures and its name, so that its face stays in sight.
+    view.effectsView = BuildEntityEffectsView(*view.front, 54.f, 2, ChildAlignment::LowerLeft,
+                                              Anchor::Stretch().Inset(12, 62, 12, 106));
 
     // The tooltip of a dragged die hangs over the top of the card, so the figures stand at its foot.
     Node& figures = view.front->AddChild("Figures");
@@ -200,7 +201,7 @@ GameplayHeroView& BuildHeroCard(Node& parent, Node& fxLayer) {
     BuildFlasks(view, parent);
     BuildIncomingDamage(view, parent);
     view.effectsView =
-        BuildEntityEffectsView(parent, 72.f, ChildAlignment::UpperLeft, Anchor::Right(164, 330).At(-10, 0));
+        BuildEntityEffectsView(parent, 72.f, 3, ChildAlignment::UpperLeft, Anchor::Right(164, 330).At(-10, 0));
     view.GetNode().SetAsLastSibling();
     return view;
 }

@@ -3,74 +3,98 @@
 #include "ui/kit/Kit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace Kestrun {
 
 namespace {
 
 constexpr float TileGap = 4.f;
-/// A tile's number keeps the smallest size of text however small the tile, so a smaller tile would be all number.
-constexpr float SmallestTile = 48.f;
+/// How small the tiles of a combatant may grow before the rows cover the numbers of those below.
+constexpr float SmallestTile = 40.f;
+/// The numbers on a combatant's tiles: larger than the smallest text, as they are what the player reads at a glance.
+constexpr float CountSize = 32.f;
 
-/// Lines up square tiles from a corner. While they fit at full size on the first line and up its two ends, they leave
-/// the portrait between them in sight; more fill whole lines, and only then do the tiles grow smaller, never below
-/// `SmallestTile`. Their numbers keep their size throughout.
+/// Stands square tiles in columns spread from edge to edge of its place, a row at a time from its top or its foot as
+/// it is aligned, so that the middle is left in sight between the outer columns. It takes the fewest columns, two at
+/// least, in which every tile shows whole. Where even the most do not hold them, each row overlaps the row below like a
+/// fanned hand, but leaves the band along the foot of those tiles, where their numbers are, in sight; only when that is
+/// not enough do the tiles grow smaller, down to `SmallestTile`, and beyond that the rows close up further. The numbers
+/// keep their size throughout.
 class TileShelf final : public LayoutGroup {
 public:
-    explicit TileShelf(float tileSize) : tileSize(tileSize) {}
+    TileShelf(std::size_t mostColumns, float tileSize)
+        : mostColumns(std::max<std::size_t>(mostColumns, 1)), tileSize(tileSize) {}
 
     LayoutSizes Measure(Axis) const override { return {}; }
 
     void Arrange(Axis axis) override {
         const auto tiles = Members();
         const Fit fit = FitFor(tiles.size());
-        const float spread = Room(Axis::Horizontal) - fit.size;
-        const float pitch = fit.columns > 1 ? spread / static_cast<float>(fit.columns - 1) : 0.f;
-        const bool fromEnd = AlignedStart(axis, 1.f) > 0.5f;
+        const float across =
+            fit.columns > 1 ? (Room(Axis::Horizontal) - fit.size) / static_cast<float>(fit.columns - 1) : 0.f;
+        // Overlapping rows always rise from the foot, so that each covers the top of the row below and not its numbers.
+        const bool fromFoot = fit.pitch < fit.size || AlignedStart(Axis::Vertical, 1.f) > 0.5f;
         for (std::size_t index = 0; index < tiles.size(); ++index) {
-            const auto step = static_cast<float>(CellOf(index, fit, axis));
-            const float fromCorner = step * (axis == Axis::Horizontal ? pitch : fit.size + TileGap);
-            Place(*tiles[index], axis, fromEnd ? Room(axis) - fit.size - fromCorner : fromCorner, fit.size);
+            const auto column = static_cast<float>(index % fit.columns);
+            const float row = static_cast<float>(index / fit.columns) * fit.pitch;
+            const float start = axis == Axis::Horizontal ? column * across
+                                : fromFoot               ? Room(axis) - fit.size - row
+                                                         : row;
+            Place(*tiles[index], axis, start, fit.size);
         }
     }
 
 private:
     struct Fit {
-        float size;
         std::size_t columns;
-        bool alongEdges;
+        float size;
+        /// From the foot of one row to the foot of the next.
+        float pitch;
     };
 
-    static std::size_t CellOf(std::size_t index, const Fit& fit, Axis axis) {
-        const bool horizontal = axis == Axis::Horizontal;
-        if (!fit.alongEdges)
-            return horizontal ? index % fit.columns : index / fit.columns;
-        if (index < fit.columns)
-            return horizontal ? index : 0;
-        const std::size_t stacked = index - fit.columns;
-        return horizontal ? stacked % 2 * (fit.columns - 1) : stacked / 2 + 1;
-    }
-
     Fit FitFor(std::size_t count) const {
-        const std::size_t columns = CountAlong(Axis::Horizontal, tileSize);
-        if (columns >= 2 && columns + 2 * (CountAlong(Axis::Vertical, tileSize) - 1) >= count)
-            return {tileSize, columns, true};
-        const float smallest = std::min(tileSize, SmallestTile);
-        for (float size = tileSize; size > smallest; --size) {
-            if (CountAlong(Axis::Horizontal, size) * CountAlong(Axis::Vertical, size) >= count)
-                return {size, CountAlong(Axis::Horizontal, size), false};
-        }
-        // Beyond that the lines run on past the place rather than shrink any further.
-        return {smallest, CountAlong(Axis::Horizontal, smallest), false};
+        const float room = Room(Axis::Vertical);
+        std::size_t columns = std::min<std::size_t>(2, mostColumns);
+        while (columns < mostColumns && count > columns * RowsOf(SizeIn(columns)))
+            ++columns;
+        const float size = SizeIn(columns);
+        const std::size_t rows = (count + columns - 1) / columns;
+        if (rows < 2)
+            return {columns, size, size + TileGap};
+        const auto gaps = static_cast<float>(rows - 1);
+        const float pitch = std::min(size + TileGap, (room - size) / gaps);
+        if (pitch >= CountSize)
+            return {columns, size, pitch};
+        const float smaller = std::max(std::min(size, SmallestTile), room - gaps * CountSize);
+        return {columns, smaller, std::max(0.f, room - smaller) / gaps};
     }
 
-    std::size_t CountAlong(Axis axis, float size) const {
-        return static_cast<std::size_t>(std::max(1.f, std::floor((Room(axis) + TileGap) / (size + TileGap))));
+    /// The tile size that so many columns leave across the place.
+    float SizeIn(std::size_t columns) const {
+        const auto count = static_cast<float>(columns);
+        return std::min(tileSize, (Room(Axis::Horizontal) - (count - 1) * TileGap) / count);
     }
 
+    /// How many rows of whole tiles fit up the place.
+    std::size_t RowsOf(float size) const {
+        return static_cast<std::size_t>(std::max(1.f, (Room(Axis::Vertical) + TileGap) / (size + TileGap)));
+    }
+
+    std::size_t mostColumns;
     float tileSize;
 };
+
+/// A tile of a combatant's row. Its number lies along its foot and within its width, where the tile above leaves it
+/// in sight.
+EffectView& BuildEntityEffectView(Node& shelf, float size) {
+    EffectView& tile = BuildEffectView(shelf, size);
+    // The clock of a duration reaches a little past the tile's left edge, into the gap between columns or over the
+    // card's frame.
+    tile.parameter->SetAnchor(Anchor::BottomBand(CountSize).Inset(-CountSize * 0.4f, 0, 2, 0));
+    tile.parameterText->SetFontSize(CountSize);
+    tile.parameterText->SetOutline(CountSize * 0.14f, Theme::Ink);
+    return tile;
+}
 
 } // namespace
 
@@ -102,11 +126,12 @@ EffectsView& BuildEffectsView(Node& parent, float tileSize, const Kit::Place& pl
     return view;
 }
 
-EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, ChildAlignment corner, const Anchor& place) {
+EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, std::size_t mostColumns, ChildAlignment corner,
+                                          const Anchor& place) {
     Node& root = Kit::Box(parent, "Effects", place);
-    root.Add<TileShelf>(tileSize).alignment = corner;
+    root.Add<TileShelf>(mostColumns, tileSize).alignment = corner;
     auto& view = root.Add<EntityEffectsView>();
-    view.effectViewPrefab = [tileSize](Node& shelf) -> EffectView& { return BuildEffectView(shelf, tileSize); };
+    view.effectViewPrefab = [tileSize](Node& shelf) -> EffectView& { return BuildEntityEffectView(shelf, tileSize); };
     return view;
 }
 

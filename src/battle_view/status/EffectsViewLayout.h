@@ -11,8 +11,10 @@ EffectView& BuildEffectView(Node& parent, float size = Theme::IconSize);
 /// A centred row of tiles, by default all of the parent. Its node has the `HorizontalLayoutGroup`.
 EffectsView& BuildEffectsView(Node& parent, float tileSize, const Kit::Place& place = {});
 
-/// Tiles from the given corner of the place: along its edges while there are few, in full lines when there are more,
-/// and a little smaller only when those do not fit. Their numbers never shrink.
-EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, ChildAlignment corner, const Anchor& place);
+/// Tiles in columns spread across the place, two or up to `mostColumns` as they need, a row at a time from the top or
+/// the foot of the place as the corner says; rows that do not fit overlap from the foot up, each leaving the numbers
+/// of the row below in sight. Their numbers never shrink.
+EntityEffectsView& BuildEntityEffectsView(Node& parent, float tileSize, std::size_t mostColumns, ChildAlignment corner,
+                                          const Anchor& place);
 
 } // namespace Kestrun

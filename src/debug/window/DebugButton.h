@@ -1,11 +1,11 @@
 #pragma once
 
-#include "debug/DebugManager.h"
+#include "utility/Prelude.h"
 
 namespace Kestrun::Debugs {
 
-/// Opens and closes the debug window. Unless debugging is allowed it removes its parent, with all that is below that,
-/// as soon as it is created.
+/// Would open and close the debug window, but removes its parent, with itself and all else below that, as soon as it
+/// is created: whatever the debug switch says, the window is not for the player's game.
 class DebugButton final : public Component {
 public:
     Ref<Node> debugWindow;
@@ -13,10 +13,7 @@ public:
     void ActionClick() const { debugWindow->SetActive(!debugWindow->IsActiveSelf()); }
 
 private:
-    void OnCreate() override {
-        if (!DebugManager::DebugEnabled())
-            GetNode().Parent()->DestroyImmediately();
-    }
+    void OnCreate() override { GetNode().Parent()->DestroyImmediately(); }
 };
 
 } // namespace Kestrun::Debugs

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <span>
 
 namespace Engine {
 namespace {
@@ -16,12 +17,53 @@ constexpr chrono::sys_days FirstDay = chrono::year(1) / 1 / 1;
 constexpr chrono::sys_days DayAfterLast = chrono::year(10'000) / 1 / 1;
 constexpr std::int64_t LastTick = (DayAfterLast - FirstDay).count() * TimeSpan::TicksPerDay - 1;
 
-constexpr std::array<std::string_view, 6> Fields{"yyyy", "MM", "dd", "HH", "mm", "ss"};
+enum Slot : std::size_t { Year, Month, Day, Hour, Minute, Second, DayName };
 
-/// The index of the field that a pattern starts with.
-std::optional<std::size_t> LeadingField(std::string_view pattern) {
-    const auto* field = std::ranges::find_if(Fields, [&](auto name) { return pattern.starts_with(name); });
-    return field == Fields.end() ? std::nullopt : std::optional<std::size_t>(field - Fields.begin());
+constexpr std::array<std::string_view, 12> MonthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+constexpr std::array<std::string_view, 7> DayNames{"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+
+/// A field of a pattern: as many digits as its symbol has letters, or one of its names, which are as long and are
+/// numbered from `first`.
+struct Field {
+    std::string_view symbol;
+    Slot slot;
+    std::span<const std::string_view> names = {};
+    int first = 0;
+};
+
+// A longer symbol comes before the shorter one that it starts with.
+constexpr std::array Fields{Field{"yyyy", Year}, Field{"MMM", Month, MonthNames, 1},
+                            Field{"MM", Month},  Field{"ddd", DayName, DayNames},
+                            Field{"dd", Day},    Field{"HH", Hour},
+                            Field{"mm", Minute}, Field{"ss", Second}};
+
+char Lower(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+}
+
+/// The field that a pattern starts with.
+const Field* LeadingField(std::string_view pattern) {
+    const auto* field = std::ranges::find_if(Fields, [&](const Field& f) { return pattern.starts_with(f.symbol); });
+    return field == Fields.end() ? nullptr : field;
+}
+
+std::optional<int> ReadField(const Field& field, std::string_view text) {
+    if (!field.names.empty()) {
+        const auto sameLetters = [text](std::string_view name) {
+            return std::ranges::equal(name, text, {}, Lower, Lower);
+        };
+        const auto name = std::ranges::find_if(field.names, sameLetters);
+        return name == field.names.end() ? std::nullopt
+                                         : std::optional(static_cast<int>(name - field.names.begin()) + field.first);
+    }
+    int value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        value = value * 10 + (digit - '0');
+    }
+    return value;
 }
 
 chrono::sys_days DayOf(DateTime time) {
@@ -57,39 +99,47 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
     if (text.size() != pattern.size())
         return std::nullopt;
 
-    std::array values{1, 1, 1, 0, 0, 0};
+    std::array values{1, 1, 1, 0, 0, 0, -1};
     for (std::size_t at = 0; at < pattern.size();) {
-        const auto field = LeadingField(pattern.substr(at));
+        const Field* field = LeadingField(pattern.substr(at));
         if (!field) {
             if (text[at] != pattern[at])
                 return std::nullopt;
             ++at;
             continue;
         }
-        values[*field] = 0;
-        for (const char digit : text.substr(at, Fields[*field].size())) {
-            if (digit < '0' || digit > '9')
-                return std::nullopt;
-            values[*field] = values[*field] * 10 + (digit - '0');
-        }
-        at += Fields[*field].size();
+        const auto value = ReadField(*field, text.substr(at, field->symbol.size()));
+        if (!value)
+            return std::nullopt;
+        values[field->slot] = *value;
+        at += field->symbol.size();
     }
 
-    const auto [year, month, day, hour, minute, second] = values;
+    const auto [year, month, day, hour, minute, second, dayOfWeek] = values;
     if (year < 1 || !(chrono::year(year) / month / day).ok() || hour > 23 || minute > 59 || second > 59)
         return std::nullopt;
-    return DateTime(year, month, day, hour, minute, second);
+    const DateTime time(year, month, day, hour, minute, second);
+    // A named day must be the day that the date falls on.
+    if (dayOfWeek >= 0 && static_cast<int>(time.DayOfWeek()) != dayOfWeek)
+        return std::nullopt;
+    return time;
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
     const TimeSpan time = TimeOfDay();
-    const std::array values{Year(), Month(), Day(), time.Hours(), time.Minutes(), time.Seconds()};
+    const std::array values{
+        Year(), Month(), Day(), time.Hours(), time.Minutes(), time.Seconds(), static_cast<int>(DayOfWeek())};
     std::string text;
     while (text.size() < pattern.size()) {
-        if (const auto field = LeadingField(pattern.substr(text.size())))
-            text += fmt::format("{:0{}}", values[*field], Fields[*field].size());
-        else
+        if (const Field* field = LeadingField(pattern.substr(text.size()))) {
+            const int value = values[field->slot];
+            if (field->names.empty())
+                text += fmt::format("{:0{}}", value, field->symbol.size());
+            else
+                text += field->names[static_cast<std::size_t>(value - field->first)];
+        } else {
             text += pattern[text.size()];
+        }
     }
     return text;
 }

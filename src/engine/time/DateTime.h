@@ -63,7 +63,8 @@ public:
     static DateTime MaxValue();
 
     /// Reads a text that matches the whole pattern and names a real date. In a pattern "yyyy", "MM", "dd", "HH", "mm"
-    /// and "ss" stand for so many digits, and everything else for itself.
+    /// and "ss" stand for so many digits, "MMM" and "ddd" for the English short name of the month and of the day of
+    /// the week ("Dec", "Tue") in any case, which must be the date's, and everything else for itself.
     static std::optional<DateTime> Parse(std::string_view text, std::string_view pattern);
     std::string ToString(std::string_view pattern) const;
 

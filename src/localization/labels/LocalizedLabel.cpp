@@ -67,7 +67,9 @@ void LocalizedLabelOf<FontLabelType>::RefreshText() {
         return;
     if (const LocalizedText* entry = LocalizationManager::Get(localizationId)) {
         currentSizeMod = entry->sizeMod;
-        this->display->SetFontSize(ScaledSize());
+        // A text that shrinks to fit keeps the size it may grow back to.
+        if (!SizesItself())
+            this->display->SetFontSize(ScaledSize());
     }
     const std::vector<FormatArgument> args(localizationParams.begin(), localizationParams.end());
     this->display->SetText(args.empty() ? LocalizationManager::GetText(localizationId)

@@ -14,14 +14,12 @@ namespace {
 
 AppWide<std::optional<UserPrivacyData>> global;
 
-/// From a header such as "Wed, 10 Mar 2027 12:00:00 GMT".
+/// From a header such as "Wed, 10 Mar 2027 12:00:00 GMT", and no other form.
 std::optional<int> YearOf(const HttpResponse& response) {
-    constexpr std::size_t YearOffset = 12;
-    const std::string date = response.Header("date").value_or("");
-    if (!response.error.empty() || date.size() < YearOffset)
+    if (!response.error.empty())
         return std::nullopt;
-    const auto time = DateTime::Parse(date.substr(YearOffset, 13), "yyyy HH:mm:ss");
-    return time && date.ends_with(" GMT") ? std::optional(time->Year()) : std::nullopt;
+    const auto time = DateTime::Parse(response.Header("date").value_or(""), "ddd, dd MMM yyyy HH:mm:ss GMT");
+    return time ? std::optional(time->Year()) : std::nullopt;
 }
 
 } // namespace

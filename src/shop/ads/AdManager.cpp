@@ -5,7 +5,6 @@
 #include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 #include "services/analytics/AnalyticsManager.h"
-#include "services/privacy/UserPrivacyData.h"
 #include "shop/ShopEvents.h"
 #include "shop/ads/AdSystem.h"
 #include "shop/ads/AdsSettings.h"
@@ -52,10 +51,8 @@ void AdManager::Init() {
         Manager::Init();
         return;
     }
-    // On a first start the age gate comes later, so that run counts as a minor's.
-    const auto& privacy = Havlo::Privacy::UserPrivacyData::Global();
-    const TargetingData targeting{.isUnderAgeOfConsent = !privacy.AdTargeting(), .userAge = privacy.Age()};
-    if (!AdSystem::Initialize(targeting, [this] { Manager::Init(); })) {
+    // The game passes on no consent flags of its own: consent is the business of the consent platform (CMPManager).
+    if (!AdSystem::Initialize(TargetingData{}, [this] { Manager::Init(); })) {
         Engine::Log::Warning("There is no ad client \"{}\", so no ads are shown.", AdSystem::Settings()->adClientId);
         Manager::Init();
     }

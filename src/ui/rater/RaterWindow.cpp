@@ -39,8 +39,11 @@ void RaterRewardBox::SetReward(std::string_view rewardType, int rewardAmount) {
     if (currency == CurrencyType::None)
         return;
     const auto& art = AssetsShop::Instance();
-    rewardImage->SetSprite(currency == CurrencyType::Key ? art.keyBigIcon : art.GetCurrencyPackSprite(currency, 0));
-    amountText->SetText(CurrencyUtils::GetCurrencyIconString(currency) + std::to_string(rewardAmount));
+    const bool key = currency == CurrencyType::Key;
+    rewardImage->SetSprite(key ? art.keyBigIcon : art.GetCurrencyPackSprite(currency, 0));
+    // The prompt names the chest key's picture, where prices name the currency's.
+    const std::string icon = key ? "<sprite name=chest_key_icon_1>" : CurrencyUtils::GetCurrencyIconString(currency);
+    amountText->SetText(icon + std::to_string(rewardAmount));
 }
 
 // The icons fly above every window, and would cross the prompt on their way.

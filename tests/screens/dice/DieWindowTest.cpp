@@ -117,7 +117,8 @@ TEST_F(DieWindowTest, TheDetailsCompareASideWithTheCurrentOneAndAReplacedSideHas
     EXPECT_EQ(costText(), fmt::format("{} <sprite name=stamina_icon>", cost));
     game.Tap("Tier2/Side1/Face");
     EXPECT_EQ(costText(), fmt::format("{} <sprite name=stamina_icon> <color=#FFC51F>+1", cost + 1));
-    EXPECT_EQ(game.TextOf("Details/Level"), "LV. 2");
+    EXPECT_EQ(game.TextOf("Details/Level"), "LV. 3");
+    EXPECT_EQ(game.TextOf("Tier2/Level/Label"), "LV. 2");
     EXPECT_TRUE(game.Sees("Tier2/Focus"));
     EXPECT_FALSE(game.Sees("Tier1/Focus"));
 

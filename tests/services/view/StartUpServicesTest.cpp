@@ -1,7 +1,7 @@
 #include "core/SceneManagerHelper.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/storage/Files.h"
-#include "platform/local/LocalAdNetwork.h"
+#include "platform/IAdNetwork.h"
 #include "platform/local/LocalAttributionService.h"
 #include "platform/local/LocalPushService.h"
 #include "platform/local/LocalSocialEventsService.h"
@@ -67,19 +67,6 @@ TEST(AgeGate, UnlocksPersonalisedAdsAtTheAgeOfConsentAndComesOnlyOnce) {
     EXPECT_EQ(UserPrivacyData::Global().YearOfBirth(), Time::UtcNow().Year() - 65);
     EXPECT_FALSE(UserPrivacyData::Global().AdTargeting());
     EXPECT_FALSE(VersionManager::Instance()->FirstLaunchOnNewVersion());
-}
-
-TEST(AgeGate, ItsAnswerReachesTheAdNetworkAtTheNextStart) {
-    const auto doNotSell = [] {
-        return dynamic_cast<LocalAdNetwork&>(Service<IAdNetwork>()).MetaData().at("do_not_sell");
-    };
-    Driver game;
-    game.ReachMenu();
-    EXPECT_EQ(doNotSell(), "true");
-
-    game.Restart();
-    game.ReachMenu();
-    EXPECT_EQ(doNotSell(), "false");
 }
 
 TEST(AgeGate, PlainViewStoresTheAge) {

@@ -5,6 +5,7 @@
 #include "data/heroes/Hero.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/LevelData.h"
+#include "engine/widgets/graphics/Text.h"
 #include "ui/rewards/ObjectReceiveAnimation.h"
 
 namespace Kestrun {
@@ -41,7 +42,9 @@ TEST_F(RaterTest, OnlyTheFirstWinOfItsLevelPromptsAndOnlyRatingPays) {
     EXPECT_FALSE(PromptsAfterWinning(2, true));
 
     ASSERT_TRUE(PromptsAfterWinning(1, true));
-    EXPECT_TRUE(game.Sees("RewardBox#2"));
+    const auto amount = [this](std::string_view box) { return game.Get(box).Find("Label")->Get<Text>()->GetText(); };
+    EXPECT_EQ(amount("RewardBox"), "<sprite name=soft>50");
+    EXPECT_EQ(amount("RewardBox#2"), "<sprite name=chest_key_icon_1>2");
     EXPECT_FALSE(game.Sees("RewardBox#3"));
     TapAll({"RaterWindow/Close"});
     EXPECT_EQ(Balance(CurrencyType::Soft), 0);

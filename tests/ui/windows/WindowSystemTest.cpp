@@ -2,6 +2,7 @@
 #include "core/SceneManagerHelper.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/graphics/CanvasGroup.h"
 #include "engine/widgets/graphics/Image.h"
 #include "playtest/driver/Driver.h"
 #include "ui/windows/BackAction.h"
@@ -277,6 +278,22 @@ TEST_F(WindowSystemTest, AHintThatStartsTheNextClosesOnlyItselfAndHidingPassesOv
     ShowHint();
     Popups().HideTutorialHintWindow();
     game.Wait(0.6);
+    ExpectNoTraceOfWindows();
+}
+
+TEST_F(WindowSystemTest, AHintFadesInGameTimeSoThatAPauseHoldsItsFades) {
+    Time::SetScale(0.f);
+    ShowHint();
+    game.Wait(0.3);
+    const CanvasGroup& box = *Manager().layer->Find("HintBox")->Get<CanvasGroup>();
+    EXPECT_EQ(box.Alpha(), 0.f);
+
+    Popups().HideTutorialHintWindow();
+    game.Wait(0.3);
+    EXPECT_EQ(Manager().ActiveWindowsCount(), 1) << "it stays open until its fade is over";
+
+    Time::SetScale(1.f);
+    game.Wait(0.3);
     ExpectNoTraceOfWindows();
 }
 

@@ -106,6 +106,8 @@ public:
     void Restart(double secondsAway = 0.0);
     /// Starts again with the debug tools, reaches the menu and switches them on in the settings.
     void SwitchOnDebugTools();
+    /// Builds the debug window over the newest scene and shows it, as the game itself never does, and lets it draw.
+    Engine::Node& OpenDebugWindow() const;
     /// Taps a button of the debug window by its text: the first of that text after the cell `after`, if one is given.
     /// It drags the window until the button is in view.
     void TapInDebugWindow(std::string_view text, std::string_view after = {}) const;

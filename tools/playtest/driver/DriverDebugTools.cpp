@@ -1,4 +1,7 @@
+#include "app/GameScenes.h"
+#include "debug/DebugLayouts.h"
 #include "debug/window/DebugWindow.h"
+#include "engine/scene/Scenes.h"
 #include "playtest/driver/Driver.h"
 #include "playtest/hands/Failure.h"
 
@@ -13,6 +16,14 @@ void Driver::SwitchOnDebugTools() {
     for (const char* control : {"SettingsButton", "DebugSwitch", "SettingsWindow/Close"})
         TapWhenReady(control);
     UntilGone("SettingsWindow");
+}
+
+Node& Driver::OpenDebugWindow() const {
+    Node& window = Instantiate(Kestrun::BuildDebugWindow, Scenes::TopLevel(), std::string(Kestrun::App::FirstScene));
+    window.SetActive(true);
+    // Until it is laid out and drawn, it has no cells to tap.
+    Wait(0.1);
+    return window;
 }
 
 void Driver::TapInDebugWindow(std::string_view text, std::string_view after) const {

@@ -23,7 +23,7 @@ void AddTapped(Gallery& gallery, std::string name, std::vector<std::string> taps
 void AddCategory(Gallery& gallery, std::string name, const char* category) {
     gallery.Add(std::move(name), [category](Driver& game) {
         game.SwitchOnDebugTools();
-        game.TapWhenReady("DebugButton");
+        game.OpenDebugWindow();
         game.TapInDebugWindow(category);
     });
 }
@@ -45,7 +45,11 @@ void DefineDebugGallery(Gallery& gallery) {
     AddCategory(gallery, "debug-window-dice", "Dice");
     AddCategory(gallery, "debug-window-energy", "Energy");
     AddCategory(gallery, "debug-window-shop", "Shop");
-    AddTapped(gallery, "debug-currency-form", {"DebugButton", "CurrencyForm/Currency"});
+    gallery.Add("debug-currency-form", [](Driver& game) {
+        game.SwitchOnDebugTools();
+        game.OpenDebugWindow();
+        game.TapWhenReady("CurrencyForm/Currency");
+    });
     AddTapped(gallery, "debug-heroes", {"HeroTab", "HeroDebug/Toggle", "Add heroes"});
     AddTapped(gallery, "debug-levels", {"SelectWorld", "LevelDebug/Toggle"});
     AddBattleList(gallery, "debug-battle-effects", "Enemy effects");

@@ -35,8 +35,8 @@ void DieGridDetails::SetDieSide(const Ref<DieGridSide>& cell) {
     dieSideDescription->SetSide(side, current);
     dieSideDescription->SetCostText(CostText(side, current));
     dieSideView->SetDieSide(die, side);
-    // The same words as the cell's row, so that the panel and the grid agree on where the side lies.
-    tierLabel->SetText(DieGridTier::TierLabel(cell->DieTier()));
+    // The panel counts the tiers from one, where the rows count them from nought.
+    tierLabel->SetText(DieGridTier::TierLabel(cell->DieTier() + 1));
     numberLabel->SetText(fmt::format("NO. {}", side.dieSideID));
     descriptionScroll->SetNormalizedPosition(1.f);
 }

@@ -20,7 +20,7 @@ public:
     /// Copies of the lock's pictures stand in for the real ones, which are hidden by now, and leave after the delay.
     void AnimateTierUpgrade(int delayMilliseconds);
 
-    /// "LV. 2": how the row, and the details of a side in it, name the tier.
+    /// "LV. 2": how the row names its tier.
     static std::string TierLabel(int tier) { return fmt::format("LV. {}", tier); }
 
     /// Index 0 is face I.

@@ -14,7 +14,7 @@ constexpr float FadeSeconds = 0.2f;
 
 Tween FadeTo(const Ref<CanvasGroup>& box, float alpha) {
     Tween::KillAll(box);
-    return Tween::Fade(box, alpha, FadeSeconds).SetEase(Ease::Linear).SetUnscaled();
+    return Tween::Fade(box, alpha, FadeSeconds).SetEase(Ease::Linear);
 }
 
 } // namespace
