@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string_view>
 
 namespace Engine {
 
@@ -18,6 +19,11 @@ constexpr float LargestEm = 360.f;
 constexpr float WidestOutline = 0.4f;
 /// Clear pixels around each letter, which let its edge fade out when it is filtered.
 constexpr int Margin = 2;
+/// Making ahead stops here, so that it never makes the atlas start afresh.
+constexpr std::size_t PagesMadeAhead = MaxPages / 2;
+/// Those made ahead, most used first.
+constexpr std::u32string_view CommonLetters =
+    U"eotarsnihldcum.gwyfpbk0vSTCFBDAMHWxIERGYOPVNLKUzqjJQXZ123456789,!'?:%()-+/";
 
 struct Ink {
     Pixels corner{0};
@@ -53,17 +59,48 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Typeface& face, char32_t code, float p
 
     const auto [entry, isNew] = entries.try_emplace({&face, code, em, stroke});
     if (isNew) {
+        ++newLettersDrawn;
+        if (!std::ranges::any_of(styles, [&](const Style& style) {
+                return style.face == &face && style.em == em && style.stroke == stroke;
+            }))
+            styles.push_back({&face, em, stroke});
         const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
         entry->second = Add(glyph.bitmap, glyph.pen, em);
     }
     return entry->second;
 }
 
+bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + budget;
+    while (aheadStyle < styles.size() && pages.size() < PagesMadeAhead) {
+        if (aheadLetter == CommonLetters.size()) {
+            ++aheadStyle;
+            aheadLetter = 0;
+            continue;
+        }
+        if (Clock::now() >= end)
+            return true;
+        const Style style = styles[aheadStyle];
+        const char32_t code = CommonLetters[aheadLetter++];
+        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code)) {
+            const Typeface::Glyph glyph = style.face->Rasterise(code, style.em, style.stroke);
+            entries.emplace(std::tuple{style.face, code, style.em, style.stroke},
+                            Add(glyph.bitmap, glyph.pen, style.em));
+        }
+    }
+    return false;
+}
+
 void GlyphAtlas::BeginFrame() {
+    newLettersDrawn = 0;
     if (pages.size() <= MaxPages)
         return;
     entries.clear();
     pages.clear();
+    styles.clear();
+    aheadStyle = 0;
+    aheadLetter = 0;
     ++generation;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Math.h"
 #include "engine/render/Bitmap.h"
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -31,12 +32,25 @@ public:
     /// A letter that is sharp at so many pixels to the em; with an `outline`, in ems, the stroke around it.
     const Entry& Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
 
+    /// Makes letters before they are drawn, for at most `budget`: the common ones, in every face, size and outline that
+    /// has been drawn so far. Returns whether any are left to make.
+    bool MakeAhead(std::chrono::microseconds budget);
+    /// Whether the last drawing needed letters that had not been made yet.
+    bool DrewNewLetters() const { return newLettersDrawn > 0; }
+
     /// Starts afresh if it has grown too large.
     void BeginFrame();
     /// Changes whenever the entries found so far become invalid.
     int Generation() const { return generation; }
 
 private:
+    /// The face, pixels to the em and outline of letters that have been drawn.
+    struct Style {
+        Typeface* face;
+        int em;
+        int stroke;
+    };
+
     Entry Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm);
     Pixels Allocate(Pixels size);
 
@@ -45,6 +59,12 @@ private:
     Pixels cursor{0};
     int shelfHeight = 0;
     int generation = 0;
+
+    std::vector<Style> styles;
+    /// How far making ahead has come: the style, and the letter within it.
+    std::size_t aheadStyle = 0;
+    std::size_t aheadLetter = 0;
+    int newLettersDrawn = 0;
 };
 
 } // namespace Engine

@@ -8,6 +8,8 @@
 #include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/app/Application.h"
+#include "engine/input/Input.h"
+#include "engine/text/Fonts.h"
 #include "localization/LocalizationManager.h"
 #include "screens/world/WorldScreen.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -20,6 +22,7 @@
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 
 namespace Kestrun {
@@ -40,6 +43,20 @@ void QuitGame() {
     Application::Current().Quit();
 }
 
+/// Small enough that a menu frame stays well inside its time on a slow phone.
+constexpr std::chrono::microseconds LetterSlice{300};
+
+/// Makes the common letters in the menu's quiet frames, those that show no new letter and take no touch, so
+/// that a page, window or chest that opens later finds most of its letters made.
+Routine MakeLettersAhead() {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    for (;;) {
+        co_await NextFrame();
+        if (Input::IsIdle() && !atlas.DrewNewLetters())
+            atlas.MakeAhead(LetterSlice);
+    }
+}
+
 } // namespace
 
 void MenuController::OnAwake() {
@@ -47,6 +64,7 @@ void MenuController::OnAwake() {
 }
 
 void MenuController::OnStart() {
+    StartRoutine(MakeLettersAhead());
     // This is where the changes made during a battle are written.
     GameData::Save();
     AudioManager::Instance()->PlayMusic(GameSoundsSO::Instance().menuTrack);

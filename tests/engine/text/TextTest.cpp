@@ -5,6 +5,8 @@
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 
+#include <chrono>
+
 using namespace Engine;
 
 namespace {
@@ -80,6 +82,31 @@ TEST_F(TextTest, HeadingsTakeTheirDigitsFromTheTextFace) {
     Fonts& fonts = Fonts::Shared();
     EXPECT_EQ(&fonts.For(Font::Heading, U'7'), &fonts.For(Font::Bold, U'A'));
     EXPECT_NE(&fonts.For(Font::Heading, U'A'), &fonts.For(Font::Bold, U'A'));
+}
+
+TEST_F(TextTest, LettersAreMadeAheadInTheFacesSizesAndOutlinesDrawnSoFar) {
+    using namespace std::chrono_literals;
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    Typeface& face = Fonts::Shared().For(Font::Body, U'a');
+    EXPECT_FALSE(atlas.MakeAhead(1s)) << "nothing has been drawn, so nothing is likely";
+
+    atlas.BeginFrame();
+    atlas.Find(face, U'e', 40.f, 0.1f);
+    atlas.Find(face, U'e', 40.f, 0.f);
+    EXPECT_TRUE(atlas.DrewNewLetters());
+    atlas.BeginFrame();
+    EXPECT_TRUE(atlas.MakeAhead(0us)) << "no time, so all are left";
+    EXPECT_FALSE(atlas.MakeAhead(10s));
+
+    const GlyphAtlas::Entry outline = atlas.Find(face, U'W', 40.f, 0.1f);
+    const GlyphAtlas::Entry letter = atlas.Find(face, U'7', 40.f, 0.f);
+    EXPECT_FALSE(atlas.DrewNewLetters());
+    GlyphAtlas onDemand;
+    EXPECT_EQ(onDemand.Find(face, U'W', 40.f, 0.1f).bounds, outline.bounds);
+    EXPECT_EQ(onDemand.Find(face, U'7', 40.f, 0.f).bounds, letter.bounds);
+
+    atlas.Find(face, U'W', 90.f, 0.f);
+    EXPECT_TRUE(atlas.DrewNewLetters()) << "a size not drawn before";
 }
 
 TEST_F(TextTest, AMissingInlineSpriteIsReportedOnceWithoutDrawing) {
