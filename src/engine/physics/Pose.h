@@ -18,8 +18,4 @@ struct Pose {
     bool operator==(const Pose&) const = default;
 };
 
-inline Pose Lerp(const Pose& from, const Pose& to, float t) {
-    return {glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t)};
-}
-
 } // namespace Engine

@@ -122,18 +122,23 @@ TEST_F(PhysicalDiceRollerTest, ARerollIsReplayedTwiceAsFastAndAPauseStopsNeither
     EXPECT_EQ(FramesToEnd() * 2, rollFrames);
 }
 
-TEST_F(PhysicalDiceRollerTest, ADieMovesInEveryFrameAndGrowsWithItsHeightOnlyInTheReplay) {
+TEST_F(PhysicalDiceRollerTest, ADieShowsItsRecordedPosesNoFasterThanTheyWereTakenAndGrowsWithItsHeightOnlyInTheReplay) {
     Throw({}, false);
     const PhysicalDie& die = *dice[0];
     EXPECT_EQ(die.ModelScale(), 1.f);
 
+    // A frame is shorter than a step of the recording, so some frames show the pose of the frame before.
+    int moves = 0;
     float largest = 1.f;
     for (int frame = 0; frame < 10; ++frame) {
         const float before = die.ShownPose().position.x;
         app.Step();
-        EXPECT_GT(die.ShownPose().position.x, before);
+        EXPECT_GE(die.ShownPose().position.x, before);
+        moves += die.ShownPose().position.x > before ? 1 : 0;
         largest = std::max(largest, die.ModelScale());
     }
+    EXPECT_GT(moves, 3);
+    EXPECT_LT(moves, 10);
     EXPECT_GT(largest, 1.2f);
     FramesToEnd();
     EXPECT_EQ(die.ModelScale(), 1.f);

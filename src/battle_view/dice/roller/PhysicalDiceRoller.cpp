@@ -60,20 +60,14 @@ void PhysicalDiceRoller::Skip() {
 }
 
 // Meant: it runs on real time, even while the game is paused, and loads at most one pose a frame with no time carried
-// over. The frames between two poses show a blend, paced by how long the last pose stayed.
+// over.
 Routine PhysicalDiceRoller::Replay(float stepTime) {
     double lastStep = Time::UnscaledNow();
-    double pace = 2.0 * stepTime;
     while (AreDiceMoving()) {
         co_await NextFrame();
-        const double waited = Time::UnscaledNow() - lastStep;
-        if (waited < stepTime) {
-            const float share = Clamp01(static_cast<float>(waited / pace));
-            ForEachDie([share](PhysicalDie& die, std::size_t) { die.SetBlend(share); });
+        if (Time::UnscaledNow() - lastStep < stepTime)
             continue;
-        }
         lastStep = Time::UnscaledNow();
-        pace = waited;
         ForEachDie([](PhysicalDie& die, std::size_t) {
             die.LoadState();
             die.SetScaleWithHeight();

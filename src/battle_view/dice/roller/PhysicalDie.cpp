@@ -55,8 +55,7 @@ Tween PhysicalDie::MoveTo(Vec3 position, float duration) {
 }
 
 Pose PhysicalDie::ShownPose() const {
-    const Pose body = IsMoving() ? Lerp(pose, recording.front(), blend) : pose;
-    return {body.position, body.rotation * modelRotation};
+    return {pose.position, pose.rotation * modelRotation};
 }
 
 void PhysicalDie::SetScaleWithHeight() {
@@ -76,7 +75,6 @@ void PhysicalDie::LoadState() {
     SetPosition(recording.front().position);
     SetRotation(recording.front().rotation);
     recording.pop_front();
-    blend = 0.f;
 }
 
 void PhysicalDie::LoadLastState() {
@@ -88,7 +86,6 @@ void PhysicalDie::ResetVelocity() {
     move.Kill();
     turn.Kill();
     recording.clear();
-    blend = 0.f;
 }
 
 Vec3 PhysicalDie::GetSideDirection(int sideID) {

@@ -35,8 +35,6 @@ public:
     void LoadLastState();
     /// Stops it where it is: the rest of its recording, and any move or turn, is dropped.
     void ResetVelocity();
-    /// Shows it so far, from 0 to 1, on its way to the next recorded pose.
-    void SetBlend(float share) { blend = share; }
 
     // Faces
 
@@ -64,7 +62,6 @@ private:
     Pose rolledPose = pose;
     Quat modelRotation = NoTurn;
     Recording recording;
-    float blend = 0.f;
     float modelScale = 1.f;
     Tween move;
     Tween turn;
