@@ -142,6 +142,7 @@ protected:
             std::ranges::any_of(targets, [&user](const Target& each) { return each.Entity() == &user; });
         const ActionResult preview = DieUseResultCalculator::CalculateCommandResult(UseDieCommand(die, targets));
         std::vector<Figures> before;
+        before.reserve(everyone.size());
         for (const GameplayEntity* each : everyone)
             before.push_back(Figures::Of(*each));
 

@@ -36,7 +36,8 @@ public:
         const bool fromFoot = fit.pitch < fit.size || AlignedStart(Axis::Vertical, 1.f) > 0.5f;
         for (std::size_t index = 0; index < tiles.size(); ++index) {
             const auto column = static_cast<float>(index % fit.columns);
-            const float row = static_cast<float>(index / fit.columns) * fit.pitch;
+            const std::size_t line = index / fit.columns;
+            const float row = static_cast<float>(line) * fit.pitch;
             const float start = axis == Axis::Horizontal ? column * across
                                 : fromFoot               ? Room(axis) - fit.size - row
                                                          : row;
