@@ -13,10 +13,13 @@
 #include "playtest/driver/Driver.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/ShopUI.h"
+#include "shop/view/tiles/ShopItemView.h"
 #include "support/engine/ExpectedErrors.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/menu/scene/MainMenuTutorialController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TutorialHand.h"
@@ -321,6 +324,19 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     EXPECT_TRUE(HasFinished("OpenSilverChest"));
     EXPECT_EQ(Balance(CurrencyType::Key), 5);
     EXPECT_EQ(GameData::TutorialData().LastChestReward(), nullptr);
+}
+
+TEST_F(OnboardingTest, TheHandOnTheTutorialChestStandsHalfItsButtonsHeightAboveTheButtonsMiddle) {
+    Resume(1, {"FirstBattle"});
+    game->TapWhenReady("ShopTab");
+    game->Wait(1.0);
+
+    const Node& hand = *Tutorial::MainMenuTutorialController::Instance()->pointingHand;
+    const Node& buy = ShopUI::Instance()->GetChest(1).buyBttn->GetNode();
+    ASSERT_TRUE(hand.IsActiveInHierarchy());
+    EXPECT_EQ(hand.Parent(), &buy);
+    EXPECT_EQ(hand.AnchoredPosition(), Vec2(0.f, buy.Size().y / 2.f));
+    EXPECT_EQ(hand.Rotation(), 0.f) << "pointing to the left and up";
 }
 
 TEST_F(OnboardingTest, AStepGivesUpOnAPageThatIsSlowToOpenAndLetsThePlayerGo) {
