@@ -11,6 +11,7 @@
 #include "localization/LocalizationManager.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopUI.h"
@@ -337,6 +338,24 @@ TEST_F(OnboardingTest, TheHandOnTheTutorialChestStandsHalfItsButtonsHeightAboveT
     EXPECT_EQ(hand.Parent(), &buy);
     EXPECT_EQ(hand.AnchoredPosition(), Vec2(0.f, buy.Size().y / 2.f));
     EXPECT_EQ(hand.Rotation(), 0.f) << "pointing to the left and up";
+}
+
+TEST_F(OnboardingTest, TheLessonEndsAfterTwoSecondsWhenBuyingTheChestOpensNoWindow) {
+    Resume(1, {"FirstBattle"});
+    game->TapWhenReady("ShopTab");
+    game->Wait(1.0);
+    for (const CurrencyType paid : {CurrencyType::Key, CurrencyType::Hard})
+        ShopManager::Instance()->DebitBalance(paid, Balance(paid));
+    game->Tap(ShopUI::Instance()->GetChest(1).buyBttn->GetNode());
+    for (const Window* window : WindowManager::Instance()->ActiveWindows())
+        ASSERT_FALSE(dynamic_cast<const ChestOpenWindow*>(window));
+
+    const ExpectedErrors timedOut("timed out");
+    game->Wait(1.5);
+    EXPECT_FALSE(HasFinished("OpenSilverChest"));
+    game->Wait(1.0);
+    EXPECT_EQ(timedOut.Count(), 1);
+    EXPECT_TRUE(HasFinished("OpenSilverChest"));
 }
 
 TEST_F(OnboardingTest, AStepGivesUpOnAPageThatIsSlowToOpenAndLetsThePlayerGo) {
