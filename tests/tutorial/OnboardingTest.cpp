@@ -57,8 +57,8 @@ bool IsOnGlove(const Node& glove, Vec2 point) {
     return within(88, 8, 128, 96) || within(48, 96, 214, 212) || within(90, 208, 210, 248);
 }
 
-/// The texts on the screen that a tutorial's glove is drawn across, along the middle of their letters. Numbers that
-/// fly up from a blow and fade are not counted.
+/// The texts on the screen that a tutorial's glove is drawn across, along the middle line of their letters. Numbers
+/// that fly up from a blow and fade are not counted.
 std::vector<std::string> WordsUnderAGlove() {
     constexpr int Spots = 5;
     constexpr float Span = 0.7f;
@@ -487,12 +487,10 @@ INSTANTIATE_TEST_SUITE_P(, QuitBattleTest,
 class HandPlacementTest : public OnboardingTest, public testing::WithParamInterface<TutorialVariant> {};
 
 // Whatever a hand points at, and wherever a slide ends, the words on the screen stay readable: the control's label, the
-// hint, the bars and the cards around it. Two are still crossed, as the hand's place there leaves no room: the words
-// of a chest just above its buy button, and the copies that the upper line of a hero level's price asks for.
+// hint, the bars and the cards around it. A chest's words are still crossed: the hand points at its buy button from
+// the upper left, at half the button's height, and the words stand right above it.
 TEST_P(HandPlacementTest, NoGloveLiesAcrossWords) {
-    const auto isKnown = [](const std::string& words) {
-        return words.find("ChestsPanel") != std::string::npos || words.find("Price/Buy") != std::string::npos;
-    };
+    const auto isKnown = [](const std::string& words) { return words.find("ChestsPanel") != std::string::npos; };
     Install(GetParam());
     int looks = 0;
     const auto look = [&] {
