@@ -85,10 +85,10 @@ protected:
     static DieData& HeroDie() { return GameData::GetDieData(TutorialConst::PurpleDieID); }
     static int Balance(CurrencyType type) { return ShopManager::Instance()->GetBalance(type); }
 
-    /// The control that a hand lies on. None if no hand shows.
+    /// The control that the hand in front lies on. None if no hand shows.
     static Control* PointedControl() {
         const Sight sight;
-        for (const Node* node : sight.VisibleNodes()) {
+        for (const Node* node : sight.VisibleNodes() | std::views::reverse) {
             if (!node->Get<TutorialHand>())
                 continue;
             for (Control* control : sight.UsableControls() | std::views::reverse) {
