@@ -125,9 +125,10 @@ void UseSpellStep::Start() {
     SpellsPanel& book = *Controls().spellsPanel;
     book.autoHidingEnabled = false;
     book.HideAllSpellsExcept(SpellID::Shatter);
-    // The book has only begun to rise, and Shatter has yet to move up to the first place.
+    // The book has only begun to rise, and Shatter has yet to move up to the first place: the hand starts above it.
+    constexpr Vec2 AboveTheLoweredBook(0.f, 250.f);
     const Node& firstPlace = book.SpellViews().at(0)->spellImage->GetNode();
-    Controls().ShowSlidingHand(firstPlace, EnemyView(), {0.f, SpellsPanel::Rise});
+    Controls().ShowSlidingHand(firstPlace, EnemyView(), AboveTheLoweredBook);
     CompleteOn(GameplayEvents::OnSpellUsed);
 }
 
