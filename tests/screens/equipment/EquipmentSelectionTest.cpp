@@ -136,8 +136,9 @@ TEST_F(EquipmentSelectionTest, ATutorialLeavesOnlyItsOwnChoicesOpen) {
     // A fenced card is only dimmed: a padlock would say that the hero or die is not the player's yet.
     const auto looksFenced = [this](const char* card) {
         const auto images = game.Get(card).GetAllInChildren<Image>();
-        return game.Sees(fmt::format("{}/TutorialLock", card)) &&
-               std::ranges::none_of(images, [](const Image* image) { return image->GetSprite() == Sprite("icons/lock"); });
+        return game.Sees(fmt::format("{}/TutorialLock", card)) && std::ranges::none_of(images, [](const Image* image) {
+                   return image->GetSprite() == Sprite("icons/lock");
+               });
     };
     EXPECT_TRUE(looksFenced("Heroes/Hero2"));
 
