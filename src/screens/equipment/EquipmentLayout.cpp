@@ -30,7 +30,7 @@ void BuildCardControls(EquipmentView& view, Node& picture, Node& fence) {
     Kit::Tappable(info, [&view] { view.ShowInfo(); });
     view.infoBtn = info;
     view.lockImage = fence;
-    view.tutorialHand = BuildTutorialHand(picture);
+    view.tutorialHand = BuildTutorialHandOnPicture(picture, {30, 30});
 }
 
 /// A framed picture over its name. While it is empty it shows the placeholder, if it has one.

@@ -72,7 +72,7 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
     card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
     card.lockImage = Kit::FenceVeil(node, card.unlockedSprite);
-    card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
+    card.tutorialHand = BuildTutorialHandOnPicture(node, {30, 40});
     return card;
 }
 

@@ -78,7 +78,7 @@ HeroScreenHeroItemView& BuildHeroCard(Node& parent, std::string name, const Kit:
     card.indicator = Kit::Box(node, "Indicator");
     card.pulsatingUIElement = Widgets::BuildPulsingBadge(*card.indicator);
     card.lockImage = Kit::FenceVeil(node, parts.background.GetSprite());
-    card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
+    card.tutorialHand = BuildTutorialHandOnPicture(node, {30, 40});
     return card;
 }
 
