@@ -104,6 +104,15 @@ TEST_F(MenuStepsTest, TheBattleButtonCompletesItsStepThenDoesItsWorkThenClosesIt
     EXPECT_EQ(OpenHint(), nullptr);
 }
 
+TEST_F(MenuStepsTest, TheLevelsHandStaysBesideTheDetailsThatItOpened) {
+    OpenMap();
+    Steps::SelectLevelStep step(1);
+    step.Start();
+    game.Tap("Level1");
+    game.Until("Battle");
+    EXPECT_TRUE(game.Sees("Level1/TutorialHand"));
+}
+
 TEST_F(MenuStepsTest, ALevelThatTheMapDoesNotShowIsOutOfRange) {
     OpenMap();
     Steps::SelectLevelStep step(99);
