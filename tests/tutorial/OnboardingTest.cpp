@@ -2,21 +2,29 @@
 #include "content/ContentConstants.h"
 #include "content/ContentShop.h"
 #include "data/campaign/BattleManager.h"
+#include "data/dice/Die.h"
+#include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
 #include "debug/DebugAccess.h"
 #include "debug/DebugManager.h"
+#include "engine/render/Stage.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/windows/ShopWindowLayouts.h"
+#include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "support/engine/ExpectedErrors.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/battle/BattleTutorialController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TutorialHand.h"
@@ -38,7 +46,58 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using Cue = Driver::Cue;
+using Tutorial::BattleTutorialController;
 using enum TutorialVariant;
+
+/// Whether a point of the world lies on the glove itself rather than on the empty corners of its picture: on the
+/// finger, the palm or the cuff, measured on the 256-unit drawing with y down.
+bool IsOnGlove(const Node& glove, Vec2 point) {
+    const Rect rect = glove.LocalRect();
+    const Vec2 local = glove.ToLocal(point);
+    const Vec2 drawn = Vec2(local.x - rect.min.x, rect.max.y - local.y) / rect.Size() * 256.f;
+    const auto within = [&](float left, float top, float right, float bottom) {
+        return drawn.x >= left && drawn.x <= right && drawn.y >= top && drawn.y <= bottom;
+    };
+    return within(88, 8, 128, 96) || within(48, 96, 214, 212) || within(90, 208, 210, 248);
+}
+
+/// The texts on the screen that a tutorial's glove is drawn across, along the middle line of their letters. Numbers
+/// that fly up from a blow and fade are not counted.
+std::vector<std::string> WordsUnderAGlove() {
+    constexpr int Spots = 5;
+    constexpr float Span = 0.7f;
+    const Sight sight;
+    const auto survey = Stage::Survey();
+    const auto depthOf = [&](const Graphic* graphic) {
+        return std::ranges::find(survey, graphic, &StagedGraphic::graphic) - survey.begin();
+    };
+    std::vector<const Node*> gloves;
+    for (const Node* node : sight.VisibleNodes()) {
+        if (node->Name() == "Glove")
+            gloves.push_back(node);
+    }
+    std::vector<std::string> covered;
+    for (const Node* node : sight.VisibleNodes()) {
+        const auto* text = node->Get<Text>();
+        if (!text || text->PlainText().empty() || !text->IsEnabled() || text->Alpha() < 1.f || sight.IsCovered(*node))
+            continue;
+        const Rect rect = node->WorldRect();
+        const float width = std::min(text->PreferredWidth(), rect.Width()) * Span;
+        const auto liesOver = [&](const Node* glove) {
+            if (depthOf(glove->Get<Image>()) < depthOf(text))
+                return false;
+            for (int spot = 0; spot < Spots; ++spot) {
+                const float share = static_cast<float>(spot) / (Spots - 1) - 0.5f;
+                if (IsOnGlove(*glove, {rect.Centre().x + width * share, rect.Centre().y}))
+                    return true;
+            }
+            return false;
+        };
+        if (std::ranges::any_of(gloves, liesOver))
+            covered.push_back(fmt::format("{} \"{}\"", node->Path(), text->PlainText()));
+    }
+    return covered;
+}
 
 /// The first so many tutorials of the long variant.
 std::vector<std::string> Lessons(std::size_t count) {
@@ -52,7 +111,7 @@ std::vector<std::string> Lessons(std::size_t count) {
 class OnboardingTest : public testing::Test {
 protected:
     void Install(TutorialVariant variant) {
-        game.emplace(Driver::Settings{.tutorials = variant});
+        game.emplace(Driver::Settings{.tutorials = variant, .prepare = prepare});
         game->ReachMenu();
     }
 
@@ -81,10 +140,10 @@ protected:
     static DieData& HeroDie() { return GameData::GetDieData(TutorialConst::PurpleDieID); }
     static int Balance(CurrencyType type) { return ShopManager::Instance()->GetBalance(type); }
 
-    /// The control that a hand lies on. None if no hand shows.
+    /// The control that the hand in front lies on. None if no hand shows.
     static Control* PointedControl() {
         const Sight sight;
-        for (const Node* node : sight.VisibleNodes()) {
+        for (const Node* node : sight.VisibleNodes() | std::views::reverse) {
             if (!node->Get<TutorialHand>())
                 continue;
             for (Control* control : sight.UsableControls() | std::views::reverse) {
@@ -174,6 +233,8 @@ protected:
             game->TapWhenReady(tab, 3.0);
     }
 
+    /// For every start of the game, before it is put together.
+    std::function<void(Application&)> prepare;
     std::optional<Driver> game;
     std::set<std::string> stepsSeen;
 };
@@ -306,6 +367,47 @@ TEST_F(OnboardingTest, TheDiceLessonsLastWordsKeepThePlayerFromLeavingThemUnread
     EXPECT_TRUE(HasFinished("DiceUpgrade"));
 }
 
+// The grid stands at the die's own tier when its window opens, and the lesson locks its scrolling.
+TEST_F(OnboardingTest, TheFirstFreeSideIsInViewWhateverTheDiesTier) {
+    Resume(2, Lessons(4));
+    Die& die = *DieManager::Instance()->GetDie(TutorialConst::PurpleDieID);
+    while (die.Tier() + 1 < die.NumberOfTiers()) {
+        die.CreditShards(die.NextTierRequiredShards());
+        die.UnlockNextTier();
+    }
+    PlayUntilFinished("DiceUpgrade");
+    EXPECT_TRUE(HeroDie().IsSideUnlocked(1, 1) && HeroDie().IsSideUnlocked(2, 1));
+}
+
+TEST_F(OnboardingTest, AnOfferThatTheForgeBringsUpIsPutAwayAlsoWhenTheContentLacksItsTrigger) {
+    prepare = [](Application&) {
+        std::erase_if(ContentShop::Edit().triggers, [](const auto& row) { return row.id == "tier_up"; });
+    };
+    Resume(2, Lessons(4));
+    ASSERT_EQ(SpecialOffersManager::Instance()->GetTrigger("tier_up"), nullptr);
+    Die& die = *DieManager::Instance()->GetDie(TutorialConst::PurpleDieID);
+    die.CreditShards(die.NextTierRequiredShards());
+    const std::string forgeWords = StripRichText(Translate("new_tutorial_dice_upgrade_3"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == forgeWords; });
+    // Between the forging and the news of it, as the trigger would, though over the die's window.
+    const Subscription offer = DieManager::DieTierUpgradeEvent.Subscribe([] {
+        SpecialOffersManager& offers = *SpecialOffersManager::Instance();
+        SpecialOffer& timed = *offers.AllSpecialOffers().front();
+        offers.DebugUnlockOffer(timed);
+        auto& popup = Instantiate(BuildSpecialOfferWindow, *WindowManager::Instance()->layer);
+        popup.windowMode = WindowMode::Additive;
+        popup.Init(timed);
+        ASSERT_TRUE(WindowManager::Instance()->IsActiveWindow<SpecialOfferPopupWindow>());
+    });
+    {
+        const ExpectedErrors missing("tier_up");
+        game->Follow(game->AwaitCue());
+        EXPECT_EQ(missing.Count(), 1);
+    }
+    EXPECT_FALSE(WindowManager::Instance()->IsActiveWindow<SpecialOfferPopupWindow>());
+    PlayUntilFinished("DiceUpgrade");
+}
+
 TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFirst) {
     Resume(1, {"FirstBattle"});
     TutorialGifts::TopUp(CurrencyType::Key, 7);
@@ -428,6 +530,35 @@ INSTANTIATE_TEST_SUITE_P(, QuitBattleTest,
                                          QuitBattle{"Stamina", EasyLong, 4, 6, "Too tired"},
                                          QuitBattle{"Monolith", Monolith, 0, 0, "blank side"}),
                          testing::PrintToStringParamName());
+
+class HandPlacementTest : public OnboardingTest, public testing::WithParamInterface<TutorialVariant> {};
+
+// Whatever a hand points at, and wherever a slide ends, the words on the screen stay readable: the control's label, the
+// hint, the bars and the cards around it. A chest's words are still crossed: the hand points at its buy button from
+// the upper left, at half the button's height, and the words stand right above it.
+TEST_P(HandPlacementTest, NoGloveLiesAcrossWords) {
+    const auto isKnown = [](const std::string& words) { return words.find("ChestsPanel") != std::string::npos; };
+    Install(GetParam());
+    int looks = 0;
+    const auto look = [&] {
+        ++looks;
+        const auto& battle = BattleTutorialController::Instance();
+        if (battle && battle->CurrentSlide()) {
+            const Vec2 end = battle->CurrentSlide()->to;
+            game->Until(
+                "the end of the slide", [&] { return glm::distance(battle->slidingHand->Position(), end) < 4.f; }, 2.0);
+        }
+        auto words = WordsUnderAGlove();
+        std::erase_if(words, isKnown);
+        EXPECT_THAT(words, ElementsAre()) << StepOnScreen();
+        return false;
+    };
+    PlayUntil([] { return !Driver::IsALessonLeft(); }, look);
+    EXPECT_GT(looks, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandPlacementTest, testing::Values(EasyLong, Monolith),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST_F(OnboardingTest, OnlyTheDebugToolsOfferToSkip) {
     const auto allowDebugging = [](Application& app) { app.Provide<DebugAccess>(std::make_unique<DebugAccess>(true)); };
