@@ -11,6 +11,7 @@
 
 namespace Engine {
 
+class ILayoutElement;
 class Node;
 class Visual;
 
@@ -48,6 +49,8 @@ public:
 
     /// Spares drawing a `dynamic_cast` for every component in every frame.
     virtual Visual* AsVisual() { return nullptr; }
+    /// The same for the layout, which asks every component of every node that it measures.
+    virtual ILayoutElement* AsLayoutElement() { return nullptr; }
 
 protected:
     /// Once, when the node is first active. Of nodes that appear together, all get this before any gets `OnEnable`.

@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -81,8 +83,14 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            if (auto* match = dynamic_cast<T*>(component.get()))
+            // Nothing derives from a final class, so its type alone decides, and faster than a cast.
+            if constexpr (std::is_final_v<T>) {
+                const Component& each = *component;
+                if (typeid(each) == typeid(T))
+                    return static_cast<T*>(component.get());
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
+            }
         }
         return nullptr;
     }

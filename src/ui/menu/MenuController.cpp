@@ -15,6 +15,7 @@
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/menu/PagesAhead.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
 #include "ui/rater/RaterWindow.h"
@@ -46,13 +47,13 @@ void QuitGame() {
 /// Small enough that a menu frame stays well inside its time on a slow phone.
 constexpr std::chrono::microseconds LetterSlice{300};
 
-/// Makes the common letters in the menu's quiet frames, those that show no new letter and take no touch, so
-/// that a page, window or chest that opens later finds most of its letters made.
-Routine MakeLettersAhead() {
+/// Readies the hidden pages, and then makes the common letters, in the menu's quiet frames, those that show no new
+/// letter and take no touch, so that a page, window or chest that opens later finds most of its work done.
+Routine MakeAhead(PagesAhead pages) {
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
     for (;;) {
         co_await NextFrame();
-        if (Input::IsIdle() && !atlas.DrewNewLetters())
+        if (Input::IsIdle() && !atlas.DrewNewLetters() && !pages.Make(LetterSlice))
             atlas.MakeAhead(LetterSlice);
     }
 }
@@ -64,7 +65,7 @@ void MenuController::OnAwake() {
 }
 
 void MenuController::OnStart() {
-    StartRoutine(MakeLettersAhead());
+    StartRoutine(MakeAhead(PagesAhead(screenList)));
     // This is where the changes made during a battle are written.
     GameData::Save();
     AudioManager::Instance()->PlayMusic(GameSoundsSO::Instance().menuTrack);

@@ -45,6 +45,7 @@ public:
     /// It asks a group above it for the size that it has.
     LayoutSizes Measure(Axis axis) const override { return {.min = Along(GetNode().Size(), axis)}; }
     int LayoutPriority() const override { return 1; }
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     Axis constraintAxis = Axis::Horizontal;
     /// The length of a line, and the least number of lines. Their product is the area that variants try to fill.

@@ -40,8 +40,12 @@ struct Vote {
 };
 
 LayoutGroup* GroupOn(const Node& node) {
-    auto* group = node.Get<LayoutGroup>();
-    return group && group->IsEnabled() ? group : nullptr;
+    for (const auto& component : node.Components()) {
+        ILayoutElement* element = component->AsLayoutElement();
+        if (LayoutGroup* group = element ? element->AsGroup() : nullptr)
+            return group->IsEnabled() ? group : nullptr;
+    }
+    return nullptr;
 }
 
 Node& RootOf(Node& node) {
@@ -117,7 +121,7 @@ LayoutSizes Measure(const Node& node, Axis axis) {
     if (const auto* text = node.Get<Text>(); text && text->IsEnabled())
         preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
     for (const auto& component : node.Components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const ILayoutElement* element = component->AsLayoutElement();
         if (!element || !component->IsEnabled())
             continue;
         const LayoutSizes sizes = element->Measure(axis);

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class LayoutGroup;
 class Node;
 
 enum class Axis { Horizontal, Vertical };
@@ -30,6 +31,7 @@ struct LayoutSizes {
 };
 
 /// A component that tells the layout how large its node wants to be. Call `Layout::MarkDirty` when that changes.
+/// The layout finds it through `Component::AsLayoutElement`, which it must override to return itself.
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
@@ -38,6 +40,8 @@ public:
     virtual LayoutSizes Measure(Axis axis) const = 0;
     /// Each size comes from the element of highest priority that has an opinion; among equals, the largest.
     virtual int LayoutPriority() const { return 0; }
+    /// Spares the layout a `dynamic_cast` for every node that it passes.
+    virtual LayoutGroup* AsGroup() { return nullptr; }
 };
 
 /// Automatic layout. It runs at the end of a frame, and only for what is dirty, so a tween may move a laid-out node.

@@ -7,7 +7,7 @@ namespace Engine {
 
 /// Sets by hand what a node asks of the group that it is in, over what its text or its own group would ask.
 /// Every size starts as `LayoutSizes::None`.
-class LayoutElement : public Component, public ILayoutElement {
+class LayoutElement final : public Component, public ILayoutElement {
 public:
     float MinWidth() const { return width.min; }
     float MinHeight() const { return height.min; }
@@ -29,6 +29,7 @@ public:
 
     LayoutSizes Measure(Axis axis) const override { return axis == Axis::Horizontal ? width : height; }
     int LayoutPriority() const override { return priority; }
+    ILayoutElement* AsLayoutElement() override { return this; }
 
     int priority = 1;
 

@@ -44,6 +44,9 @@ public:
     /// Sizes and places the children along one axis; the horizontal one comes first.
     virtual void Arrange(Axis axis) = 0;
 
+    ILayoutElement* AsLayoutElement() final { return this; }
+    LayoutGroup* AsGroup() final { return this; }
+
     Padding padding;
     ChildAlignment alignment = ChildAlignment::UpperLeft;
 

@@ -20,6 +20,9 @@ void OffersGrid::OnLateUpdate() {
 // Filling a card may announce a change of the offers, and so run this again from within.
 void OffersListGrid::Refresh() {
     const auto offers = OrderedOffers();
+    // A card made ahead wakes where a new one would be made, so that the components start in the same order.
+    for (; cardsAhead > 0 && displays.size() - cardsAhead < offers.size(); --cardsAhead)
+        displays[displays.size() - cardsAhead]->SetActive(true);
     while (displays.size() < offers.size())
         displays.emplace_back(displayPrefab.Instantiate(*displayParent));
 
@@ -30,6 +33,15 @@ void OffersListGrid::Refresh() {
     }
     Layout::Flush();
     ArrangeCards();
+}
+
+bool OffersListGrid::MakeCardAhead() {
+    const auto offers = OrderedOffers();
+    if (displays.size() >= offers.size())
+        return false;
+    displays.emplace_back(displayPrefab.Instantiate(*displayParent))->SetActive(false);
+    ++cardsAhead;
+    return displays.size() < offers.size();
 }
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers

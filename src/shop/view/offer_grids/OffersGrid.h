@@ -28,6 +28,9 @@ private:
 class OffersListGrid : public OffersGrid {
 public:
     void Refresh() final;
+    /// Makes one more of the cards that the offers need, hidden, so that the area's first showing finds them made.
+    /// Returns whether more are needed.
+    bool MakeCardAhead();
 
     Template<BaseSpecialOfferDisplay> displayPrefab;
 
@@ -36,6 +39,8 @@ private:
     virtual void ArrangeCards() const = 0;
 
     std::vector<Ref<BaseSpecialOfferDisplay>> displays;
+    /// The last so many of `displays`, made ahead and never shown yet.
+    std::size_t cardsAhead = 0;
 };
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers

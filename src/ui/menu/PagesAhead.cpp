@@ -1,0 +1,61 @@
+#include "ui/menu/PagesAhead.h"
+
+#include "engine/widgets/graphics/Text.h"
+#include "shop/view/offer_grids/OffersGrid.h"
+#include "ui/menu/MenuScreen.h"
+
+namespace Kestrun {
+namespace {
+
+using UI::MainMenu::SpecialOffers::OffersListGrid;
+
+bool Hidden(const Node& node) {
+    return !node.IsActiveInHierarchy();
+}
+
+} // namespace
+
+PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(pages)) {
+    for (const auto& screen : screens) {
+        for (OffersListGrid* grid : screen->GetNode().GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))
+            grids.emplace_back(*grid);
+    }
+}
+
+bool PagesAhead::Make(std::chrono::microseconds budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + budget;
+    while (Clock::now() < end) {
+        if (!MakeOne())
+            return false;
+    }
+    return true;
+}
+
+// Cards come first, so that their texts are typeset with the rest.
+bool PagesAhead::MakeOne() {
+    for (const auto& grid : grids) {
+        if (grid && Hidden(grid->GetNode()) && grid->MakeCardAhead())
+            return true;
+    }
+    // A page at a time, as a large one takes a while to search.
+    if (screensSearched < screens.size()) {
+        const Ref<MenuScreen>& screen = screens[screensSearched++];
+        if (screen && Hidden(screen->GetNode())) {
+            for (Text* text : screen->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
+                texts.emplace_back(*text);
+        }
+        return true;
+    }
+    while (nextText < texts.size()) {
+        const Ref<Text>& text = texts[nextText++];
+        if (text && Hidden(text->GetNode())) {
+            text->PreferredWidth();
+            return true;
+        }
+    }
+    texts.clear();
+    return false;
+}
+
+} // namespace Kestrun
