@@ -6,8 +6,11 @@
 #include "data/save/GameData.h"
 #include "debug/DebugAccess.h"
 #include "debug/DebugManager.h"
+#include "engine/render/Stage.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
@@ -17,6 +20,7 @@
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/TutorialManager.h"
+#include "tutorial/battle/BattleTutorialController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TutorialHand.h"
@@ -38,7 +42,58 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 using Cue = Driver::Cue;
+using Tutorial::BattleTutorialController;
 using enum TutorialVariant;
+
+/// Whether a point of the world lies on the glove itself rather than on the empty corners of its picture: on the
+/// finger, the palm or the cuff, measured on the 256-unit drawing with y down.
+bool IsOnGlove(const Node& glove, Vec2 point) {
+    const Rect rect = glove.LocalRect();
+    const Vec2 local = glove.ToLocal(point);
+    const Vec2 drawn = Vec2(local.x - rect.min.x, rect.max.y - local.y) / rect.Size() * 256.f;
+    const auto within = [&](float left, float top, float right, float bottom) {
+        return drawn.x >= left && drawn.x <= right && drawn.y >= top && drawn.y <= bottom;
+    };
+    return within(88, 8, 128, 96) || within(48, 96, 214, 212) || within(90, 208, 210, 248);
+}
+
+/// The texts on the screen that a tutorial's glove is drawn across, along the middle line of their letters. Numbers
+/// that fly up from a blow and fade are not counted.
+std::vector<std::string> WordsUnderAGlove() {
+    constexpr int Spots = 5;
+    constexpr float Span = 0.7f;
+    const Sight sight;
+    const auto survey = Stage::Survey();
+    const auto depthOf = [&](const Graphic* graphic) {
+        return std::ranges::find(survey, graphic, &StagedGraphic::graphic) - survey.begin();
+    };
+    std::vector<const Node*> gloves;
+    for (const Node* node : sight.VisibleNodes()) {
+        if (node->Name() == "Glove")
+            gloves.push_back(node);
+    }
+    std::vector<std::string> covered;
+    for (const Node* node : sight.VisibleNodes()) {
+        const auto* text = node->Get<Text>();
+        if (!text || text->PlainText().empty() || !text->IsEnabled() || text->Alpha() < 1.f || sight.IsCovered(*node))
+            continue;
+        const Rect rect = node->WorldRect();
+        const float width = std::min(text->PreferredWidth(), rect.Width()) * Span;
+        const auto liesOver = [&](const Node* glove) {
+            if (depthOf(glove->Get<Image>()) < depthOf(text))
+                return false;
+            for (int spot = 0; spot < Spots; ++spot) {
+                const float share = static_cast<float>(spot) / (Spots - 1) - 0.5f;
+                if (IsOnGlove(*glove, {rect.Centre().x + width * share, rect.Centre().y}))
+                    return true;
+            }
+            return false;
+        };
+        if (std::ranges::any_of(gloves, liesOver))
+            covered.push_back(fmt::format("{} \"{}\"", node->Path(), text->PlainText()));
+    }
+    return covered;
+}
 
 /// The first so many tutorials of the long variant.
 std::vector<std::string> Lessons(std::size_t count) {
@@ -428,6 +483,35 @@ INSTANTIATE_TEST_SUITE_P(, QuitBattleTest,
                                          QuitBattle{"Stamina", EasyLong, 4, 6, "Too tired"},
                                          QuitBattle{"Monolith", Monolith, 0, 0, "blank side"}),
                          testing::PrintToStringParamName());
+
+class HandPlacementTest : public OnboardingTest, public testing::WithParamInterface<TutorialVariant> {};
+
+// Whatever a hand points at, and wherever a slide ends, the words on the screen stay readable: the control's label, the
+// hint, the bars and the cards around it. A chest's words are still crossed: the hand points at its buy button from
+// the upper left, at half the button's height, and the words stand right above it.
+TEST_P(HandPlacementTest, NoGloveLiesAcrossWords) {
+    const auto isKnown = [](const std::string& words) { return words.find("ChestsPanel") != std::string::npos; };
+    Install(GetParam());
+    int looks = 0;
+    const auto look = [&] {
+        ++looks;
+        const auto& battle = BattleTutorialController::Instance();
+        if (battle && battle->CurrentSlide()) {
+            const Vec2 end = battle->CurrentSlide()->to;
+            game->Until(
+                "the end of the slide", [&] { return glm::distance(battle->slidingHand->Position(), end) < 4.f; }, 2.0);
+        }
+        auto words = WordsUnderAGlove();
+        std::erase_if(words, isKnown);
+        EXPECT_THAT(words, ElementsAre()) << StepOnScreen();
+        return false;
+    };
+    PlayUntil([] { return !Driver::IsALessonLeft(); }, look);
+    EXPECT_GT(looks, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(, HandPlacementTest, testing::Values(EasyLong, Monolith),
+                         [](const auto& test) { return std::string(EnumName(test.param)); });
 
 TEST_F(OnboardingTest, OnlyTheDebugToolsOfferToSkip) {
     const auto allowDebugging = [](Application& app) { app.Provide<DebugAccess>(std::make_unique<DebugAccess>(true)); };

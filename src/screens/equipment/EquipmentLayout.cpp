@@ -30,7 +30,7 @@ void BuildCardControls(EquipmentView& view, Node& picture) {
     Kit::Tappable(info, [&view] { view.ShowInfo(); });
     view.infoBtn = info;
     view.lockImage = BuildTutorialLock(picture, Anchor::Centre(130, 130));
-    view.tutorialHand = BuildTutorialHand(picture);
+    view.tutorialHand = BuildTutorialHandOnPicture(picture, {30, 30});
 }
 
 /// A framed picture over its name. While it is empty it shows the placeholder, if it has one.

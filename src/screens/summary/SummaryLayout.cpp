@@ -116,7 +116,8 @@ SummaryUI& BuildSummary(WorldScreen& page) {
 
     auto& tutorial = ui.GetNode().Add<SummaryTutorial>();
     tutorial.summaryUI = ui;
-    tutorial.firstRewardTutHand = BuildTutorialHand(*ui.levelDetailsRewardsView->firstWinRewardView->border->Parent());
+    tutorial.firstRewardTutHand =
+        BuildTutorialHandOnPicture(*ui.levelDetailsRewardsView->firstWinRewardView->border->Parent(), {30, 30});
     return ui;
 }
 

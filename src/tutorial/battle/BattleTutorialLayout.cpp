@@ -21,22 +21,23 @@ namespace {
 /// Above the dice, and below the windows: the way from a die to the enemy crosses the hint, whose words stay readable.
 constexpr int HandsSortingOrder = WindowManager::SortingOrder - 1;
 
-/// A finger that stays pressed, as in a drag. It comes from above, so that the label under an area's icon stays
-/// readable when it gets there.
+/// A finger that stays pressed, as in a drag. The hand lies off to the upper right of it, so that where it ends, on a
+/// portrait or an area's icon, the name, the bars and the intent above and below stay readable.
 Node& BuildSlidingHand(Node& layer) {
     constexpr Vec2 Fingertip(0.42f, 0.95f);
     Node& hand = layer.AddChild("SlidingHand", Anchor::Centre(0, 0));
-    Kit::Glow(hand, "Touch", Theme::Gold, Anchor::Centre(150, 150));
-    Anchor place = Anchor::Centre(170, 170);
+    Kit::Glow(hand, "Touch", Theme::Gold, Anchor::Centre(120, 120));
+    Anchor place = Anchor::Centre(130, 130);
     place.pivot = Fingertip;
-    Kit::Icon(hand, "Glove", Sprite("tutorial/hand"), place).GetNode().SetRotation(165.f);
+    Kit::Icon(hand, "Glove", Sprite("tutorial/hand"), place).GetNode().SetRotation(125.f);
     return hand;
 }
 
-/// All that it points at is near the bottom of the screen, so it comes from above, and stops short of the numbers.
+/// All that it points at is near the bottom of the screen, so it comes from above. The finger rests near the top edge
+/// of a button or a ball, above its label or number.
 Node& BuildPointingHand(Node& layer) {
     Node& hand = layer.AddChild("PointingHand", Anchor::Centre(0, 0));
-    BuildTutorialHand(hand, "TutorialHand", {0.f, 36.f}, 180.f).SetActive(true);
+    BuildTutorialHand(hand, "TutorialHand", {0.f, 48.f}, 180.f).SetActive(true);
     return hand;
 }
 
@@ -72,7 +73,8 @@ BattleTutorialController& BuildBattleTutorial(Node& screen, const Gameplay::Game
     controller.spellsPanel = heroUI.spellsPanel;
 
     controller.staminaBall = heroUI.heroView->staminaBall->GetNode();
-    controller.incomingDamage = heroUI.heroView->incomingDamageIcon;
+    // The number is what the lesson speaks of, and pointed at from above, the hand stays clear of the Reroll area.
+    controller.incomingDamage = heroUI.heroView->incomingDamageText->GetNode();
     controller.rerollArea = heroUI.rerollArea;
     controller.sacrificeArea = heroUI.heroView->sacrificeArea;
     controller.nextPhaseBtn = heroUI.bttnFinishPlayerTurn->GetNode();

@@ -34,12 +34,17 @@ Node& BuildTutorialHand(Node& parent, std::string name, Vec2 fingertip, float de
     node.SetRotation(degrees);
 
     auto& hand = node.Add<TutorialHand>();
-    hand.reach = 36.f;
-    hand.ripple = Kit::Icon(node, "Ripple", Sprite("tutorial/ripple"), Anchor::Centre(190, 190)).GetNode();
-    Anchor byFingertip = Anchor::Centre(170, 170);
+    hand.reach = 28.f;
+    hand.ripple = Kit::Icon(node, "Ripple", Sprite("tutorial/ripple"), Anchor::Centre(150, 150)).GetNode();
+    Anchor byFingertip = Anchor::Centre(130, 130);
     byFingertip.pivot = {0.42f, 0.95f};
     hand.glove = Kit::Icon(node, "Glove", Sprite("tutorial/hand"), byFingertip).GetNode();
     return node;
+}
+
+Node& BuildTutorialHandOnPicture(Node& parent, Vec2 fingertip) {
+    constexpr float FromTheRight = 100.f;
+    return BuildTutorialHand(parent, "TutorialHand", fingertip, FromTheRight);
 }
 
 } // namespace Kestrun

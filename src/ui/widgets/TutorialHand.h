@@ -28,5 +28,8 @@ private:
 /// A hidden hand with its fingertip so far from the parent's middle. It points up, turned counter-clockwise by
 /// `degrees`.
 Node& BuildTutorialHand(Node& parent, std::string name = "TutorialHand", Vec2 fingertip = {}, float degrees = 30.f);
+/// For a card or tile with its words beneath a picture: the finger rests on the picture, and the hand lies off to the
+/// right, clear of the words.
+Node& BuildTutorialHandOnPicture(Node& parent, Vec2 fingertip);
 
 } // namespace Kestrun

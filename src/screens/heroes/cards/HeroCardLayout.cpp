@@ -82,7 +82,7 @@ HeroScreenHeroItemView& BuildHeroCard(Node& parent, std::string name, const Kit:
     veil.SetColor(Theme::Shade.WithAlpha(0.6f));
     veil.SetHitTarget(false);
     card.lockImage = Hidden(veil.GetNode());
-    card.tutorialHand = BuildTutorialHand(node, "TutorialHand", {20, -10});
+    card.tutorialHand = BuildTutorialHandOnPicture(node, {30, 40});
     return card;
 }
 

@@ -65,7 +65,9 @@ void MainMenuTutorialController::ShowPointingHandOnParent(Node& parentTarget, Ve
     pointingHand->SetAnchoredPosition(offset);
     // The hand is where it was asked to be, and its finger reaches into the target from there.
     Node& finger = pointingHand->GetInChildren<TutorialHand>(IncludeInactive::Yes)->GetNode();
-    finger.SetAnchoredPosition(fingertip + Turned(ReachInto(parentTarget, offset), -pointingHand->Rotation()));
+    const float degrees = pointingHand->Rotation();
+    finger.SetAnchoredPosition(fingertip +
+                               Turned(ReachInto(parentTarget, offset + Turned(fingertip, degrees)), -degrees));
     pointingHand->SetActive(true);
 }
 

@@ -33,10 +33,13 @@ Node& BuildLevelHand(Node& level) {
     return BuildTutorialHand(level, "TutorialHand", {-10, 20}, FromUpperLeft);
 }
 
+/// A left glove: coming from the upper right onto a button just under the top bar, its cuff stays below the bar.
 Node& BuildPointingHand(Node& layer) {
     Node& pointer = Kit::Overlay(layer, "PointingHand", Anchor::Centre(1, 1));
     pointer.SetActive(false);
-    BuildTutorialHand(pointer, "TutorialHand", {-16, 16}, FromUpperLeft).SetActive(true);
+    Node& hand = BuildTutorialHand(pointer, "TutorialHand", {}, FromUpperLeft);
+    hand.SetActive(true);
+    hand.Get<TutorialHand>()->glove->SetScale({-1.f, 1.f});
     return pointer;
 }
 

@@ -93,7 +93,9 @@ class HeroUpgradeTutorialSequence::UpgradeRowsStep final : public TutorialStep {
 
         HeroUpgradeRow& row = *heroUpgradeRows[currentRow++];
         Guide().heroUpgradesPanel->ScrollToRow(row.GetNode());
-        Guide().ShowPointingHandOnParent(row.buyBtn->GetNode());
+        // On its top edge: the price has two lines, and a finger in their middle would hide the cards that it asks for.
+        Node& buy = row.buyBtn->GetNode();
+        Guide().ShowPointingHandOnParent(buy, {0.f, buy.Size().y / 2.f}, DirectionPointing::LeftUp);
         purchase = row.OnClick.Subscribe([this] { Advance(); });
     }
 
