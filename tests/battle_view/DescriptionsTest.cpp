@@ -6,6 +6,7 @@
 #include "battle_view/tooltips/GameplayTooltipPopup.h"
 #include "battle_view/tooltips/TooltipContents.h"
 #include "content/ContentConstants.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "ui/windows/WindowController.h"
@@ -68,6 +69,33 @@ TEST_F(Descriptions, AnActionOnTheUserSaysSoWhateverTheSideAimsAt) {
               DieAction::GetActionDescription(DieActionType::Damage, 9));
     EXPECT_EQ(block.secondDieActionDesc->actionDescText->GetText(),
               Translate("combat_target_self") + " " + DieAction::GetActionDescription(DieActionType::DebuffExhaust, 2));
+}
+
+TEST_F(Descriptions, AnActionLineShowsArtAndAValueOnlyForTheTypesThatHaveThem) {
+    DieSideDescription& block = NewBlock();
+    const DieActionDescription& line = *block.firstDieActionDesc;
+    const struct {
+        DieActionType type;
+        std::vector<std::string> pictures;
+        const char* value;
+    } cases[] = {
+        {DieActionType::Damage, {"battle/damage"}, "4"},
+        {DieActionType::Shield, {"battle/shield"}, "4"},
+        {DieActionType::Heal, {"icons/health"}, ""},
+        // Neither an effect nor a value of its own: the sentence alone says what the action does.
+        {DieActionType::ShieldDamage, {}, ""},
+    };
+    for (const auto& [type, pictures, value] : cases) {
+        block.SetSide({DieActionNumber::First, type, 4, {}}, {DieActionNumber::Second, DieActionType::None, 0, {}}, {},
+                      TargetType::Single);
+        std::vector<std::string> shown;
+        for (const Image* image : line.bgImage->GetNode().Parent()->GetAllInChildren<Image>()) {
+            if (image->GetSprite())
+                shown.push_back(image->GetSprite().Name());
+        }
+        EXPECT_EQ(shown, pictures) << EnumName(type);
+        EXPECT_EQ(line.actionValueText->GetText(), value) << EnumName(type);
+    }
 }
 
 TEST_F(Descriptions, AComparisonShowsOnlyWhatDiffers) {

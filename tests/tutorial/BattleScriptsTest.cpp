@@ -4,6 +4,7 @@
 #include "battle/dice/HeroDiceController.h"
 #include "battle/enemies/EnemyEntity.h"
 #include "battle/hero/HeroEntity.h"
+#include "battle/phases/PlayerActionsPhase.h"
 #include "core/GameEvents.h"
 #include "core/ITutorialStatus.h"
 #include "data/campaign/BattleManager.h"
@@ -21,6 +22,7 @@
 #include "tutorial/battle/scripts/SpellsBattleTutorialSequence.h"
 #include "tutorial/battle/steps/ExplanationSteps.h"
 #include "tutorial/battle/steps/MoveSteps.h"
+#include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/popups/TutorialHintWindow.h"
 
@@ -224,6 +226,26 @@ TEST_F(BattleScriptTest, AUseOfADieWithoutAHintClosesTheTopmostWindowIfThereIsOn
     EXPECT_EQ(WindowManager::Instance()->CurrentActiveWindow(), nullptr);
 }
 
+TEST_F(BattleScriptTest, TheEndOfATurnClosesTheTopmostWindow) {
+    Begin(Step<FreeBattle>(), 1, TwoDice);
+    game.AwaitPlayersMove();
+    const auto openWindows = [] { return WindowManager::Instance()->ActiveWindows().size(); };
+    const auto step = Step<EndTurnStep>();
+    step->Start();
+    game.Wait(0.5);
+    ASSERT_EQ(openWindows(), 1U) << "its hint";
+    WindowController::Instance()->Show_GlossaryWindow();
+    game.Wait(0.5);
+    ASSERT_EQ(openWindows(), 2U);
+
+    PlayerActionsPhase::OnPhaseEnd.Raise();
+    game.Wait(0.5);
+    ASSERT_EQ(openWindows(), 1U);
+    EXPECT_NE(dynamic_cast<TutorialHintWindow*>(WindowManager::Instance()->CurrentActiveWindow()), nullptr)
+        << "The step expects its hint on top, and closes whatever is there";
+    EXPECT_FALSE(Controls().pointingHand->IsActiveSelf());
+}
+
 TEST_F(BattleScriptTest, ALostBattleCompletesItsScript) {
     Begin(Step<FirstBattleTutorialSequence>(), 1, TwoDice);
     FollowTo("tutorial_combat_07_b");
@@ -253,6 +275,10 @@ TEST_F(BattleScriptTest, TheDieThatIsSacrificedCouldNotHaveBeenPaidFor) {
     FollowTo("tutorial_combat_14_b");
     EXPECT_GT(Battle().Hero().Stamina(), stamina);
     EXPECT_TRUE(Battle().RerollsEnabled() && Battle().SacrificingEnabled());
+
+    game.Follow(Cue::Confirm);
+    game.UntilGone("HintText", 1.0);
+    EXPECT_TRUE(Controls().nextTurnBtn->Interactable()) << "The last words let the player go";
 }
 
 TEST_F(BattleScriptTest, TheMonolithsLastMoveWinsAndOnlyItsFarewellLeavesTheBattle) {

@@ -1,4 +1,5 @@
 #include "engine/render/Graphic.h"
+#include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "playtest/driver/Driver.h"
 #include "tutorial/TutorialManager.h"
@@ -102,6 +103,30 @@ TEST_F(MenuStepsTest, TheBattleButtonCompletesItsStepThenDoesItsWorkThenClosesIt
     game.Tap("Battle");
     EXPECT_THAT(notes, ElementsAre("completed under the hint", "work under the hint"));
     EXPECT_EQ(OpenHint(), nullptr);
+}
+
+TEST_F(MenuStepsTest, TheLevelsHandStaysBesideTheDetailsThatItOpened) {
+    OpenMap();
+    Steps::SelectLevelStep step(1);
+    step.Start();
+    game.Tap("Level1");
+    game.Until("Battle");
+    EXPECT_TRUE(game.Sees("Level1/TutorialHand"));
+}
+
+TEST_F(MenuStepsTest, TheLevelToTapCannotBeLeftAndLostByGoingBack) {
+    OpenMap();
+    bool completed = false;
+    Steps::SelectLevelStep step(1);
+    step.OnCompleted.AddListener([&] { completed = true; });
+    step.Start();
+    game.Tap(Map().backButton->GetNode());
+    game.Wait(1.0);
+    // Had the map closed, opening it again would show new level items, and the step would wait for the old one.
+    if (!game.Sees("Level1"))
+        OpenMap();
+    game.Tap(game.Get("Level1"));
+    EXPECT_TRUE(completed);
 }
 
 TEST_F(MenuStepsTest, ALevelThatTheMapDoesNotShowIsOutOfRange) {

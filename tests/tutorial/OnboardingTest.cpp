@@ -2,6 +2,8 @@
 #include "content/ContentConstants.h"
 #include "content/ContentShop.h"
 #include "data/campaign/BattleManager.h"
+#include "data/dice/Die.h"
+#include "data/dice/DieManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/save/GameData.h"
 #include "debug/DebugAccess.h"
@@ -16,6 +18,8 @@
 #include "playtest/driver/Driver.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/windows/ShopWindowLayouts.h"
+#include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "support/engine/ExpectedErrors.h"
 #include "tutorial/TutorialConst.h"
 #include "tutorial/TutorialGifts.h"
@@ -107,7 +111,7 @@ std::vector<std::string> Lessons(std::size_t count) {
 class OnboardingTest : public testing::Test {
 protected:
     void Install(TutorialVariant variant) {
-        game.emplace(Driver::Settings{.tutorials = variant});
+        game.emplace(Driver::Settings{.tutorials = variant, .prepare = prepare});
         game->ReachMenu();
     }
 
@@ -136,10 +140,10 @@ protected:
     static DieData& HeroDie() { return GameData::GetDieData(TutorialConst::PurpleDieID); }
     static int Balance(CurrencyType type) { return ShopManager::Instance()->GetBalance(type); }
 
-    /// The control that a hand lies on. None if no hand shows.
+    /// The control that the hand in front lies on. None if no hand shows.
     static Control* PointedControl() {
         const Sight sight;
-        for (const Node* node : sight.VisibleNodes()) {
+        for (const Node* node : sight.VisibleNodes() | std::views::reverse) {
             if (!node->Get<TutorialHand>())
                 continue;
             for (Control* control : sight.UsableControls() | std::views::reverse) {
@@ -229,6 +233,8 @@ protected:
             game->TapWhenReady(tab, 3.0);
     }
 
+    /// For every start of the game, before it is put together.
+    std::function<void(Application&)> prepare;
     std::optional<Driver> game;
     std::set<std::string> stepsSeen;
 };
@@ -359,6 +365,47 @@ TEST_F(OnboardingTest, TheDiceLessonsLastWordsKeepThePlayerFromLeavingThemUnread
         EXPECT_NE(control->GetNode().Name(), "SelectWorld") << "The way into a battle is open";
     game->Follow(Cue::Confirm);
     EXPECT_TRUE(HasFinished("DiceUpgrade"));
+}
+
+// The grid stands at the die's own tier when its window opens, and the lesson locks its scrolling.
+TEST_F(OnboardingTest, TheFirstFreeSideIsInViewWhateverTheDiesTier) {
+    Resume(2, Lessons(4));
+    Die& die = *DieManager::Instance()->GetDie(TutorialConst::PurpleDieID);
+    while (die.Tier() + 1 < die.NumberOfTiers()) {
+        die.CreditShards(die.NextTierRequiredShards());
+        die.UnlockNextTier();
+    }
+    PlayUntilFinished("DiceUpgrade");
+    EXPECT_TRUE(HeroDie().IsSideUnlocked(1, 1) && HeroDie().IsSideUnlocked(2, 1));
+}
+
+TEST_F(OnboardingTest, AnOfferThatTheForgeBringsUpIsPutAwayAlsoWhenTheContentLacksItsTrigger) {
+    prepare = [](Application&) {
+        std::erase_if(ContentShop::Edit().triggers, [](const auto& row) { return row.id == "tier_up"; });
+    };
+    Resume(2, Lessons(4));
+    ASSERT_EQ(SpecialOffersManager::Instance()->GetTrigger("tier_up"), nullptr);
+    Die& die = *DieManager::Instance()->GetDie(TutorialConst::PurpleDieID);
+    die.CreditShards(die.NextTierRequiredShards());
+    const std::string forgeWords = StripRichText(Translate("new_tutorial_dice_upgrade_3"));
+    PlayUntil([&] { return game->Sees("HintText") && game->TextOf("HintText") == forgeWords; });
+    // Between the forging and the news of it, as the trigger would, though over the die's window.
+    const Subscription offer = DieManager::DieTierUpgradeEvent.Subscribe([] {
+        SpecialOffersManager& offers = *SpecialOffersManager::Instance();
+        SpecialOffer& timed = *offers.AllSpecialOffers().front();
+        offers.DebugUnlockOffer(timed);
+        auto& popup = Instantiate(BuildSpecialOfferWindow, *WindowManager::Instance()->layer);
+        popup.windowMode = WindowMode::Additive;
+        popup.Init(timed);
+        ASSERT_TRUE(WindowManager::Instance()->IsActiveWindow<SpecialOfferPopupWindow>());
+    });
+    {
+        const ExpectedErrors missing("tier_up");
+        game->Follow(game->AwaitCue());
+        EXPECT_EQ(missing.Count(), 1);
+    }
+    EXPECT_FALSE(WindowManager::Instance()->IsActiveWindow<SpecialOfferPopupWindow>());
+    PlayUntilFinished("DiceUpgrade");
 }
 
 TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFirst) {

@@ -48,9 +48,8 @@ DieActionDescription& BuildDieActionDescription(Node& parent, std::string name) 
     line.damageSprite = Sprite("battle/damage");
     line.healthSprite = Sprite("icons/health");
 
+    // An action without art of its own leaves the box empty, so that its sentence stays in line with the others.
     Node& art = Kit::Box(root, "Art", Kit::Size(ActionIconSize, ActionIconSize));
-    // An action without art of its own keeps this bullet.
-    Kit::Icon(art, "Bullet", Kit::SpriteOf(Kit::Toned::Dot, Theme::Tone::Gold), Anchor::Centre(22, 22));
     line.bgImage = Kit::Icon(art, "Background", {}, Anchor::Stretch());
     line.iconImage = Kit::Icon(art, "Icon", {}, Anchor::Stretch(7));
     line.actionValueText = Kit::Label(art, "Value", Theme::Strong.Sized(34), Anchor::Stretch());

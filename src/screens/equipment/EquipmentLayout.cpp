@@ -19,8 +19,8 @@ constexpr float DieSlotSize = 216.f;
 constexpr float NameHeight = 84.f;
 constexpr Vec2 DieCardSize{300.f, 360.f};
 
-/// Gives a card its lock, its hand and its info button, which sits on the corner of `picture`.
-void BuildCardControls(EquipmentView& view, Node& picture) {
+/// Gives a card its hand and its info button, which sits on the corner of `picture`, and takes `fence` as its lock.
+void BuildCardControls(EquipmentView& view, Node& picture, Node& fence) {
     view.canvasGroup = view.GetNode().GetOrAdd<CanvasGroup>();
     Node& info = Kit::Box(picture, "Info", Anchor::TopRight(Theme::MinTouchSize, Theme::MinTouchSize).At(16, 16));
     info.Add<Image>(Color::Clear());
@@ -29,7 +29,7 @@ void BuildCardControls(EquipmentView& view, Node& picture) {
     letter.SetFontSize(Theme::Number.size);
     Kit::Tappable(info, [&view] { view.ShowInfo(); });
     view.infoBtn = info;
-    view.lockImage = BuildTutorialLock(picture, Anchor::Centre(130, 130));
+    view.lockImage = fence;
     view.tutorialHand = BuildTutorialHandOnPicture(picture, {30, 30});
 }
 
@@ -53,7 +53,7 @@ EquipmentItemView& BuildEquipmentItem(Node& parent, std::string name, const Anch
 
     view.name = Kit::Label(node, "Name", Theme::Small.Sized(32).Wrapped().Aligned(TextAlign::Top),
                            Anchor::BottomBand(NameHeight - 4).Inset(-8, 0));
-    BuildCardControls(view, picture);
+    BuildCardControls(view, picture, Kit::FenceVeil(picture, picture.Get<Image>()->GetSprite()));
     return view;
 }
 
@@ -71,7 +71,7 @@ EquipmentHeroView& BuildHeroChoice(Node& grid) {
     auto& view = card.GetNode().Add<EquipmentHeroView>();
     view.heroView = card;
     card.OnClick.AddListener([&view] { view.Click(); });
-    BuildCardControls(view, card.GetNode());
+    BuildCardControls(view, card.GetNode(), *card.lockImage);
     return view;
 }
 

@@ -31,6 +31,7 @@
 #include "ui/windows/WindowController.h"
 #include "utility/text/FormatHelper.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Kestrun {
@@ -178,7 +179,10 @@ void SummaryUI::ShowWeapons(int gainedExp) {
 }
 
 void SummaryUI::RefreshWeapons() {
-    ShowWeapons(0);
+    // The tiles that opening showed stay the ones that show.
+    const auto dice = DiceThatFought();
+    for (std::size_t i = 0; i < std::min(dice.size(), weapons.size()); ++i)
+        weapons[i]->Show(*dice[i]);
 }
 
 void SummaryUI::OpenNextLevel() {

@@ -43,4 +43,9 @@ void CloseHint(const Ref<Window>& hint) {
         hint->CloseWindow();
 }
 
+void CloseTopmostWindow() {
+    if (Window* top = WindowManager::Instance()->CurrentActiveWindow())
+        top->CloseWindow();
+}
+
 } // namespace Kestrun::Tutorial

@@ -35,5 +35,7 @@ Ref<Window> ShowHint(const std::string& textID, const HintOptions& options = {})
 void CloseHint();
 /// Closes this hint if it is still open, and no other.
 void CloseHint(const Ref<Window>& hint);
+/// Closes the window on top, whichever it is. The scripts that call it expect that to be a step's hint.
+void CloseTopmostWindow();
 
 } // namespace Kestrun::Tutorial

@@ -63,6 +63,14 @@ Node& LockMark(Node& parent) {
     return mark;
 }
 
+Node& FenceVeil(Node& parent, Sprite shape) {
+    Image& veil = Icon(parent, "TutorialLock", std::move(shape), Anchor::Stretch());
+    veil.SetColor(Theme::Shade.WithAlpha(0.6f));
+    veil.SetHitTarget(false);
+    veil.GetNode().SetActive(false);
+    return veil.GetNode();
+}
+
 Node& Well(Node& parent, std::string name, const Place& place) {
     return Icon(parent, std::move(name), Sprite("ui/well"), place.value_or(Anchor::Stretch())).GetNode();
 }

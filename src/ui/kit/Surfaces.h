@@ -25,6 +25,9 @@ Image& Glow(Node& parent, std::string name, Color color, const Place& place = {}
 Image& Divider(Node& parent, const Place& place = {});
 /// A padlock over the middle of a control that a tutorial can lock. Inactive at first.
 Node& LockMark(Node& parent);
+/// Dims a card that a tutorial fences off, in the card's own `shape`. Inactive at first. A card that the player owns
+/// takes this rather than a padlock, which would say that it is not the player's yet.
+Node& FenceVeil(Node& parent, Sprite shape);
 /// A dark hollow, for a list or a slot.
 Node& Well(Node& parent, std::string name, const Place& place = {});
 /// A dark box with a gold edge.

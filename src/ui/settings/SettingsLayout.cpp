@@ -13,6 +13,7 @@
 #include "ui/widgets/AppVersionText.h"
 #include "ui/widgets/CommunityButton.h"
 #include "ui/widgets/effects/PopIn.h"
+#include "ui/windows/BackAction.h"
 #include "ui/windows/WindowLayout.h"
 
 #include <array>
@@ -170,6 +171,8 @@ CloudSavesPopup& BuildCloudSavesPopup(Node& parent) {
     auto& popup = BuildWindow<CloudSavesPopup>(parent, "CloudSavesPopup", {.closeOnBackAction = false});
     const auto frame = BuildWindowFrame(popup, "settings_cloud");
     popup.bttnClose = frame.close;
+    // While a transfer runs the close button is not pressable, and neither is the back key.
+    PressOnBackKey(frame.close, &popup);
     Kit::AsColumn(frame.body);
     BuildCrest(frame.body, "icons/cloud", Theme::Cool);
     popup.infoLabel = Kit::Label(Kit::Well(frame.body, "Status", Size(Fill, 170)), "Info", Theme::Body.Sized(44),

@@ -1,10 +1,13 @@
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/controls/ScrollView.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "screens/equipment/BattleEquipmentSelectionTutorial.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/RoadTest.h"
+
+#include <algorithm>
 
 using namespace Kestrun;
 using testing::ElementsAre;
@@ -130,8 +133,19 @@ TEST_F(EquipmentSelectionTest, ATutorialLeavesOnlyItsOwnChoicesOpen) {
     tutorial.LockItemsExcept({DieEquipmentItem(DieOf(102)), DieEquipmentItem(DieOf(301))});
     tutorial.CreateWeaponTutHand(DieEquipmentItem(DieOf(102)));
 
+    // A fenced card is only dimmed: a padlock would say that the hero or die is not the player's yet.
+    const auto looksFenced = [this](const char* card) {
+        const auto images = game.Get(card).GetAllInChildren<Image>();
+        return game.Sees(fmt::format("{}/TutorialLock", card)) && std::ranges::none_of(images, [](const Image* image) {
+                   return image->GetSprite() == Sprite("icons/lock");
+               });
+    };
+    EXPECT_TRUE(looksFenced("Heroes/Hero2"));
+
     for (const char* name : {"Equipment/Back", "Heroes/Hero2", "Heroes/Hero1", "HeroSlot", "Dice/Die101"})
         game.Tap(name);
+    EXPECT_TRUE(looksFenced("Dice/Die101"));
+    EXPECT_FALSE(game.Sees("Dice/Die102/TutorialLock"));
     EXPECT_TRUE(game.Sees("Die102/TutorialHand"));
     TapInTurn({"Dice/Die102", "Dice/Die301"});
     EXPECT_TRUE(tutorial.AllSlotsFilled());

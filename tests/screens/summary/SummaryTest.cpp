@@ -100,6 +100,15 @@ TEST_F(SummaryTest, ExperienceCountsUpAndAWatchedAdDoublesItForGood) {
     EXPECT_EQ(DieOf(103).ExpBalance(), 2 * Exp);
 }
 
+TEST_F(SummaryTest, ARefreshRewritesTheShownDiceAndShowsNoFurtherTile) {
+    ShowVictory(1);
+    game.Wait(3);
+    HeroManager::Instance()->GetHero(HeroID::sir_ralf)->SelectDice({1, 103, 301});
+    DieOf(1).CreditExp(5);
+    EXPECT_EQ(ShownExp(0), Exp + 5);
+    EXPECT_FALSE(game.Sees("Weapon3")) << "only the opening chooses the tiles";
+}
+
 TEST_F(SummaryTest, ADieIsMarkedWhenItsCountReachesASideAndOpensItsWindow) {
     DieOf(1).DebugUnlockAvailableSides();
     DieOf(103).DebugUnlockAvailableTiers();

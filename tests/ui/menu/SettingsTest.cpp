@@ -126,6 +126,11 @@ TEST_F(SettingsTest, TheCloudPopupWaitsForASlowServiceAndReportsItsFailures) {
     EXPECT_EQ(CloudInfo(), "Cloud Save failed!");
     EXPECT_FALSE(CanPress("Save"));
     EXPECT_TRUE(CanPress("CloudSavesPopup/Close"));
+
+    // Once the close button works again, so does the back key, and it leaves the settings open.
+    game.Back();
+    game.UntilGone("CloudSavesPopup");
+    EXPECT_TRUE(game.Sees("SettingsWindow"));
 }
 
 } // namespace

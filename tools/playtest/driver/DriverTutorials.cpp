@@ -15,6 +15,7 @@
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Playtest {
 
@@ -28,10 +29,11 @@ constexpr const char* HintButton = "HintConfirm";
 constexpr double SettleSeconds = 0.5;
 constexpr double LookSeconds = 0.1;
 
-/// The tip of a hand that lies on a control which would react.
+/// The tip of a hand that lies on a control which would react. A hand can stay where an earlier step left it, so of
+/// two it is the one drawn in front.
 std::optional<Vec2> PointedSpot(const Sight& sight) {
     const std::vector<Control*> controls = sight.UsableControls();
-    for (const Node* node : sight.VisibleNodes()) {
+    for (const Node* node : sight.VisibleNodes() | std::views::reverse) {
         const auto isUnderTip = [&](const Control* control) {
             return sight.VisibleRect(control->GetNode()).Contains(node->Position());
         };

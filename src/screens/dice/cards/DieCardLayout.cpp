@@ -71,11 +71,7 @@ DieView& BuildCard(Node& parent, std::string name, const Kit::Place& place, cons
 
     card.indicatorSide = Widgets::BuildPulsingBadge(node, "SideIndicator");
     card.indicatorTier = BuildForgeBadge(node, look.badgeSize);
-    // A tutorial's fence only dims the card: a padlock would say that the die is not the player's.
-    Image& veil = Kit::Icon(node, "TutorialLock", card.unlockedSprite, Anchor::Stretch());
-    veil.SetColor(Theme::Shade.WithAlpha(0.6f));
-    veil.SetHitTarget(false);
-    card.lockImage = Hidden(veil.GetNode());
+    card.lockImage = Kit::FenceVeil(node, card.unlockedSprite);
     card.tutorialHand = BuildTutorialHandOnPicture(node, {30, 40});
     return card;
 }

@@ -77,11 +77,7 @@ HeroScreenHeroItemView& BuildHeroCard(Node& parent, std::string name, const Kit:
 
     card.indicator = Kit::Box(node, "Indicator");
     card.pulsatingUIElement = Widgets::BuildPulsingBadge(*card.indicator);
-    // A tutorial's fence only dims the card: a padlock would say that the hero is not the player's.
-    Image& veil = Kit::Icon(node, "TutorialLock", parts.background.GetSprite(), Anchor::Stretch());
-    veil.SetColor(Theme::Shade.WithAlpha(0.6f));
-    veil.SetHitTarget(false);
-    card.lockImage = Hidden(veil.GetNode());
+    card.lockImage = Kit::FenceVeil(node, parts.background.GetSprite());
     card.tutorialHand = BuildTutorialHandOnPicture(node, {30, 40});
     return card;
 }

@@ -16,6 +16,18 @@ using namespace Tutorial;
 using namespace Tutorial::BattleParts;
 using namespace TutorialConst;
 
+class EqStaminaBattleTutorialSequence::LastStep final : public TutorialStep {
+    void Start() override { ShowHint("tutorial_combat_14_b", {.confirms = this}); }
+
+    void OnComplete() override {
+        // Its own hint, which it closes as it is confirmed.
+        CloseTopmostWindow();
+        Controls().HideHand();
+        Controls().UnlockBottomPanel();
+        Controls().UnlockAllDiceInteraction();
+    }
+};
+
 void EqStaminaBattleTutorialSequence::OnStart() {
     BattleTutorialSequence::OnStart();
     Controls().LockBottomPanel();
@@ -40,7 +52,7 @@ StepList EqStaminaBattleTutorialSequence::CreateSteps() {
         Report("onboarding_tutorial_5stage3"),
         Step<SacrificeDieStep>("tutorial_combat_13_b"),
         Report("onboarding_tutorial_5stage4"),
-        Step<LastStep>("tutorial_combat_14_b"),
+        Step<LastStep>(),
         Report("onboarding_tutorial_5stage5"),
         Step<WaitForEndOfBattle>(),
     };

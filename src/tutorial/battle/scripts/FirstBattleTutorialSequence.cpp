@@ -15,6 +15,20 @@ namespace Kestrun::Tutorial {
 using namespace BattleParts;
 using namespace TutorialConst;
 
+class FirstBattleTutorialSequence::LastStep final : public TutorialStep {
+    void Start() override {
+        Controls().BlockAllDiceInteraction();
+        Controls().LockBottomPanel();
+        Controls().HideHand();
+        ShowHint("tutorial_combat_07_b", {.confirms = this});
+    }
+
+    void OnComplete() override {
+        Controls().UnlockBottomPanel();
+        Controls().UnlockAllDiceInteraction();
+    }
+};
+
 void FirstBattleTutorialSequence::OnStart() {
     BattleTutorialSequence::OnStart();
     Battle().DisableStamina();
@@ -46,7 +60,7 @@ StepList FirstBattleTutorialSequence::CreateSteps() {
         Step<WaitForPlayerActionsStep>(interceptor),
         Step<RerollStep>(YellowDieID, /*rolledSide=*/1, "tutorial_combat_06_b"),
         Report("onboarding_tutorial_1stage6"),
-        Step<LastStep>("tutorial_combat_07_b"),
+        Step<LastStep>(),
         Report("onboarding_tutorial_1stage7"),
         Step<WaitForEndOfBattle>(),
     };

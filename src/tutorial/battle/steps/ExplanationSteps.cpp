@@ -50,16 +50,4 @@ void SpellUsedStep::OnComplete() {
     Controls().UnlockAllDiceInteraction();
 }
 
-void LastStep::Start() {
-    Controls().BlockAllDiceInteraction();
-    Controls().LockBottomPanel();
-    Controls().HideHand();
-    ShowHint(textID, {.confirms = this});
-}
-
-void LastStep::OnComplete() {
-    Controls().UnlockBottomPanel();
-    Controls().UnlockAllDiceInteraction();
-}
-
 } // namespace Kestrun::Tutorial

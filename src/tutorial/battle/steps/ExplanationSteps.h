@@ -49,16 +49,4 @@ class SpellUsedStep final : public TutorialStep {
     void OnComplete() override;
 };
 
-/// The last hint of a script, after which the player plays on alone.
-class LastStep final : public TutorialStep {
-public:
-    explicit LastStep(std::string textID) : textID(std::move(textID)) {}
-    void Start() override;
-
-private:
-    void OnComplete() override;
-
-    std::string textID;
-};
-
 } // namespace Kestrun::Tutorial

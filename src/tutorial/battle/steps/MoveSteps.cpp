@@ -14,7 +14,6 @@
 #include "engine/widgets/graphics/Image.h"
 #include "tutorial/battle/BattleParts.h"
 #include "tutorial/battle/BattleTutorialController.h"
-#include "ui/windows/WindowManager.h"
 
 namespace Kestrun::Tutorial {
 
@@ -30,17 +29,6 @@ void AskToDrag(GameplayDie& die, const Node& target) {
     if (Battle().SelectedHeroDie() != &die)
         die.MoveToOriginPosInstant();
     Controls().ShowSlidingHand(die.GetNode(), target);
-}
-
-/// The scripts that call it expect this to be the hint of the step before.
-void CloseTopmostWindow() {
-    if (Window* top = WindowManager::Instance()->CurrentActiveWindow())
-        top->CloseWindow();
-}
-
-void HideGuidance() {
-    Controls().HideHand();
-    CloseHint();
 }
 
 } // namespace
@@ -74,11 +62,16 @@ void RerollStep::Start() {
     ShowHint(textID);
     AskToDrag(GetDie(dieID), *Controls().rerollArea);
     HeroDice().FakeNextThrow({rolledSide});
-    subscriptions += GameplayEvents::OnRerollStarted.Subscribe([](GameplayDie&) { HideGuidance(); });
+    rerollStarted = GameplayEvents::OnRerollStarted.Subscribe([this](GameplayDie&) {
+        rerollStarted.Reset();
+        CloseTopmostWindow();
+        Controls().HideHand();
+    });
     CompleteOn(GameplayEvents::OnRerollEnded);
 }
 
 void RerollStep::OnComplete() {
+    rerollStarted.Reset();
     Controls().UnlockBottomPanel();
 }
 
@@ -109,7 +102,8 @@ void EndTurnStep::Start() {
 }
 
 void EndTurnStep::OnComplete() {
-    HideGuidance();
+    Controls().HideHand();
+    CloseTopmostWindow();
 }
 
 void OpenSpellBookStep::Start() {
@@ -131,17 +125,19 @@ void UseSpellStep::Start() {
     SpellsPanel& book = *Controls().spellsPanel;
     book.autoHidingEnabled = false;
     book.HideAllSpellsExcept(SpellID::Shatter);
-    // The book has only begun to rise, and Shatter has yet to move up to the first place.
+    // The book has only begun to rise, and Shatter has yet to move up to the first place: the hand starts above it.
+    constexpr Vec2 AboveTheLoweredBook(0.f, 250.f);
     const Node& firstPlace = book.SpellViews().at(0)->spellImage->GetNode();
-    Controls().ShowSlidingHand(firstPlace, EnemyView(), {0.f, SpellsPanel::Rise});
+    Controls().ShowSlidingHand(firstPlace, EnemyView(), AboveTheLoweredBook);
     CompleteOn(GameplayEvents::OnSpellUsed);
 }
 
 void UseSpellStep::OnComplete() {
     Controls().spellsPanel->DoHide();
+    Controls().HideHand();
     Controls().UnlockBottomPanel();
     Controls().UnlockAllDiceInteraction();
-    HideGuidance();
+    CloseTopmostWindow();
 }
 
 void ShowWallDescriptionStep::Start() {
@@ -157,8 +153,9 @@ void ShowWallDescriptionStep::Start() {
 
 void ShowWallDescriptionStep::OnComplete() {
     Controls().UnlockOnlyNextTurnBtn();
+    CloseTopmostWindow();
     Controls().UnlockAllDiceInteraction();
-    HideGuidance();
+    Controls().HideHand();
 }
 
 } // namespace Kestrun::Tutorial

@@ -44,6 +44,7 @@ private:
     int dieID;
     int rolledSide;
     std::string textID;
+    Subscription rerollStarted;
 };
 
 /// Asks for the first die that is not yet spent. Sacrifices and rerolls are on afterwards, and the hint is still open.

@@ -24,12 +24,10 @@ Ref<LevelItemView> LevelSelectionTutorial::GetLevelItem(int level) const {
 }
 
 void LevelSelectionTutorial::CreateTutorialHandForLevel(int level) {
-    levelHand = levelTutorialHandPrefab.Instantiate(GetLevelItem(level)->GetNode());
+    levelTutorialHandPrefab.Instantiate(GetLevelItem(level)->GetNode()).SetActive(true);
 }
 
 void LevelSelectionTutorial::OnLateUpdate() {
-    if (levelHand)
-        levelHand->SetActive(!levelSelectionUI->DetailsPopupOpened());
     LiftDetails();
 }
 

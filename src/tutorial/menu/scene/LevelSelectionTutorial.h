@@ -21,7 +21,7 @@ class LevelSelectionTutorial final : public Component {
 public:
     /// Throws `std::out_of_range` for a level that the map does not show.
     Ref<LevelItemView> GetLevelItem(int level) const;
-    /// The hand lasts as long as the level's node, and steps aside while the details with the battle button are open.
+    /// The hand lasts as long as the level's node.
     void CreateTutorialHandForLevel(int level);
     void ShowBattleTutorialHand() const { battleTutorialHand->SetActive(true); }
 
@@ -46,7 +46,6 @@ private:
     void OnLateUpdate() override;
     void LiftDetails();
 
-    Ref<Node> levelHand;
     Ref<const Node> keptClearOf;
     float lift = 0.f;
 };

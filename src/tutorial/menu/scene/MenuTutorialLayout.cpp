@@ -47,7 +47,6 @@ void AddWorldSelectionTutorial(WorldSelectionUI& worlds) {
     auto& tutorial = worlds.GetNode().Add<WorldSelectionTutorial>();
     tutorial.worldSelectionUI = worlds;
     tutorial.playBtnTutorialHand = BuildHandOn(*worlds.selectBtn);
-    tutorial.arrows = {ButtonNamed(worlds, "PreviousWorld"), ButtonNamed(worlds, "NextWorld")};
 }
 
 void AddLevelSelectionTutorial(LevelSelectionUI& map) {

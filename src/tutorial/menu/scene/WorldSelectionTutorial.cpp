@@ -1,6 +1,5 @@
 #include "tutorial/menu/scene/WorldSelectionTutorial.h"
 
-#include "engine/widgets/controls/Button.h"
 #include "screens/world/selection/WorldSelectionUI.h"
 #include "tutorial/TutorialManager.h"
 
@@ -14,8 +13,6 @@ void WorldSelectionTutorial::OnCreate() {
 
 void WorldSelectionTutorial::DisableWorldScrolling() const {
     worldSelectionUI->DisableScrolling();
-    for (const auto& arrow : arrows)
-        arrow->SetInteractable(false);
 }
 
 } // namespace Kestrun::Tutorial

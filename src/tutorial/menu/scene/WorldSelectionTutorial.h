@@ -2,12 +2,6 @@
 
 #include "utility/Prelude.h"
 
-#include <vector>
-
-namespace Engine {
-class Button;
-}
-
 namespace Kestrun {
 class WorldSelectionUI;
 }
@@ -25,8 +19,6 @@ public:
 
     Ref<WorldSelectionUI> worldSelectionUI;
     Ref<Node> playBtnTutorialHand;
-    /// They turn the pages as a drag does.
-    std::vector<Ref<Button>> arrows;
 
 private:
     void OnCreate() override;

@@ -33,8 +33,11 @@ bool OwnsTaughtSide(int tier) {
 void PostponeTierUpOffer() {
     if (!WindowManager::Instance()->CloseWindow<SpecialOfferPopupWindow>())
         return;
-    if (auto* trigger = SpecialOffersManager::Instance()->GetTrigger(OfferTriggerIds::TierUp))
-        trigger->TryResetCooldown();
+    auto* trigger = SpecialOffersManager::Instance()->GetTrigger(OfferTriggerIds::TierUp);
+    // Thrown from here, the error would end the game in the middle of the forge's click; the lesson goes on instead.
+    if (!trigger)
+        return Log::Error("The content has no offer trigger \"{}\" to put off.", OfferTriggerIds::TierUp);
+    trigger->TryResetCooldown();
 }
 
 void OfferStarterPack() {
@@ -142,7 +145,8 @@ class DiceUpgradeTutorialSequence::UpgradeDiceSideStep final : public TutorialSt
         cell.isTutorial = true;
         highlightedDieGridSides.emplace_back(cell);
         dieInfoUI->upgradesPanel->RefreshDieTiers();
-        // A tier's row is in view when the grid stands at the tier above it.
+        // A tier's row is in view when the grid stands at the tier above it. The first row too is scrolled to: the
+        // window opens at the die's own tier, out of its sight for a die forged further, and the grid is held still.
         dieInfoUI->ScrollToTier(tier + 1);
         Guide().ShowPointingHandOnParent(cell.buyButton->GetNode());
         purchase = cell.buyButton->OnClick().Subscribe([this] { TeachNextSide(); });
