@@ -64,8 +64,7 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Typeface& face, char32_t code, float p
                 return style.face == &face && style.em == em && style.stroke == stroke;
             }))
             styles.push_back({&face, em, stroke});
-        const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
-        entry->second = Add(glyph.bitmap, glyph.pen, em);
+        entry->second = Make(face, code, em, stroke);
     }
     return entry->second;
 }
@@ -83,11 +82,9 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
             return true;
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
-        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code)) {
-            const Typeface::Glyph glyph = style.face->Rasterise(code, style.em, style.stroke);
+        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code))
             entries.emplace(std::tuple{style.face, code, style.em, style.stroke},
-                            Add(glyph.bitmap, glyph.pen, style.em));
-        }
+                            Make(*style.face, code, style.em, style.stroke));
     }
     return false;
 }
@@ -102,6 +99,11 @@ void GlyphAtlas::BeginFrame() {
     aheadStyle = 0;
     aheadLetter = 0;
     ++generation;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int stroke) {
+    const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
+    return Add(glyph.bitmap, glyph.pen, em);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm) {

@@ -51,6 +51,8 @@ private:
         int stroke;
     };
 
+    /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
+    Entry Make(Typeface& face, char32_t code, int em, int stroke);
     Entry Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm);
     Pixels Allocate(Pixels size);
 
