@@ -46,8 +46,10 @@ void QuitGame() {
     Application::Current().Quit();
 }
 
-/// Small enough that a menu frame stays well inside its time on a slow phone.
+/// Small enough that a menu frame stays well inside its time on a slow phone. Spacing is measured in smaller slices,
+/// as it takes longer and matters less.
 constexpr std::chrono::microseconds LetterSlice{500};
+constexpr std::chrono::microseconds SpacingSlice{200};
 
 /// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then makes
 /// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, then measures how
@@ -61,7 +63,7 @@ Routine MakeAhead(PagesAhead pages) {
         if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters())
             continue;
         if (!pages.Make(LetterSlice) && !atlas.MakeAhead(LetterSlice))
-            Fonts::Shared().MeasureAhead(LetterSlice);
+            Fonts::Shared().MeasureAhead(SpacingSlice);
     }
 }
 
