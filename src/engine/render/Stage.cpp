@@ -93,7 +93,7 @@ const DrawList& Stage::Draw(float pixelsPerUnit) {
     SpriteCache& sprites = SpriteCache::Shared();
     list.Clear();
     sprites.BeginFrame();
-    Fonts::Shared().Atlas().BeginFrame();
+    Fonts::Shared().Atlas().BeginFrame(pixelsPerUnit);
 
     for (const StagedGraphic& staged : Survey()) {
         Graphic& graphic = *staged.graphic;

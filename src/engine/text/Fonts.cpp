@@ -44,6 +44,12 @@ Font Fonts::FromFile(const std::filesystem::path& file) {
     return static_cast<Font>(entry - entries.begin());
 }
 
+bool Fonts::MeasureAhead(std::chrono::microseconds budget) {
+    const auto end = std::chrono::steady_clock::now() + budget;
+    return std::ranges::any_of(
+        entries, [end](const Entry& entry) { return entry.face && entry.face->MeasureAhead(CommonLetters, end); });
+}
+
 Typeface& Fonts::Face(Font font) {
     Entry& entry = entries.at(static_cast<std::size_t>(font));
     if (!entry.face)

@@ -3,13 +3,19 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextStyle.h"
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace Engine {
 
 class Typeface;
+
+/// Those that text uses most, most used first: the letters made and measured ahead.
+inline constexpr std::u32string_view CommonLetters =
+    U"eotarsnihldcum.gwyfpbk0vSTCFBDAMHWxIERGYOPVNLKUzqjJQXZ123456789,!'?:%()-+/";
 
 /// The game's typefaces, each opened when first needed, and the letters rasterised from them.
 class Fonts {
@@ -27,6 +33,10 @@ public:
     Font FromFile(const std::filesystem::path& file);
 
     GlyphAtlas& Atlas() { return atlas; }
+
+    /// Measures ahead how the common letters space in every typeface opened so far, for at most `budget`, so that
+    /// shaping a new text seldom needs the font. Returns whether any are left to measure.
+    bool MeasureAhead(std::chrono::microseconds budget);
 
 private:
     struct Entry {

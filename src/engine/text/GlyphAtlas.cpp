@@ -2,6 +2,7 @@
 
 #include "engine/render/Resolution.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Typeface.h"
 
 #include <algorithm>
@@ -21,9 +22,7 @@ constexpr float WidestOutline = 0.4f;
 constexpr int Margin = 2;
 /// Making ahead stops here, so that it never makes the atlas start afresh.
 constexpr std::size_t PagesMadeAhead = MaxPages / 2;
-/// Those made ahead, most used first.
-constexpr std::u32string_view CommonLetters =
-    U"eotarsnihldcum.gwyfpbk0vSTCFBDAMHWxIERGYOPVNLKUzqjJQXZ123456789,!'?:%()-+/";
+constexpr std::size_t LettersAShare = 25;
 
 struct Ink {
     Pixels corner{0};
@@ -52,20 +51,12 @@ GlyphAtlas::GlyphAtlas() = default;
 GlyphAtlas::~GlyphAtlas() = default;
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
-    const float wanted = Clamp(pixelsPerEm * Resolution::Oversampling, SmallestEm, LargestEm);
-    const int em = Resolution::PixelsAt(Resolution::StepFor(wanted));
-    const int stroke =
-        outline > 0.f ? std::max(RoundToInt(std::min(outline, WidestOutline) * static_cast<float>(em)), 1) : 0;
-
-    const auto [entry, isNew] = entries.try_emplace({&face, code, em, stroke});
+    const Style style = StyleFor(face, pixelsPerEm, outline);
+    const auto [entry, isNew] = entries.try_emplace({&face, code, style.em, style.stroke});
     if (isNew) {
         ++newLettersDrawn;
-        if (!std::ranges::any_of(styles, [&](const Style& style) {
-                return style.face == &face && style.em == em && style.stroke == stroke;
-            }))
-            styles.push_back({&face, em, stroke});
-        const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
-        entry->second = Add(glyph.bitmap, glyph.pen, em);
+        Note(style);
+        entry->second = Make(face, code, style.em, style.stroke);
     }
     return entry->second;
 }
@@ -73,35 +64,81 @@ const GlyphAtlas::Entry& GlyphAtlas::Find(Typeface& face, char32_t code, float p
 bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + budget;
-    while (aheadStyle < styles.size() && pages.size() < PagesMadeAhead) {
-        if (aheadLetter == CommonLetters.size()) {
+    if (pixelsPerUnit > 0.f) {
+        for (const Expected& each : expected)
+            Note(StyleFor(*each.face, each.size * pixelsPerUnit, each.outline));
+    }
+    // A share of the letters in every style before the next share in any, so that what is made first is what text
+    // uses most; a style keeps its size for a whole share, as changing it costs the font its cached letters.
+    if (aheadShare == 0 && aheadStyle == 0 && aheadLetter == 0)
+        roundStyles = styles.size();
+    while (pages.size() < PagesMadeAhead && !styles.empty()) {
+        if (aheadShare >= CommonLetters.size()) {
+            // A style that appeared during the round has missed the shares before it.
+            if (roundStyles == styles.size())
+                break;
+            roundStyles = styles.size();
+            aheadShare = aheadStyle = aheadLetter = 0;
+            continue;
+        }
+        if (aheadStyle == styles.size()) {
+            aheadStyle = 0;
+            aheadShare += LettersAShare;
+            aheadLetter = aheadShare;
+            continue;
+        }
+        if (aheadLetter == std::min(aheadShare + LettersAShare, CommonLetters.size())) {
             ++aheadStyle;
-            aheadLetter = 0;
+            aheadLetter = aheadShare;
             continue;
         }
         if (Clock::now() >= end)
             return true;
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
-        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code)) {
-            const Typeface::Glyph glyph = style.face->Rasterise(code, style.em, style.stroke);
-            entries.emplace(std::tuple{style.face, code, style.em, style.stroke},
-                            Add(glyph.bitmap, glyph.pen, style.em));
-        }
+        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code))
+            entries.emplace(Key{style.face, code, style.em, style.stroke},
+                            Make(*style.face, code, style.em, style.stroke));
     }
     return false;
 }
 
-void GlyphAtlas::BeginFrame() {
+void GlyphAtlas::Expect(Typeface& face, float size, float outline) {
+    const auto same = [&](const Expected& each) {
+        return each.face == &face && each.size == size && each.outline == outline;
+    };
+    if (std::ranges::none_of(expected, same))
+        expected.push_back({&face, size, outline});
+}
+
+void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
+    pixelsPerUnit = framePixelsPerUnit;
     newLettersDrawn = 0;
     if (pages.size() <= MaxPages)
         return;
     entries.clear();
     pages.clear();
     styles.clear();
-    aheadStyle = 0;
-    aheadLetter = 0;
+    aheadShare = aheadStyle = aheadLetter = roundStyles = 0;
     ++generation;
+}
+
+GlyphAtlas::Style GlyphAtlas::StyleFor(Typeface& face, float pixelsPerEm, float outline) {
+    const float wanted = Clamp(pixelsPerEm * Resolution::Oversampling, SmallestEm, LargestEm);
+    const int em = Resolution::PixelsAt(Resolution::StepFor(wanted));
+    const int stroke =
+        outline > 0.f ? std::max(RoundToInt(std::min(outline, WidestOutline) * static_cast<float>(em)), 1) : 0;
+    return {&face, em, stroke};
+}
+
+void GlyphAtlas::Note(const Style& style) {
+    if (std::ranges::find(styles, style) == styles.end())
+        styles.push_back(style);
+}
+
+GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int stroke) {
+    const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
+    return Add(glyph.bitmap, glyph.pen, em);
 }
 
 GlyphAtlas::Entry GlyphAtlas::Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm) {

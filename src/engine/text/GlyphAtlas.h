@@ -33,37 +33,59 @@ public:
     const Entry& Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
 
     /// Makes letters before they are drawn, for at most `budget`: the common ones, in every face, size and outline that
-    /// has been drawn so far. Returns whether any are left to make.
+    /// has been drawn so far, then in those expected. Returns whether any are left to make.
     bool MakeAhead(std::chrono::microseconds budget);
+    /// Lettering that is likely to be drawn, `size` canvas units to the em, with an `outline` in ems or none. Its
+    /// letters are made ahead at the scale of the last frame.
+    void Expect(Typeface& face, float size, float outline);
     /// Whether the last drawing needed letters that had not been made yet.
     bool DrewNewLetters() const { return newLettersDrawn > 0; }
 
-    /// Starts afresh if it has grown too large.
-    void BeginFrame();
+    /// Starts afresh if it has grown too large. A frame is about to be drawn at `pixelsPerUnit`.
+    void BeginFrame(float pixelsPerUnit);
     /// Changes whenever the entries found so far become invalid.
     int Generation() const { return generation; }
 
 private:
-    /// The face, pixels to the em and outline of letters that have been drawn.
+    /// The face, pixels to the em and outline of letters.
     struct Style {
         Typeface* face;
         int em;
         int stroke;
+
+        bool operator==(const Style&) const = default;
     };
 
+    struct Expected {
+        Typeface* face;
+        float size;
+        float outline;
+    };
+
+    using Key = std::tuple<const Typeface*, char32_t, int, int>;
+
+    static Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
+    void Note(const Style& style);
+    /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
+    Entry Make(Typeface& face, char32_t code, int em, int stroke);
     Entry Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm);
     Pixels Allocate(Pixels size);
 
-    std::map<std::tuple<const Typeface*, char32_t, int, int>, Entry> entries;
+    std::map<Key, Entry> entries;
     std::vector<std::unique_ptr<Texture>> pages;
     Pixels cursor{0};
     int shelfHeight = 0;
     int generation = 0;
 
     std::vector<Style> styles;
-    /// How far making ahead has come: the style, and the letter within it.
+    std::vector<Expected> expected;
+    float pixelsPerUnit = 0.f;
+    /// How far making ahead has come: the first common letter of the share, the style, and the letter; and how many
+    /// styles there were when the round began.
+    std::size_t aheadShare = 0;
     std::size_t aheadStyle = 0;
     std::size_t aheadLetter = 0;
+    std::size_t roundStyles = 0;
     int newLettersDrawn = 0;
 };
 

@@ -117,6 +117,27 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
+bool Typeface::MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end) {
+    const std::size_t count = letters.size();
+    while (aheadSum + 1 < 2 * count) {
+        const std::size_t last = std::min(aheadSum, count - 1);
+        aheadLeft = std::max(aheadLeft, aheadSum >= count ? aheadSum - count + 1 : 0);
+        if (aheadLeft > last) {
+            ++aheadSum;
+            aheadLeft = 0;
+            continue;
+        }
+        if (std::chrono::steady_clock::now() >= end)
+            return true;
+        const char32_t left = letters[aheadLeft];
+        const char32_t right = letters[aheadSum - aheadLeft++];
+        Advance(left);
+        Advance(right);
+        Kerning(left, right);
+    }
+    return false;
+}
+
 int Typeface::SpacedWidth(const std::u32string& codes) {
     const auto [entry, isNew] = spacedWidths.try_emplace(codes);
     if (isNew)

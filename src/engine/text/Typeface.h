@@ -2,10 +2,12 @@
 
 #include "engine/render/Bitmap.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 namespace Engine {
@@ -28,6 +30,10 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(char32_t left, char32_t right);
 
+    /// Measures the advances of `letters`, most used first, and the kerning of their pairs, the pairs of the most used
+    /// first, until `end`. Returns whether any pairs are left. Call it with the same letters each time.
+    bool MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end);
+
     /// With an `outline` above 0, only a stroke reaching that many pixels to either side of the letter's edge.
     Glyph Rasterise(char32_t code, int pixelsPerEm, int outline);
 
@@ -41,6 +47,9 @@ private:
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
     std::unordered_map<std::u32string, int> spacedWidths;
+    /// How far measuring ahead has come: the sum of the ranks of a pair's letters, and the rank of its left letter.
+    std::size_t aheadSum = 0;
+    std::size_t aheadLeft = 0;
 };
 
 } // namespace Engine

@@ -1,5 +1,6 @@
 #include "ui/kit/Labels.h"
 
+#include "engine/text/Fonts.h"
 #include "localization/labels/LocalizedLabel.h"
 #include "ui/kit/Surfaces.h"
 
@@ -60,6 +61,15 @@ Text& SectionHeading(Node& parent, std::string name, std::string_view textId, co
     Text& text = Label(row, "Label", textId, Theme::Subtitle);
     addLine()->SetMirrored(true);
     return text;
+}
+
+void ExpectLetterings() {
+    Fonts& fonts = Fonts::Shared();
+    for (const Theme::Lettering& lettering : Theme::Letterings) {
+        Typeface& face = fonts.For(lettering.font, U'a');
+        fonts.Atlas().Expect(face, lettering.size, OutlineShare);
+        fonts.Atlas().Expect(face, lettering.size, 0.f);
+    }
 }
 
 Text& PriceLabel(Node& parent, std::string name, const Place& place) {

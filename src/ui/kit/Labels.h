@@ -23,6 +23,9 @@ Text& Heading(Node& parent, std::string name, std::string_view textId = {}, cons
 /// A `Theme::Subtitle` between two gold lines, which opens a section of a column.
 Text& SectionHeading(Node& parent, std::string name, std::string_view textId = {}, const Place& place = {});
 
+/// Has the letters of every lettering of the theme, outlined as a label outlines them, made ahead of time.
+void ExpectLetterings();
+
 /// A label in `Theme::Number`, to be filled with `PriceText`.
 Text& PriceLabel(Node& parent, std::string name, const Place& place = {});
 /// The currency's inline picture and the whole amount. Real money has no picture: show the store's own text for it.

@@ -3,6 +3,8 @@
 #include "engine/text/TextStyle.h"
 #include "utility/Prelude.h"
 
+#include <array>
+
 /// The game's colours, sizes and kinds of lettering. Lengths are in canvas units.
 namespace Kestrun::Theme {
 
@@ -71,5 +73,9 @@ inline constexpr Lettering Action{Font::Bold, 48.f};
 // These wrap.
 inline constexpr Lettering Body{Font::Body, 38.f, Ivory, true};
 inline constexpr Lettering Caption{Font::Body, 32.f, Muted, true};
+
+/// All of the above.
+inline constexpr std::array Letterings{Display, Title,     Subtitle, Strong, Small,
+                                       Number,  BigNumber, Action,   Body,   Caption};
 
 } // namespace Kestrun::Theme

@@ -10,10 +10,12 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
+#include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
 #include "screens/world/WorldScreen.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "ui/kit/Labels.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/PagesAhead.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
@@ -44,17 +46,24 @@ void QuitGame() {
     Application::Current().Quit();
 }
 
-/// Small enough that a menu frame stays well inside its time on a slow phone.
-constexpr std::chrono::microseconds LetterSlice{300};
+/// Small enough that a menu frame stays well inside its time on a slow phone. Spacing is measured in smaller slices,
+/// as it takes longer and matters less.
+constexpr std::chrono::microseconds LetterSlice{500};
+constexpr std::chrono::microseconds SpacingSlice{200};
 
-/// Readies the hidden pages, and then makes the common letters, in the menu's quiet frames, those that show no new
-/// letter and take no touch, so that a page, window or chest that opens later finds most of its work done.
+/// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then makes
+/// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, then measures how
+/// they space, so that a page, window or chest that opens later finds most of its work done.
 Routine MakeAhead(PagesAhead pages) {
+    Kit::ExpectLetterings();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
     for (;;) {
         co_await NextFrame();
-        if (Input::IsIdle() && !atlas.DrewNewLetters() && !pages.Make(LetterSlice))
-            atlas.MakeAhead(LetterSlice);
+        // A touch that ends in this frame, or a layout still to be made, may have opened something.
+        if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters())
+            continue;
+        if (!pages.Make(LetterSlice) && !atlas.MakeAhead(LetterSlice))
+            Fonts::Shared().MeasureAhead(SpacingSlice);
     }
 }
 

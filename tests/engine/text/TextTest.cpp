@@ -2,10 +2,12 @@
 
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
+#include "engine/text/Typeface.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 
 #include <chrono>
+#include <utility>
 
 using namespace Engine;
 
@@ -90,12 +92,16 @@ TEST_F(TextTest, LettersAreMadeAheadInTheFacesSizesAndOutlinesDrawnSoFar) {
     Typeface& face = Fonts::Shared().For(Font::Body, U'a');
     EXPECT_FALSE(atlas.MakeAhead(1s)) << "nothing has been drawn, so nothing is likely";
 
-    atlas.BeginFrame();
+    atlas.BeginFrame(1.f);
     atlas.Find(face, U'e', 40.f, 0.1f);
     atlas.Find(face, U'e', 40.f, 0.f);
     EXPECT_TRUE(atlas.DrewNewLetters());
-    atlas.BeginFrame();
+    atlas.BeginFrame(1.f);
     EXPECT_TRUE(atlas.MakeAhead(0us)) << "no time, so all are left";
+    // Part of the way, so that a style drawn now appears in the middle of the round.
+    atlas.MakeAhead(3ms);
+    atlas.Find(face, U'e', 90.f, 0.f);
+    atlas.BeginFrame(1.f);
     EXPECT_FALSE(atlas.MakeAhead(10s));
 
     const GlyphAtlas::Entry outline = atlas.Find(face, U'W', 40.f, 0.1f);
@@ -104,9 +110,50 @@ TEST_F(TextTest, LettersAreMadeAheadInTheFacesSizesAndOutlinesDrawnSoFar) {
     GlyphAtlas onDemand;
     EXPECT_EQ(onDemand.Find(face, U'W', 40.f, 0.1f).bounds, outline.bounds);
     EXPECT_EQ(onDemand.Find(face, U'7', 40.f, 0.f).bounds, letter.bounds);
+    for (const char32_t code : {U'o', U'T', U'/'})
+        atlas.Find(face, code, 90.f, 0.f);
+    EXPECT_FALSE(atlas.DrewNewLetters()) << "every share of the letters, in the style that came late too";
 
-    atlas.Find(face, U'W', 90.f, 0.f);
+    atlas.Find(face, U'W', 180.f, 0.f);
     EXPECT_TRUE(atlas.DrewNewLetters()) << "a size not drawn before";
+}
+
+TEST_F(TextTest, TheLetteringExpectedIsMadeAheadAtTheScaleOfTheLastFrame) {
+    using namespace std::chrono_literals;
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    Typeface& face = Fonts::Shared().For(Font::Heading, U'a');
+    atlas.Expect(face, 60.f, 0.1f);
+    atlas.Expect(face, 60.f, 0.1f);
+    EXPECT_FALSE(atlas.MakeAhead(10s)) << "no frame yet, so no scale";
+
+    atlas.BeginFrame(0.5f);
+    EXPECT_FALSE(atlas.MakeAhead(10s));
+    atlas.Find(face, U'S', 30.f, 0.1f);
+    atlas.Find(face, U'e', 30.f, 0.f);
+    EXPECT_TRUE(atlas.DrewNewLetters()) << "the letters themselves were not expected, only their outlines";
+    atlas.BeginFrame(0.5f);
+    atlas.Find(face, U'S', 30.f, 0.1f);
+    atlas.Find(face, U'e', 60.f, 0.1f);
+    EXPECT_TRUE(atlas.DrewNewLetters()) << "twice the scale";
+    atlas.BeginFrame(0.5f);
+    atlas.Find(face, U'x', 30.f, 0.1f);
+    EXPECT_FALSE(atlas.DrewNewLetters());
+}
+
+TEST_F(TextTest, SpacingMeasuredAheadIsThatMeasuredOnDemand) {
+    using namespace std::chrono_literals;
+    Fonts& fonts = Fonts::Shared();
+    Typeface& face = fonts.For(Font::Bold, U'a');
+    EXPECT_TRUE(fonts.MeasureAhead(0us));
+    EXPECT_FALSE(fonts.MeasureAhead(10s));
+
+    Fonts fresh(app.ResourceFolder() / "fonts");
+    Typeface& onDemand = fresh.For(Font::Bold, U'a');
+    for (const auto [left, right] : {std::pair{U'T', U'o'}, std::pair{U'A', U'V'}, std::pair{U'/', U'e'}}) {
+        EXPECT_EQ(face.Kerning(left, right), onDemand.Kerning(left, right));
+        EXPECT_EQ(face.Advance(right), onDemand.Advance(right));
+    }
+    EXPECT_NE(face.Kerning(U'T', U'o'), 0.f) << "a pair that kerns, or the test shows nothing";
 }
 
 TEST_F(TextTest, AMissingInlineSpriteIsReportedOnceWithoutDrawing) {

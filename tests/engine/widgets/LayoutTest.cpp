@@ -54,9 +54,12 @@ TEST_F(LayoutTest, ItRunsOnlyWhenDirty) {
     second.SetPosition({7, 7});
     app.RunFrames(3);
     EXPECT_EQ(second.Position(), Vec2(7, 7));
+    EXPECT_FALSE(Layout::IsPending());
 
     first.SetWidth(200);
+    EXPECT_TRUE(Layout::IsPending());
     app.Step();
+    EXPECT_FALSE(Layout::IsPending());
     EXPECT_EQ(second.Position(), Vec2(250, 250));
 }
 

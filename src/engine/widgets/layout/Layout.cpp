@@ -107,6 +107,10 @@ void Flush() {
     }
 }
 
+bool IsPending() {
+    return !queue->dirty.empty();
+}
+
 void RebuildNow(Node& node) {
     Rebuild(RootOf(node));
     if (!node.IsActiveInHierarchy())

@@ -51,6 +51,8 @@ namespace Layout {
 void MarkDirty(Node& node);
 /// Lays out everything that is dirty, at once.
 void Flush();
+/// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens.
+bool IsPending();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
 
