@@ -80,6 +80,9 @@ TEST_F(SpellsTest, TheOpenDrawerLeavesTheHeroAndItsDiceInSight) {
         EXPECT_TRUE(game.Get(name).WorldRect().Intersection(drawer).IsEmpty()) << name;
         EXPECT_TRUE(game.Sees(name)) << name;
     }
+    // Spells leave it only upwards, which a player cannot guess.
+    EXPECT_EQ(game.TextOf("SpellsPanel/DragHint/Text"), "Drag a spell up to cast it");
+    EXPECT_TRUE(game.Sees("SpellsPanel/DragHint/Text"));
 
     // A drawer that stays open lets the spell through to the hero.
     Drawer().autoHidingEnabled = false;

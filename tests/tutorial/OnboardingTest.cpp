@@ -572,7 +572,6 @@ class HandPlacementTest : public OnboardingTest, public testing::WithParamInterf
 // hint, the bars and the cards around it. A chest's words are still crossed: the hand points at its buy button from
 // the upper left, at half the button's height, and the words stand right above it.
 TEST_P(HandPlacementTest, NoGloveLiesAcrossWords) {
-    const auto isKnown = [](const std::string& words) { return words.find("ChestsPanel") != std::string::npos; };
     Install(GetParam());
     int looks = 0;
     const auto look = [&] {
@@ -583,9 +582,7 @@ TEST_P(HandPlacementTest, NoGloveLiesAcrossWords) {
             game->Until(
                 "the end of the slide", [&] { return glm::distance(battle->slidingHand->Position(), end) < 4.f; }, 2.0);
         }
-        auto words = WordsUnderAGlove();
-        std::erase_if(words, isKnown);
-        EXPECT_THAT(words, ElementsAre()) << StepOnScreen();
+        EXPECT_THAT(WordsUnderAGlove(), ElementsAre()) << StepOnScreen();
         return false;
     };
     PlayUntil([] { return !Driver::IsALessonLeft(); }, look);

@@ -11,7 +11,8 @@
 namespace Kestrun {
 namespace {
 
-constexpr float IconSize = 160.f;
+constexpr float IconSize = 140.f;
+constexpr float HintHeight = 48.f;
 
 std::vector<Node*> DiceAt(Vec2 point) {
     std::vector<Node*> nodes;
@@ -21,16 +22,16 @@ std::vector<Node*> DiceAt(Vec2 point) {
 }
 
 SpellView& BuildSpellView(Node& row, Node& draggingLayer) {
-    Node& root = Kit::Well(row, "Spell", Kit::Size(216, 256));
+    Node& root = Kit::Well(row, "Spell", Kit::Size(216, 232));
     auto& view = root.Add<SpellView>();
     view.disabledSpellColor = Color::Hex(0x5B5570);
 
-    Node& socket = root.AddChild("Socket", Anchor::Top(IconSize, IconSize).At(0, -12));
+    Node& socket = root.AddChild("Socket", Anchor::Top(IconSize, IconSize).At(0, -8));
     Kit::Icon(socket, "Hollow", Sprite("ui/circle"), Anchor::Stretch(10)).SetColor(Color::Hex(0x000000, 0.35f));
     view.spellImage = Kit::Icon(socket, "Icon", {}, Anchor::Centre(IconSize, IconSize));
     view.spellImage->SetHitTarget(true);
     view.quantityText = Kit::Badge(root, "Charges", Theme::Tone::Blue, Anchor::TopRight(64, 64).At(-4, -4)).label;
-    view.nameText = Kit::Label(root, "Name", Theme::Small.Wrapped(), Anchor::BottomBand(78).Inset(6, 0).At(0, 6));
+    view.nameText = Kit::Label(root, "Name", Theme::Small.Wrapped(), Anchor::BottomBand(74).Inset(6, 0).At(0, 4));
 
     auto& draggable = view.spellImage->GetNode().Add<SpellViewDraggable>();
     draggable.spellView = view;
@@ -53,8 +54,14 @@ SpellsPanel& BuildSpellsPanel(Node& parent, float floorHeight, Node& draggingLay
     Node& drawer = Kit::BottomBar(shaft, "SpellsPanel", Rise);
     drawer.SetAnchoredPosition({0.f, -Rise});
     auto& panel = drawer.Add<SpellsPanel>();
+    // A spell leaves the drawer only upwards (sideways swipes scroll it), which a player who would drag it straight
+    // down onto the hero cannot guess.
+    Node& hint = Kit::Box(drawer, "DragHint", Anchor::TopBand(HintHeight).At(0, -6));
+    Kit::AsRow(hint, Theme::SmallGap);
+    Kit::Icon(hint, "Arrow", Sprite("icons/upgrade"), Kit::Size(40, 40));
+    Kit::Label(hint, "Text", "combat_spells_drag_hint", Theme::Caption, Kit::Size(Kit::Fit, Kit::Fill));
     panel.spellViewsParent =
-        Kit::ScrollRow(drawer, "SpellList", Theme::SmallGap, Anchor::Stretch().Inset(0, 8, 0, 4)).content;
+        Kit::ScrollRow(drawer, "SpellList", Theme::SmallGap, Anchor::Stretch().Inset(0, HintHeight + 6, 0, 4)).content;
     panel.spellViewTemplate = [&draggingLayer](Node& row) -> SpellView& { return BuildSpellView(row, draggingLayer); };
     return panel;
 }

@@ -45,16 +45,18 @@ ShopItemView& BuildPackTile(Node& parent, std::string name, Theme::Tone tone) {
     return tile;
 }
 
+/// The description sits under the title and the chest above the buy button, so that a finger on the button (the
+/// chest lessons point there) lies across the picture rather than across words.
 ShopItemView& BuildChestTile(Node& parent, std::string name, const Anchor& place) {
     Node& node = BuildTileGround(parent, std::move(name), Theme::Tone::Night, place);
     auto& tile = node.Add<ShopItemView>();
-    Kit::Glow(node, "Glow", Color::Hex(0xFFE09A, 0.45f), Anchor::Top(300, 300).At(0, -62));
-    tile.itemImage = Kit::Icon(node, "Picture", {}, Anchor::Top(230, 210).At(0, -100));
+    Kit::Glow(node, "Glow", Color::Hex(0xFFE09A, 0.45f), Anchor::Top(300, 300).At(0, -180));
+    tile.itemImage = Kit::Icon(node, "Picture", {}, Anchor::Top(230, 200).At(0, -230));
     tile.titleText =
         Kit::Label(node, "Title", Theme::Subtitle.Sized(34).Wrapped(), Anchor::TopBand(92).Inset(16, 0).At(0, -22));
     tile.descriptionText = Kit::Label(node, "Description", Theme::Caption.Sized(Theme::MinTextSize),
-                                      Anchor::BottomBand(120).Inset(20, 0).At(0, 124));
-    const auto timer = Kit::Pill(node, "Timer", {}, Theme::Tone::Night, Anchor::Top(Fit, 52).At(0, -264));
+                                      Anchor::TopBand(116).Inset(20, 0).At(0, -112));
+    const auto timer = Kit::Pill(node, "Timer", {}, Theme::Tone::Night, Anchor::Top(Fit, 52).At(0, -382));
     tile.timerObj = timer.node;
     tile.timerText = timer.label;
     BuildBuyButton(tile);
