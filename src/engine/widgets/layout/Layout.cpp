@@ -96,8 +96,9 @@ void Rebuild(Node& root) {
 
 /// What a node asks for depends on itself and on what is below it.
 void ForgetMeasures(const Node& node) {
+    auto& measured = queue->measured;
     for (const Node* changed = &node; changed; changed = changed->Parent())
-        queue->measured.erase(changed);
+        measured.erase(changed);
 }
 
 LayoutSizes MeasureNow(const Node& node, Axis axis) {
@@ -121,13 +122,14 @@ LayoutSizes MeasureNow(const Node& node, Axis axis) {
 } // namespace
 
 void MarkDirty(Node& node) {
-    if (queue->running)
+    Queue& state = *queue;
+    if (state.running)
         ForgetMeasures(node);
     Node& root = RootOf(node);
-    if (&root == queue->running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
+    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
         return;
-    if (std::ranges::find(queue->dirty, &root, &Ref<Node>::Get) == queue->dirty.end())
-        queue->dirty.emplace_back(root);
+    if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
+        state.dirty.emplace_back(root);
 }
 
 void Flush() {
@@ -155,16 +157,17 @@ void RebuildNow(Node& node) {
 }
 
 LayoutSizes Measure(const Node& node, Axis axis) {
-    if (!queue->running)
+    Queue& state = *queue;
+    if (!state.running)
         return MeasureNow(node, axis);
     const auto along = static_cast<std::size_t>(axis == Axis::Horizontal ? 0 : 1);
-    if (const auto found = queue->measured.find(&node); found != queue->measured.end()) {
+    if (const auto found = state.measured.find(&node); found != state.measured.end()) {
         if (const auto& kept = found->second[along]; kept && kept->size == node.Size())
             return kept->sizes;
     }
     // Measuring looks below, which adds to the map, so the entry is found again afterwards.
     const LayoutSizes sizes = MeasureNow(node, axis);
-    queue->measured[&node][along] = Measured{node.Size(), sizes};
+    state.measured[&node][along] = Measured{node.Size(), sizes};
     return sizes;
 }
 
