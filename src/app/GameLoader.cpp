@@ -47,6 +47,7 @@ void ConfigureDevice() {
 Routine GameLoader::LoadRoutine() {
     PlayerSettings::SetStatisticsAppStarts(PlayerSettings::StatisticsAppStarts() + 1);
     ConfigureDevice();
+    loadingScreenUI->ShowWordsOncePicturesAreMade();
     SetLoadProgress(0.f);
 
     StartLoadMenuScene();

@@ -19,7 +19,8 @@ LoadingScreenUI& BuildLoadingScreen(Node& parent) {
     // At start-up it stays over the menu for a moment, and no touch may reach the menu through it.
     Kit::Backdrop(root).SetHitTarget(true);
     Kit::Icon(root, "Emblem", Sprite("app/title"), Anchor::Centre(1080, 1080).At(0, -40));
-    Kit::Label(root, "Title", Theme::Display.Sized(190), Anchor::TopBand(260).At(0, -170)).SetText(App::GameName);
+    screen.title = Kit::Label(root, "Title", Theme::Display.Sized(190), Anchor::TopBand(260).At(0, -170));
+    screen.title->SetText(App::GameName);
 
     const auto bar = Kit::Bar(root, "Progress", Theme::Tone::Gold, Anchor::Bottom(820, 64).At(0, 190));
     screen.progressBarFill = bar.fill;

@@ -39,14 +39,33 @@ void LoadingScreenUI::Outlast(std::shared_ptr<SceneLoad> load) {
     StartRoutine(LeaveOncePicturesAreMade(std::move(load)));
 }
 
+void LoadingScreenUI::ShowWordsOncePicturesAreMade() {
+    title->SetAlpha(0.f);
+    progressText->SetAlpha(0.f);
+    StartRoutine(ShowWordsRoutine());
+}
+
+Routine LoadingScreenUI::ShowWordsRoutine() {
+    // The pictures are asked for as they are first drawn, which is after the first wait. A slow device shows the
+    // words on stand-ins rather than a blank screen for long.
+    constexpr double PatienceSeconds = 0.5;
+    co_await AwaitPictures(PatienceSeconds);
+    title->SetAlpha(1.f);
+    progressText->SetAlpha(1.f);
+}
+
 Routine LoadingScreenUI::LeaveOncePicturesAreMade(std::shared_ptr<SceneLoad> load) {
     // A slow device shows the scene with stand-ins rather than keep the player waiting.
     constexpr double PatienceSeconds = 1;
     co_await WaitUntil([load] { return load->isDone; });
     // By now the scene's first frame has asked for its pictures.
-    const double giveUpAt = Time::Now() + PatienceSeconds;
-    co_await WaitUntil([giveUpAt] { return !SpriteCache::Shared().IsRasterising() || Time::Now() > giveUpAt; });
+    co_await AwaitPictures(PatienceSeconds);
     GetNode().Destroy();
+}
+
+Routine LoadingScreenUI::AwaitPictures(double patienceSeconds) {
+    const double giveUpAt = Time::Now() + patienceSeconds;
+    co_await WaitUntil([giveUpAt] { return !SpriteCache::Shared().IsRasterising() || Time::Now() > giveUpAt; });
 }
 
 void LoadingScreenUI::ShowPercentage() {

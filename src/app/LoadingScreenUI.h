@@ -18,9 +18,13 @@ public:
     /// Stays over the scene that `load` brings, which replaces its own, until the pictures of that scene's first frame
     /// are made, so that the player never sees its texts on bare ground; then it goes.
     void Outlast(std::shared_ptr<SceneLoad> load);
+    /// At start-up nothing has been drawn yet: its words wait for its pictures, so that the game does not open on a
+    /// title over bare ground.
+    void ShowWordsOncePicturesAreMade();
 
     Ref<Image> progressBarFill;
     Ref<Text> progressText;
+    Ref<Text> title;
     Ref<Canvas> layer;
     int outlastingSortingOrder = 0;
 
@@ -30,6 +34,9 @@ private:
     void OnDisable() override;
     void ShowPercentage();
     Routine LeaveOncePicturesAreMade(std::shared_ptr<SceneLoad> load);
+    Routine ShowWordsRoutine();
+    /// Until the pictures asked for so far are made, or for at most so long.
+    Routine AwaitPictures(double patienceSeconds);
 };
 
 LoadingScreenUI& BuildLoadingScreen(Node& parent);

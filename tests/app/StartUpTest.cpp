@@ -202,5 +202,26 @@ TEST_F(StartUpTest, AReturningPlayerSeesTheMenuOnlyOnceItsPicturesAreMade) {
     EXPECT_FALSE(SpriteCache::Shared().IsRasterising()) << "The menu shows with stand-ins for its pictures";
 }
 
+TEST_F(StartUpTest, TheLoadingScreenShowsItsWordsOnlyOnItsPictures) {
+    Launch();
+    game->ReachMenu();
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    Launch([] {
+        Application::Current().Provide<Display>(
+            std::make_unique<Display>(Display::Windowed{.title = "Returning", .size = {270, 480}}));
+    });
+    int framesWithTitle = 0;
+    for (int frame = 0; frame < 600 && !IsInMenu(); ++frame) {
+        const Playtest::Sight sight;
+        if (const Node* title = sight.Find("Loading/Title"); title && sight.IsVisible(*title)) {
+            ++framesWithTitle;
+            EXPECT_FALSE(SpriteCache::Shared().IsRasterising()) << "The title shows on bare ground in frame " << frame;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+        Playtest::Driver::App().Step();
+    }
+    EXPECT_GT(framesWithTitle, 0);
+}
+
 } // namespace
 } // namespace Kestrun

@@ -58,10 +58,11 @@ TEST_F(MenuStepsTest, APageButtonIsPointedAtFromItsOwnHeightAboveItsMiddle) {
     EXPECT_EQ(MenuController::Instance()->CurrentActiveScreenType(), MenuScreenType::HERO);
 }
 
-TEST_F(MenuStepsTest, APageWithoutAButtonIsAnErrorBeforeAnyHint) {
+TEST_F(MenuStepsTest, APageWithoutAButtonIsAnErrorOnceTheHintIsUp) {
     Steps::MenuButtonStep step(MenuScreenType::NONE, "new_tutorial_hero_upgrade_1");
     EXPECT_THROW(step.Start(), std::invalid_argument);
-    EXPECT_EQ(OpenHint(), nullptr);
+    EXPECT_NE(OpenHint(), nullptr);
+    EXPECT_FALSE(Hand().IsActiveSelf());
 }
 
 TEST_F(MenuStepsTest, TheHandTurnsAQuarterForEachDirectionAndKnowsNoOther) {
@@ -129,11 +130,11 @@ TEST_F(MenuStepsTest, TheLevelToTapCannotBeLeftAndLostByGoingBack) {
     EXPECT_TRUE(completed);
 }
 
-TEST_F(MenuStepsTest, ALevelThatTheMapDoesNotShowIsOutOfRange) {
+TEST_F(MenuStepsTest, ALevelThatTheMapDoesNotShowIsOutOfRangeOnceTheHintIsUp) {
     OpenMap();
-    Steps::SelectLevelStep step(99);
+    Steps::SelectLevelStep step(99, "new_tutorial_hero_upgrade_7");
     EXPECT_THROW(step.Start(), std::out_of_range);
-    EXPECT_EQ(OpenHint(), nullptr);
+    EXPECT_NE(OpenHint(), nullptr);
 }
 
 } // namespace

@@ -16,8 +16,11 @@
 #include "localization/LocalizationManager.h"
 #include "platform/local/LocalAnalyticsService.h"
 #include "playtest/driver/Driver.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
 #include "shop/ShopManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/ShopUI.h"
+#include "shop/view/tiles/ShopItemView.h"
 #include "shop/view/windows/ShopWindowLayouts.h"
 #include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "support/engine/ExpectedErrors.h"
@@ -25,6 +28,7 @@
 #include "tutorial/TutorialGifts.h"
 #include "tutorial/TutorialManager.h"
 #include "tutorial/battle/BattleTutorialController.h"
+#include "tutorial/menu/scene/MainMenuTutorialController.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TutorialHand.h"
@@ -423,6 +427,37 @@ TEST_F(OnboardingTest, AHastyPlayerBuysOnlyTheTutorialsChestAndPaysWithOwnKeysFi
     EXPECT_TRUE(HasFinished("OpenSilverChest"));
     EXPECT_EQ(Balance(CurrencyType::Key), 5);
     EXPECT_EQ(GameData::TutorialData().LastChestReward(), nullptr);
+}
+
+TEST_F(OnboardingTest, TheHandOnTheTutorialChestStandsHalfItsButtonsHeightAboveTheButtonsMiddle) {
+    Resume(1, {"FirstBattle"});
+    game->TapWhenReady("ShopTab");
+    game->Wait(1.0);
+
+    const Node& hand = *Tutorial::MainMenuTutorialController::Instance()->pointingHand;
+    const Node& buy = ShopUI::Instance()->GetChest(1).buyBttn->GetNode();
+    ASSERT_TRUE(hand.IsActiveInHierarchy());
+    EXPECT_EQ(hand.Parent(), &buy);
+    EXPECT_EQ(hand.AnchoredPosition(), Vec2(0.f, buy.Size().y / 2.f));
+    EXPECT_EQ(hand.Rotation(), 0.f) << "pointing to the left and up";
+}
+
+TEST_F(OnboardingTest, TheLessonEndsAfterTwoSecondsWhenBuyingTheChestOpensNoWindow) {
+    Resume(1, {"FirstBattle"});
+    game->TapWhenReady("ShopTab");
+    game->Wait(1.0);
+    for (const CurrencyType paid : {CurrencyType::Key, CurrencyType::Hard})
+        ShopManager::Instance()->DebitBalance(paid, Balance(paid));
+    game->Tap(ShopUI::Instance()->GetChest(1).buyBttn->GetNode());
+    for (const Window* window : WindowManager::Instance()->ActiveWindows())
+        ASSERT_FALSE(dynamic_cast<const ChestOpenWindow*>(window));
+
+    const ExpectedErrors timedOut("timed out");
+    game->Wait(1.5);
+    EXPECT_FALSE(HasFinished("OpenSilverChest"));
+    game->Wait(1.0);
+    EXPECT_EQ(timedOut.Count(), 1);
+    EXPECT_TRUE(HasFinished("OpenSilverChest"));
 }
 
 TEST_F(OnboardingTest, AStepGivesUpOnAPageThatIsSlowToOpenAndLetsThePlayerGo) {

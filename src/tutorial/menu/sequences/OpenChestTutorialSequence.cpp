@@ -90,14 +90,14 @@ private:
     void OfferChest(ShopUI& shop) {
         ShowHint(hintTextID, {.place = HintPlace::Bottom});
         shop.ScrollToChest();
-        shop.ScrollActive(false);
         tile = shop.GetChest(ChestIndex(type));
         shop.ToggleAllButtonLockExpect(true, tile);
         shop.chestsPanel->ChestInit(MakeTutorialChest(*currentChest, type), *tile);
 
         Button& buy = *tile->buyBttn;
-        buy.SetInteractable(true);
         Guide().ShowPointingHandOnParent(buy.GetNode(), {0.f, buy.GetNode().Size().y / 2.f});
+        buy.SetInteractable(true);
+        shop.ScrollActive(false);
         CompleteOn(buy.OnClick());
     }
 
@@ -128,6 +128,11 @@ class OpenChestTutorialSequence::WaitForOpenChestStep final : public TutorialSte
 
     void OnComplete() override { GameData::TutorialData().SetLastChestReward(nullptr); }
 };
+
+void OpenChestTutorialSequence::Start() {
+    MenuTutorialSequence::Start();
+    LockBarsExcept(MenuScreenType::SHOP);
+}
 
 StepList OpenChestTutorialSequence::CreateSteps() {
     return {

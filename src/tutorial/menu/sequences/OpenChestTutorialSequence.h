@@ -25,7 +25,8 @@ private:
     class BuyChestStep;
     class WaitForOpenChestStep;
 
-    void OnStart() override { LockBarsExcept(MenuScreenType::SHOP); }
+    /// Starts the first step, and then keeps the player in the shop.
+    void Start() override;
     StepList CreateSteps() override;
     void OnComplete() override;
 

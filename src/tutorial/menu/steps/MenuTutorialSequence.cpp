@@ -133,12 +133,12 @@ void MenuTutorialSequence::BackSummaryStep::OnComplete() {
 }
 
 void MenuTutorialSequence::MenuButtonStep::Start() {
+    ShowHint(hintTextID);
     const MenuScreenBtn* pageButton = MenuController::Instance()->GetButton(menuScreenType);
     if (!pageButton)
         throw std::invalid_argument(
             fmt::format("A tutorial points at the page {}, which has no button.", menuScreenType));
 
-    ShowHint(hintTextID);
     Node& target = pageButton->GetNode();
     Guide().ShowPointingHandOnParent(target, {0.f, target.Size().y}, directionPointing);
     Guide().ToggleMainScreenLock(true);
