@@ -123,4 +123,35 @@ TEST_F(LayoutTest, WhatAPassResizesMayChangeTheHierarchy) {
     EXPECT_EQ(below.Position().y, 150);
 }
 
+TEST_F(LayoutTest, WhatAPassChangesBelowANodeIsMeasuredAnew) {
+    struct Meddler : Component {
+        std::function<void()> meddle;
+        void OnResized() override {
+            if (GetNode().Size().y == 50)
+                std::exchange(meddle, [] {})();
+        }
+    };
+
+    auto& column = panel.Add<VerticalLayoutGroup>();
+    column.childWidth = ChildSize::Fill;
+    column.childHeight = ChildSize::Preferred;
+    panel.Add<SizeToContent>();
+    Node& block = Cell();
+    auto& inner = block.Add<VerticalLayoutGroup>();
+    inner.childWidth = ChildSize::Fill;
+    inner.childHeight = ChildSize::Preferred;
+    block.Add<SizeToContent>();
+    auto& text = block.AddChild("Text").Add<Text>("Short");
+    // Sized only when the heights are settled, after the block and its text have been measured.
+    Node& later = Cell();
+    later.Add<LayoutElement>().SetPreferredHeight(50);
+    later.Add<Meddler>().meddle = [&] { text.SetText("A sentence that wraps over several lines of the panel"); };
+    panel.SetWidth(300);
+
+    Layout::Flush();
+    EXPECT_GT(text.LineCount(), 1);
+    EXPECT_FLOAT_EQ(block.Size().y, text.PreferredHeight(300));
+    EXPECT_FLOAT_EQ(text.GetNode().Size().y, text.PreferredHeight(300));
+}
+
 } // namespace

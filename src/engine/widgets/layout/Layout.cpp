@@ -8,7 +8,10 @@
 #include "engine/widgets/layout/SizeToContent.h"
 
 #include <algorithm>
+#include <array>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,10 +21,19 @@ namespace {
 /// One layout may dirty another, but a longer chain than this is two of them fighting.
 constexpr int MaxRounds = 32;
 
+/// What a node asked for, and the size that it had when it was asked.
+struct Measured {
+    Vec2 size;
+    LayoutSizes sizes;
+};
+
 struct Queue {
     std::vector<Ref<Node>> dirty;
     /// The root of the pass that is running. What that pass resizes does not dirty it again.
     Node* running = nullptr;
+    /// While a pass runs, each group above a node would measure it again. A measure holds while the node keeps its
+    /// size and nothing marks it or a node below it dirty; nodes are not freed before the pass ends.
+    std::unordered_map<const Node*, std::array<std::optional<Measured>, 2>> measured;
     Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
     Subscription textChanges = Graphic::OnPreferredSizeChanged.Subscribe(MarkDirty);
 };
@@ -78,16 +90,46 @@ void Rebuild(Node& root) {
         Arrange(root, Axis::Vertical);
     });
     queue->running = outer;
+    if (!outer)
+        queue->measured.clear();
+}
+
+/// What a node asks for depends on itself and on what is below it.
+void ForgetMeasures(const Node& node) {
+    auto& measured = queue->measured;
+    for (const Node* changed = &node; changed; changed = changed->Parent())
+        measured.erase(changed);
+}
+
+LayoutSizes MeasureNow(const Node& node, Axis axis) {
+    Vote min;
+    Vote preferred;
+    Vote flexible;
+    if (const auto* text = node.Get<Text>(); text && text->IsEnabled())
+        preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
+    for (const auto& component : node.Components()) {
+        const ILayoutElement* element = component->AsLayoutElement();
+        if (!element || !component->IsEnabled())
+            continue;
+        const LayoutSizes sizes = element->Measure(axis);
+        min.Cast(sizes.min, element->LayoutPriority());
+        preferred.Cast(sizes.preferred, element->LayoutPriority());
+        flexible.Cast(sizes.flexible, element->LayoutPriority());
+    }
+    return {min.size, std::max(min.size, preferred.size), flexible.size};
 }
 
 } // namespace
 
 void MarkDirty(Node& node) {
+    Queue& state = *queue;
+    if (state.running)
+        ForgetMeasures(node);
     Node& root = RootOf(node);
-    if (&root == queue->running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
+    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
         return;
-    if (std::ranges::find(queue->dirty, &root, &Ref<Node>::Get) == queue->dirty.end())
-        queue->dirty.emplace_back(root);
+    if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
+        state.dirty.emplace_back(root);
 }
 
 void Flush() {
@@ -119,21 +161,18 @@ void RebuildNow(Node& node) {
 }
 
 LayoutSizes Measure(const Node& node, Axis axis) {
-    Vote min;
-    Vote preferred;
-    Vote flexible;
-    if (const auto* text = node.Get<Text>(); text && text->IsEnabled())
-        preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
-    for (const auto& component : node.Components()) {
-        const ILayoutElement* element = component->AsLayoutElement();
-        if (!element || !component->IsEnabled())
-            continue;
-        const LayoutSizes sizes = element->Measure(axis);
-        min.Cast(sizes.min, element->LayoutPriority());
-        preferred.Cast(sizes.preferred, element->LayoutPriority());
-        flexible.Cast(sizes.flexible, element->LayoutPriority());
+    Queue& state = *queue;
+    if (!state.running)
+        return MeasureNow(node, axis);
+    const auto along = static_cast<std::size_t>(axis == Axis::Horizontal ? 0 : 1);
+    if (const auto found = state.measured.find(&node); found != state.measured.end()) {
+        if (const auto& kept = found->second[along]; kept && kept->size == node.Size())
+            return kept->sizes;
     }
-    return {min.size, std::max(min.size, preferred.size), flexible.size};
+    // Measuring looks below, which adds to the map, so the entry is found again afterwards.
+    const LayoutSizes sizes = MeasureNow(node, axis);
+    state.measured[&node][along] = Measured{node.Size(), sizes};
+    return sizes;
 }
 
 } // namespace Engine::Layout

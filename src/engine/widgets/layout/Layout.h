@@ -30,8 +30,9 @@ struct LayoutSizes {
     float flexible = None;
 };
 
-/// A component that tells the layout how large its node wants to be. Call `Layout::MarkDirty` when that changes.
-/// The layout finds it through `Component::AsLayoutElement`, which it must override to return itself.
+/// A component that tells the layout how large its node wants to be. Call `Layout::MarkDirty` when that changes, also
+/// during a layout pass: a pass keeps what it has measured until then. The layout finds it through
+/// `Component::AsLayoutElement`, which it must override to return itself.
 class ILayoutElement {
 public:
     virtual ~ILayoutElement() = default;
@@ -56,7 +57,8 @@ bool IsPending();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
 
-/// What the node's text and layout elements ask for together. An image asks for nothing.
+/// What the node's text and layout elements ask for together. An image asks for nothing. Within a pass the answer is
+/// kept until the node is resized, or it or a node below it is marked dirty.
 LayoutSizes Measure(const Node& node, Axis axis);
 
 } // namespace Layout

@@ -7,6 +7,7 @@ namespace Engine {
 
 std::vector<Node*> LayoutGroup::Members() const {
     std::vector<Node*> members;
+    members.reserve(static_cast<std::size_t>(GetNode().ChildCount()));
     for (const auto& child : GetNode().Children()) {
         const auto* element = child->Get<LayoutElement>();
         if (child->IsActiveSelf() && !child->IsDoomed() && !(element && element->IsIgnored()))

@@ -44,8 +44,10 @@ void LinearLayoutGroup::Arrange(Axis axis) {
 }
 
 std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::Items(Axis axis) const {
+    const std::vector<Node*> members = Members();
     std::vector<Item> items;
-    for (Node* child : Members())
+    items.reserve(members.size());
+    for (Node* child : members)
         items.push_back({child, SizesOf(*child, axis, axis == Axis::Horizontal ? childWidth : childHeight)});
     if (reversed)
         std::ranges::reverse(items);
