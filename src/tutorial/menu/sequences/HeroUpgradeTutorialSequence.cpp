@@ -2,7 +2,6 @@
 
 #include "data/heroes/HeroManager.h"
 #include "engine/widgets/controls/Button.h"
-#include "engine/widgets/controls/ScrollView.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradeRow.h"
@@ -63,14 +62,12 @@ class HeroUpgradeTutorialSequence::SirRalfButtonStep final : public TutorialStep
     void PointAtCard() {
         Guide().heroScreenUI->ShouldShowTutorialHand(SirRalfID, true);
         Guide().heroScreenUI->LockAllExcept(SirRalfID);
-        Guide().heroScreenUI->heroScrollRect->SetEnabled(false);
         CompleteOn(Guide().SirRalf()->OnClick);
     }
 
     void OnComplete() override {
         Guide().heroScreenUI->ShouldShowTutorialHand(SirRalfID, false);
         Guide().heroScreenUI->UnLockAll();
-        Guide().heroScreenUI->heroScrollRect->SetEnabled(true);
     }
 };
 
