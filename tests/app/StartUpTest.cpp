@@ -68,6 +68,17 @@ protected:
 
     static bool IsInMenu() { return Scenes::Find(SceneManagerHelper::MenuScene) != nullptr; }
 
+    /// A first launch to the menu, then the second in a software window, whose pictures are made by other threads.
+    void RelaunchAReturningPlayerInAWindow() {
+        Launch();
+        game->ReachMenu();
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        Launch([] {
+            Application::Current().Provide<Display>(
+                std::make_unique<Display>(Display::Windowed{.title = "Returning", .size = {270, 480}}));
+        });
+    }
+
     TempFolder data;
     SilentNetwork* network = nullptr;
     AnswerQueue* signIn = nullptr;
@@ -182,13 +193,7 @@ TEST_F(StartUpTest, TheStarterPackIsAskedForBeforeTheMenuExistsAndTheRotatingOff
 }
 
 TEST_F(StartUpTest, AReturningPlayerSeesTheMenuOnlyOnceItsPicturesAreMade) {
-    Launch();
-    game->ReachMenu();
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Launch([] {
-        Application::Current().Provide<Display>(
-            std::make_unique<Display>(Display::Windowed{.title = "Returning", .size = {270, 480}}));
-    });
+    RelaunchAReturningPlayerInAWindow();
     bool menuShown = false;
     for (int frame = 0; frame < 600 && !menuShown; ++frame) {
         // At the pace of the real game, as the other threads make the pictures in their own time.
@@ -203,13 +208,7 @@ TEST_F(StartUpTest, AReturningPlayerSeesTheMenuOnlyOnceItsPicturesAreMade) {
 }
 
 TEST_F(StartUpTest, TheLoadingScreenShowsItsWordsOnlyOnItsPictures) {
-    Launch();
-    game->ReachMenu();
-    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
-    Launch([] {
-        Application::Current().Provide<Display>(
-            std::make_unique<Display>(Display::Windowed{.title = "Returning", .size = {270, 480}}));
-    });
+    RelaunchAReturningPlayerInAWindow();
     int framesWithTitle = 0;
     for (int frame = 0; frame < 600 && !IsInMenu(); ++frame) {
         const Playtest::Sight sight;
