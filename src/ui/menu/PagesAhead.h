@@ -17,8 +17,8 @@ class OffersListGrid;
 }
 
 /// Readies the menu's hidden pages a slice at a time, so that opening one for the first time has little more to do
-/// than lay it out: the shop's offer cards are made and filled, and then every text on a hidden page is typeset. A
-/// page that is shown meanwhile is left to do its own.
+/// than lay it out: the shop's offer cards are made, hidden and left for the page to fill when it first shows, and
+/// then every text on a hidden page is typeset. A page that is shown meanwhile is left to do its own.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
