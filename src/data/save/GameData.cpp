@@ -74,8 +74,17 @@ void GameData::Initialize() {
     GameDataBackwardsCompatibility::Ensure(document);
     initialized = true;
 
-    if (SaveGameDataToPrefs(document) && stored)
+    if (SaveGameDataToPrefs(document) && stored && Store().WaitUntilWritten())
         DeleteLegacyFile();
+}
+
+void GameData::OnAwake() {
+    // A phone may end a game in the background without a word. Nothing new is written then, but what the saves have
+    // handed to the store has to reach the disk.
+    lifetimeSubscriptions += Application::Current().OnPause.Subscribe([](bool paused) {
+        if (paused)
+            Store().WaitUntilWritten();
+    });
 }
 
 void GameData::Save() {
@@ -121,7 +130,8 @@ bool GameData::SetDataFromCloud(std::string text) {
 
     Preferences before = Store();
     Store().SetString(PrefsKey, std::move(text));
-    if (!Store().Save()) {
+    Store().Save();
+    if (!Store().WaitUntilWritten()) {
         Store() = std::move(before);
         return false;
     }
@@ -161,8 +171,7 @@ bool GameData::SaveGameDataToPrefs(const GameDataSO& data, std::string& text) {
     if (Instance()->isSuperseded)
         return false;
     Store().SetString(PrefsKey, text);
-    if (!Store().Save())
-        return false;
+    Store().Save();
     OnLocalSaveFinished.Raise();
     return true;
 }

@@ -12,14 +12,15 @@
 namespace Kestrun {
 
 /// Owns the live save document for the whole run: loads it at start-up, and writes it whole to the preference store
-/// when asked. Nothing is written on pause or quit. Once `Initialize` has run, every record keeps its address.
+/// when asked. Nothing is written on pause or quit, but both wait for the store to finish writing. Once `Initialize`
+/// has run, every record keeps its address.
 class GameData final : public Core::SingleInstance<GameData> {
 public:
     static constexpr std::string_view PrefsKey = "game_data";
     /// In game time.
     static constexpr float InvokeSaveDelay = 3.f;
 
-    /// The document has reached the disk.
+    /// The document has been handed to the store, which puts it on the disk in the background.
     static inline AppEvent<> OnLocalSaveFinished;
 
     /// Loads the stored save, else the legacy file, else starts a new one; then migrates it and stores the outcome in
@@ -60,7 +61,8 @@ public:
     static bool PrefsGameDataExists();
     /// None when the stored text is missing or unreadable.
     static std::optional<GameDataSO> LoadGameDataFromPrefs();
-    /// Whether it reached the disk.
+    /// Hands the document to the store; false when an accepted cloud save keeps the store from taking it. Whether it
+    /// reached the disk, `Preferences::WaitUntilWritten` tells.
     static bool SaveGameDataToPrefs(const GameDataSO& data);
     /// These also hand back the text that was read or written.
     static std::optional<GameDataSO> LoadGameDataFromPrefs(std::string& text);
@@ -73,6 +75,8 @@ public:
     static bool SaveGameDataToFile(const GameDataSO& data);
 
 private:
+    void OnAwake() override;
+
     GameDataSO document;
     bool initialized = false;
     bool isSavePending = false;

@@ -12,10 +12,13 @@
 namespace Engine {
 
 /// Threads for work that is too slow for a frame and touches nothing of the application. Jobs start in the order they
-/// were given. Destroying the pool waits for those that have started and drops the rest.
+/// were given; with one thread, each ends before the next starts. Destroying the pool waits for those that have started
+/// and drops the rest.
 class WorkerPool {
 public:
+    /// Half the processor's cores, at most four.
     WorkerPool();
+    explicit WorkerPool(unsigned threadCount);
 
     template <class Job>
     auto Run(Job job) {

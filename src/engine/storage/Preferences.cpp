@@ -1,40 +1,30 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/storage/Files.h"
 
+#include <future>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace Engine {
+namespace {
 
-Preferences::Preferences(const std::filesystem::path& dataFolder)
-    : file(dataFolder / FileName), previousFile(dataFolder / PreviousFileName) {
-    std::error_code error;
-    const auto bytes = Files::Read(*file, error);
-    if (!bytes && error != std::errc::no_such_file_or_directory)
-        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", file->string(), error.message()));
+namespace fs = std::filesystem;
 
-    auto contents = bytes ? PreferenceFormat::Read(*bytes) : PreferenceFormat::Contents{.isDamaged = true};
-    if (!contents.isDamaged) {
-        entries = std::move(contents.entries);
-        isFileWhole = true;
-        return;
-    }
-    if (bytes)
-        KeepDamagedCopy(*file, *bytes);
-
-    // The file is damaged, or missing because a save was cut off between its two renames. What it still holds is
-    // newer than the previous file, which gives the rest.
-    if (auto previous = ReadPrevious()) {
-        Log::Warning("What {} lacks is taken from {}", file->filename().string(), previousFile.filename().string());
-        contents.entries.merge(previous->entries);
-    }
-    entries = std::move(contents.entries);
-    hasUnsavedChanges = bytes || !entries.empty();
+void KeepDamagedCopy(const fs::path& damaged, std::string_view bytes) {
+    const auto copy = Files::AsidePath(damaged);
+    if (const auto error = Files::Replace(copy, bytes))
+        throw std::runtime_error(fmt::format("The saved game {} is damaged, and no copy of it can be kept: {}",
+                                             damaged.string(), error.message()));
+    Log::Warning("{} is damaged; a copy is kept as {}", damaged.string(), copy.filename().string());
 }
 
-std::optional<PreferenceFormat::Contents> Preferences::ReadPrevious() const {
+std::optional<PreferenceFormat::Contents> ReadPrevious(const fs::path& previousFile) {
     std::error_code error;
     const auto bytes = Files::Read(previousFile, error);
     if (!bytes) {
@@ -48,12 +38,137 @@ std::optional<PreferenceFormat::Contents> Preferences::ReadPrevious() const {
     return contents;
 }
 
-void Preferences::KeepDamagedCopy(const std::filesystem::path& damaged, std::string_view bytes) {
-    const auto copy = Files::AsidePath(damaged);
-    if (const auto error = Files::Replace(copy, bytes))
-        throw std::runtime_error(fmt::format("The saved game {} is damaged, and no copy of it can be kept: {}",
-                                             damaged.string(), error.message()));
-    Log::Warning("{} is damaged; a copy is kept as {}", damaged.string(), copy.filename().string());
+} // namespace
+
+/// Writes the store to the disk on a thread of its own, one save after the other. Each save holds the whole store, so
+/// of those that are still waiting when the thread comes to them, only the newest needs writing.
+class Preferences::Writer {
+public:
+    struct Report {
+        std::vector<std::error_code> failures;
+        bool isNewestFailed = false;
+    };
+
+    Writer(fs::path file, fs::path previousFile, bool isFileWhole)
+        : file(std::move(file)), previousFile(std::move(previousFile)), isFileWhole(isFileWhole) {}
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { Wait(); }
+
+    const fs::path& File() const { return file; }
+
+    void Write(PreferenceFormat::Entries entries, bool dropsPrevious) {
+        std::optional<Waiting> replaced;
+        {
+            const std::scoped_lock locked(lock);
+            if (waiting)
+                dropsPrevious |= waiting->dropsPrevious;
+            replaced = std::exchange(waiting, Waiting{std::move(entries), dropsPrevious});
+        }
+        // A save that still waits has a job on its way, which will take this one instead.
+        if (replaced)
+            return;
+        if (!thread)
+            thread.emplace(1);
+        lastJob = thread->Run([this] { WriteNewest(); });
+    }
+
+    Report Collect(bool waitForWrites) {
+        if (waitForWrites)
+            Wait();
+        const std::scoped_lock locked(lock);
+        return {std::exchange(failures, {}), isNewestFailed};
+    }
+
+private:
+    struct Waiting {
+        PreferenceFormat::Entries entries;
+        bool dropsPrevious = false;
+    };
+
+    void Wait() const {
+        if (lastJob.valid())
+            lastJob.wait();
+    }
+
+    /// On the writing thread.
+    void WriteNewest() {
+        std::optional<Waiting> save;
+        {
+            const std::scoped_lock locked(lock);
+            save = std::exchange(waiting, std::nullopt);
+        }
+        if (!save)
+            return;
+        const bool drops = save->dropsPrevious || isDropFailed;
+        const auto bytes = PreferenceFormat::Write(save->entries);
+        // A damaged file was kept aside already, and must not push out the previous one, which may be the only good
+        // copy.
+        const auto error = isFileWhole && !drops ? Files::ReplaceKeepingPrevious(file, bytes, previousFile)
+                                                 : Files::Replace(file, bytes);
+        isDropFailed = error && drops;
+        if (!error) {
+            isFileWhole = true;
+            std::error_code ignored;
+            if (drops)
+                fs::remove(previousFile, ignored);
+        }
+        const std::scoped_lock locked(lock);
+        isNewestFailed = static_cast<bool>(error);
+        if (error)
+            failures.push_back(error);
+    }
+
+    const fs::path file;
+    const fs::path previousFile;
+
+    std::mutex lock;
+    // Under the lock.
+    std::optional<Waiting> waiting;
+    std::vector<std::error_code> failures;
+    bool isNewestFailed = false;
+
+    // Only the writing thread reads and writes these.
+    bool isFileWhole;
+    bool isDropFailed = false;
+
+    // Only the main thread reads and writes these; the thread last, so that it ends before what it uses.
+    std::future<void> lastJob;
+    std::optional<WorkerPool> thread;
+};
+
+Preferences::Preferences(const fs::path& dataFolder) {
+    const fs::path file = dataFolder / FileName;
+    const fs::path previousFile = dataFolder / PreviousFileName;
+    std::error_code error;
+    const auto bytes = Files::Read(file, error);
+    if (!bytes && error != std::errc::no_such_file_or_directory)
+        throw std::runtime_error(fmt::format("Cannot read the saved game {}: {}", file.string(), error.message()));
+
+    auto contents = bytes ? PreferenceFormat::Read(*bytes) : PreferenceFormat::Contents{.isDamaged = true};
+    // The file holds a whole store, which the next save keeps as the previous file.
+    const bool isFileWhole = !contents.isDamaged;
+    writer = std::make_shared<Writer>(file, previousFile, isFileWhole);
+    if (isFileWhole) {
+        entries = std::move(contents.entries);
+        return;
+    }
+    if (bytes)
+        KeepDamagedCopy(file, *bytes);
+
+    // The file is damaged, or missing because a save was cut off between its two renames. What it still holds is
+    // newer than the previous file, which gives the rest.
+    if (auto previous = ReadPrevious(previousFile)) {
+        Log::Warning("What {} lacks is taken from {}", file.filename().string(), previousFile.filename().string());
+        contents.entries.merge(previous->entries);
+    }
+    entries = std::move(contents.entries);
+    hasUnsavedChanges = bytes || !entries.empty();
+}
+
+Preferences::~Preferences() {
+    if (writer)
+        WaitUntilWritten();
 }
 
 template <class T>
@@ -110,25 +225,21 @@ void Preferences::DeleteAll() {
     entries.clear();
 }
 
-bool Preferences::Save() {
-    if (file && hasUnsavedChanges) {
-        const auto bytes = PreferenceFormat::Write(entries);
-        // A damaged file was kept aside already, and must not push out the previous one, which may be the only good
-        // copy.
-        const auto error = isFileWhole && !dropsPrevious ? Files::ReplaceKeepingPrevious(*file, bytes, previousFile)
-                                                         : Files::Replace(*file, bytes);
-        if (error) {
-            Log::Warning("Cannot save to {}: {}", file->string(), error.message());
-            return false;
-        }
-        isFileWhole = true;
-        if (std::exchange(dropsPrevious, false)) {
-            std::error_code ignored;
-            std::filesystem::remove(previousFile, ignored);
-        }
-    }
+void Preferences::Save() {
+    if (writer && (TellFailures(false) || hasUnsavedChanges))
+        writer->Write(entries, std::exchange(dropsPrevious, false));
     hasUnsavedChanges = false;
-    return true;
+}
+
+bool Preferences::WaitUntilWritten() {
+    return !writer || !TellFailures(true);
+}
+
+bool Preferences::TellFailures(bool waitForWrites) {
+    const auto report = writer->Collect(waitForWrites);
+    for (const auto& error : report.failures)
+        Log::Warning("Cannot save to {}: {}", writer->File().string(), error.message());
+    return report.isNewestFailed;
 }
 
 } // namespace Engine

@@ -3,14 +3,15 @@
 #include "engine/storage/PreferenceFormat.h"
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace Engine {
 
 /// The key-value store of everything that the game remembers between runs, reached with `Service<Preferences>()`.
-/// Changes stay in memory until `Save` writes them all in one step. A key that holds another type reads as absent.
+/// Changes stay in memory until `Save` hands them all to the store's own thread, which writes them in one step while
+/// the game goes on. A key that holds another type reads as absent.
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.txt";
@@ -25,6 +26,14 @@ public:
     /// the player, where going on would overwrite the only copy.
     explicit Preferences(const std::filesystem::path& dataFolder);
 
+    /// A copy shares the file, and the thread that writes it, with the original.
+    Preferences(const Preferences&) = default;
+    Preferences(Preferences&&) = default;
+    Preferences& operator=(const Preferences&) = default;
+    Preferences& operator=(Preferences&&) = default;
+    /// Waits until what has been saved is on the disk.
+    ~Preferences();
+
     bool HasKey(std::string_view key) const;
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0.f) const;
@@ -37,24 +46,29 @@ public:
     /// The next save also lets go of the previous file.
     void DeleteAll();
 
-    /// Writes the store if it has changed. On failure it logs a warning and returns false; the file stays as it was,
-    /// and the changes wait for the next call.
-    bool Save();
+    /// If the store has changed, or the last write failed, hands the whole of it to be written, and returns at once.
+    /// The saves reach the disk in the order they were made; of those that wait for the disk, only the newest is
+    /// written. A write that fails leaves the file as it was, is logged as a warning at the next save or wait, and
+    /// the next save writes the changes again.
+    void Save();
+    /// Waits until the disk holds what the saves so far handed over. False when the newest of it could not be written.
+    bool WaitUntilWritten();
+    /// Whether there are changes that no save has handed over yet.
     bool HasUnsavedChanges() const { return hasUnsavedChanges; }
 
 private:
+    class Writer;
+
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceFormat::Value value);
-    std::optional<PreferenceFormat::Contents> ReadPrevious() const;
-    static void KeepDamagedCopy(const std::filesystem::path& damaged, std::string_view bytes);
+    /// Logs the failures that the writer has not told yet, and says whether the newest write failed.
+    bool TellFailures(bool waitForWrites);
 
-    std::optional<std::filesystem::path> file;
-    std::filesystem::path previousFile;
     PreferenceFormat::Entries entries;
+    /// None for a store that never touches the disk.
+    std::shared_ptr<Writer> writer;
     bool hasUnsavedChanges = false;
-    /// The file holds a whole store, which the next save keeps as the previous file.
-    bool isFileWhole = false;
     bool dropsPrevious = false;
 };
 

@@ -79,11 +79,32 @@ TEST_F(PersistenceTest, ASaveBeforeLoadingDoesNotBlankTheStoredOne) {
 TEST_F(PersistenceTest, AFullDiskKeepsTheLastSave) {
     Restart();
     Soft().SetBalance(7);
-    (FullDisk(), GameData::Save());
-    EXPECT_EQ(writes, 1);
+    bool written = true;
+    {
+        const FullDisk full;
+        GameData::Save();
+        written = Service<Preferences>().WaitUntilWritten();
+    }
+    EXPECT_FALSE(written);
 
     Restart();
     EXPECT_EQ(Soft().Balance(), StartSoft);
+}
+
+TEST_F(PersistenceTest, GoingToTheBackgroundWaitsForTheSaveOnItsWay) {
+    Restart();
+    for (const int balance : {7, 8, 9}) {
+        Soft().SetBalance(balance);
+        GameData::Save();
+        app->OnPause.Raise(true);
+        // Read behind the store's back, as a phone that ends the game would leave the disk.
+        EXPECT_EQ(GameDataSO::Parse(Preferences(folder.Path()).GetString("game_data"))
+                      .value()
+                      .accountData.GetCurrencyData(CurrencyType::Soft)
+                      ->Balance(),
+                  balance);
+        app->OnPause.Raise(false);
+    }
 }
 
 TEST_F(PersistenceTest, EveryUnreadableDocumentIsKeptAndPaidFlagsStay) {
@@ -106,7 +127,11 @@ TEST_F(PersistenceTest, AStoreFileCutOffInsideTheDocumentKeepsTheGameAndPaidFlag
     Restart();
     Soft().CreditBalance(5);
     GameData::Save();
+    // Written on its own, it becomes the previous file with the next write. (Saves that wait together are written
+    // as one, the newest.)
+    ASSERT_TRUE(Service<Preferences>().WaitUntilWritten());
     GameData::AccountData().ActivateNoAds();
+    ASSERT_TRUE(Service<Preferences>().WaitUntilWritten());
     const auto file = folder / Preferences::FileName;
     fs::resize_file(file, fs::file_size(file) / 2);
 
@@ -152,6 +177,7 @@ TEST_F(PersistenceTest, AnUnreadableLegacyFileIsKeptAside) {
                                  "\1" + good.substr(1),
                                  LegacySaveFormat::Encode("no document")};
     for (int number = 0; const auto& bytes : files) {
+        OnDisk();
         fs::remove(folder / Preferences::FileName);
         WriteLegacyFile(bytes);
         Restart();
@@ -197,11 +223,12 @@ TEST_F(PersistenceTest, ClearingLeavesNothingAndQuits) {
     EXPECT_FALSE(fs::exists(folder / Preferences::PreviousFileName));
 }
 
-/// Adds a coin and saves, for ever, sending one byte after each save.
+/// Adds a coin and saves, for ever, sending one byte after each save has reached the disk.
 [[noreturn]] void SaveUntilKilled(CurrencyData& balance, int pipe) {
     do {
         balance.CreditBalance(1);
         GameData::Save();
+        Service<Preferences>().WaitUntilWritten();
     } while (::write(pipe, "+", 1) == 1);
     ::_exit(1);
 }
@@ -211,12 +238,15 @@ TEST_F(PersistenceTest, AProcessKilledWhileSavingLosesAtMostTheSaveUnderWay) {
     Restart();
     for (int round = 0; round < 30; ++round) {
         int confirmed = Soft().Balance();
+        // A child has only the thread that forked it, so it starts a run of its own, with a store that can write.
+        app.reset();
         int pipe[2];
         ASSERT_EQ(::pipe(pipe), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipe[0]);
+            Restart();
             SaveUntilKilled(Soft(), pipe[1]);
         }
         ::close(pipe[1]);

@@ -115,7 +115,8 @@ void SaveTest::StoreDocument(std::string text) {
     Preferences store = OnDisk();
     store.DeleteAll();
     store.SetString(GameData::PrefsKey, std::move(text));
-    ASSERT_TRUE(store.Save());
+    store.Save();
+    ASSERT_TRUE(store.WaitUntilWritten());
 }
 
 std::string SaveTest::DocumentWith(std::string_view fields) {

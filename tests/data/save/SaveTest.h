@@ -26,8 +26,12 @@ protected:
 
     /// Leaves a document on the disk as an earlier release would have: without any other key.
     void StoreDocument(std::string text);
-    /// What the next start would find.
-    Preferences OnDisk() const { return Preferences(folder.Path()); }
+    /// What the next start would find, once this run's store has finished writing.
+    Preferences OnDisk() const {
+        if (app)
+            Service<Preferences>().WaitUntilWritten();
+        return Preferences(folder.Path());
+    }
 
     static std::string DocumentWith(std::string_view fields);
     static CurrencyData& Soft() { return *GameData::AccountData().GetCurrencyData(CurrencyType::Soft); }

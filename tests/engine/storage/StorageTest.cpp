@@ -1,3 +1,4 @@
+#include "engine/base/Log.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/PreferenceFormat.h"
@@ -66,6 +67,18 @@ protected:
 
     Preferences Reopen() const { return Preferences(folder.Path()); }
 
+    /// Saves and waits for the disk, as a caller does that acts on the outcome.
+    static bool Saved(Preferences& preferences) {
+        preferences.Save();
+        return preferences.WaitUntilWritten();
+    }
+
+    /// Saves with a disk that is full while the write is under way.
+    static bool SavedOnAFullDisk(Preferences& preferences) {
+        const FullDisk full;
+        return Saved(preferences);
+    }
+
     /// Leaves the file with these bytes, or without it for none.
     static void Leave(const fs::path& path, const std::optional<std::string>& bytes) {
         fs::remove(path);
@@ -86,7 +99,7 @@ TEST_F(PreferencesTest, SavedValuesComeBackExactly) {
     store.SetFloat("float", 0.1f);
     store.SetInt("deleted", 1);
     store.DeleteKey("deleted");
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(Saved(store));
     store.SetInt("unsaved", 1);
 
     const auto read = Reopen();
@@ -100,26 +113,57 @@ TEST_F(PreferencesTest, SavedValuesComeBackExactly) {
 
 TEST_F(PreferencesTest, AnUnchangedStoreIsNotRewritten) {
     store.SetInt("coins", 5);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(Saved(store));
     fs::remove(file);
 
     store.SetInt("coins", 5);
     store.DeleteKey("absent");
-    EXPECT_TRUE(store.Save());
+    EXPECT_TRUE(Saved(store));
     EXPECT_FALSE(fs::exists(file));
 }
 
 TEST_F(PreferencesTest, AFullDiskKeepsTheOldFileAndTheChangesWait) {
     store.SetInt("coins", 5);
-    ASSERT_TRUE(store.Save());
+    ASSERT_TRUE(Saved(store));
     store.SetInt("coins", 6);
 
-    EXPECT_FALSE((FullDisk(), store.Save()));
+    std::vector<std::string> warnings;
+    {
+        const Log::Capture capture([&warnings](Severity, std::string_view line) { warnings.emplace_back(line); });
+        EXPECT_FALSE(SavedOnAFullDisk(store));
+        EXPECT_FALSE(store.WaitUntilWritten());
+    }
+    EXPECT_THAT(warnings, testing::ElementsAre(HasSubstr("Cannot save to " + file.string())));
     EXPECT_EQ(Reopen().GetInt("coins"), 5);
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path()), {}), 1);
 
-    EXPECT_TRUE(store.Save());
+    // The failed changes go with the next save, though nothing has changed since.
+    EXPECT_TRUE(Saved(store));
     EXPECT_EQ(Reopen().GetInt("coins"), 6);
+}
+
+TEST_F(PreferencesTest, SavesReachTheDiskInOrderAndTheNewestWins) {
+    store.SetInt("coins", 0);
+    ASSERT_TRUE(Saved(store));
+    // In quick succession, so that most of them find the one before still being written.
+    for (int coins = 1; coins <= 50; ++coins) {
+        store.SetInt("coins", coins);
+        store.SetString("game", std::string(static_cast<std::size_t>(coins) * 1000, 'g'));
+        store.Save();
+    }
+    ASSERT_TRUE(store.WaitUntilWritten());
+    EXPECT_EQ(Reopen().GetInt("coins"), 50);
+    const auto older = PreferenceFormat::Read(Files::Read(previous).value_or(""));
+    ASSERT_FALSE(older.isDamaged);
+    EXPECT_LT(std::get<int>(older.entries.at("coins")), 50);
+
+    // A store that is let go of finishes its writing first, as the game does when it quits.
+    {
+        auto last = Reopen();
+        last.SetInt("coins", 51);
+        last.Save();
+    }
+    EXPECT_EQ(Reopen().GetInt("coins"), 51);
 }
 
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndItsReadableEntriesStay) {
@@ -130,7 +174,7 @@ TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndItsReadableEntriesStay) {
         auto read = Reopen();
         EXPECT_EQ(read.HasKey("paid"), !bytes.empty());
         EXPECT_FALSE(read.HasKey("cut"));
-        EXPECT_TRUE(read.Save());
+        EXPECT_TRUE(Saved(read));
         Reopen();
     }
     for (int number = 0; const auto& bytes : damaged)
@@ -141,7 +185,7 @@ TEST_F(PreferencesTest, AKillAfterAnyStepOfASaveLeavesTheNewestWholeSave) {
     const fs::path temporary = fs::path(file) += ".tmp";
     for (const int coins : {1, 2}) {
         store.SetInt("coins", coins);
-        ASSERT_TRUE(store.Save());
+        ASSERT_TRUE(Saved(store));
     }
     const auto older = Files::Read(previous);
     const auto old = Files::Read(file);
@@ -180,7 +224,7 @@ TEST_F(PreferencesTest, AKillAfterAnyStepOfASaveLeavesTheNewestWholeSave) {
         auto next = Reopen();
         EXPECT_EQ(next.GetInt("coins"), step.coins) << step.after;
         next.SetInt("coins", 4);
-        EXPECT_TRUE(next.Save());
+        EXPECT_TRUE(Saved(next));
         EXPECT_EQ(Reopen().GetInt("coins"), 4) << step.after;
         EXPECT_FALSE(fs::exists(fs::path(file) += ".damaged-1")) << step.after;
     }
@@ -217,7 +261,7 @@ TEST_F(PreferencesTest, ADamagedFileTakesWhatItLacksFromThePreviousOne) {
 
         // A damaged file never becomes the previous one.
         read.SetInt("coins", 5);
-        ASSERT_TRUE(read.Save());
+        ASSERT_TRUE(Saved(read));
         EXPECT_EQ(Files::Read(previous), each.file == newest ? newest : each.previous) << what;
         EXPECT_EQ(Reopen().GetString("game", "none"), each.game) << what;
     }
@@ -227,22 +271,56 @@ TEST_F(PreferencesTest, APreviousFileThatCannotBeReplacedDoesNotStopTheSaves) {
     fs::create_directory(previous);
     for (const int coins : {1, 2}) {
         store.SetInt("coins", coins);
-        EXPECT_TRUE(store.Save());
+        EXPECT_TRUE(Saved(store));
     }
     EXPECT_EQ(Reopen().GetInt("coins"), 2);
 }
 
 TEST_F(PreferencesTest, DeletingEverythingLetsGoOfThePreviousFileToo) {
-    for (const int coins : {1, 2}) {
-        store.SetInt("coins", coins);
-        ASSERT_TRUE(store.Save());
-    }
-    store.DeleteAll();
-    ASSERT_TRUE(store.Save());
-    EXPECT_FALSE(fs::exists(previous));
+    const auto deleteAll = [](Preferences& store) {
+        store.DeleteAll();
+        store.SetInt("kept", 1);
+    };
+    // However the save after the deletion goes: at once, overtaken by the next one, or failing first.
+    const struct {
+        const char* how;
+        std::function<void(Preferences&)> clear;
+    } ways[] = {
+        {"at once",
+         [&](Preferences& store) {
+             deleteAll(store);
+             EXPECT_TRUE(Saved(store));
+         }},
+        {"overtaken",
+         [&](Preferences& store) {
+             // Long enough to write that the next two saves wait together.
+             store.SetString("filler", std::string(1 << 22, 'f'));
+             store.Save();
+             deleteAll(store);
+             store.Save();
+             store.SetInt("later", 1);
+             EXPECT_TRUE(Saved(store));
+         }},
+        {"failing first",
+         [&](Preferences& store) {
+             deleteAll(store);
+             EXPECT_FALSE(SavedOnAFullDisk(store));
+             store.SetInt("later", 1);
+             EXPECT_TRUE(Saved(store));
+         }},
+    };
+    for (const auto& way : ways) {
+        RemoveEverything();
+        auto cleared = Reopen();
+        for (const int coins : {1, 2}) {
+            cleared.SetInt("coins", coins);
+            ASSERT_TRUE(Saved(cleared));
+        }
+        way.clear(cleared);
 
-    fs::remove(file);
-    EXPECT_FALSE(Reopen().HasKey("coins"));
+        fs::remove(file);
+        EXPECT_FALSE(Reopen().HasKey("coins")) << way.how;
+    }
 }
 
 TEST_F(PreferencesTest, RefusesToStartWhereItWouldOverwriteTheOnlyCopy) {
