@@ -64,12 +64,14 @@ GameDataSO LateGameSave() {
     return save;
 }
 
-/// All that a save costs apart from the disk: the document's text, then the preference file's.
+/// All that a save costs apart from the disk: the document's text, made as the game makes it, with room for one as
+/// long as the last; then the preference file's, which the store's own thread makes.
 void SerializeLateGameSave(benchmark::State& state) {
     const GameDataSO save = LateGameSave();
+    const std::size_t bytes = save.Serialize().size();
     for (auto _ : state)
-        benchmark::DoNotOptimize(PreferenceFormat::Write({{"game_data", save.Serialize()}}));
-    state.counters["bytes"] = static_cast<double>(save.Serialize().size());
+        benchmark::DoNotOptimize(PreferenceFormat::Write({{"game_data", save.Serialize(bytes + bytes / 8)}}));
+    state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(SerializeLateGameSave)->Unit(benchmark::kMillisecond);
 

@@ -167,8 +167,12 @@ bool GameData::SaveGameDataToPrefs(const GameDataSO& data) {
 }
 
 bool GameData::SaveGameDataToPrefs(const GameDataSO& data, std::string& text) {
-    text = data.Serialize();
-    if (Instance()->isSuperseded)
+    GameData& self = *Instance();
+    // One save's text is about as long as the last one's. Made room for at once, a long text need not grow, which
+    // would copy it over and over.
+    text = data.Serialize(self.textBytes + self.textBytes / 8);
+    self.textBytes = text.size();
+    if (self.isSuperseded)
         return false;
     Store().SetString(PrefsKey, text);
     Store().Save();

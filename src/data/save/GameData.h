@@ -82,6 +82,8 @@ private:
     bool isSavePending = false;
     /// The store holds what the next start must find, and the live document may no longer replace it.
     bool isSuperseded = false;
+    /// The length of the last text that was saved.
+    std::size_t textBytes = 0;
 };
 
 } // namespace Kestrun

@@ -61,8 +61,8 @@ std::optional<GameDataSO> GameDataSO::Parse(std::string_view text) {
     return std::move(checked.document);
 }
 
-std::string GameDataSO::Serialize() const {
-    return ToJson(*this);
+std::string GameDataSO::Serialize(std::size_t expectedBytes) const {
+    return ToJson(*this, expectedBytes);
 }
 
 void GameDataSO::ValidateData() {

@@ -7,6 +7,7 @@
 #include "data/records/SettingsData.h"
 #include "data/records/TutorialData.h"
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -32,7 +33,8 @@ struct GameDataSO {
     /// None, with a warning, unless the text is a well-typed JSON object that holds an account and battle progress.
     /// Whatever else it leaves out takes its starting state; unknown keys are ignored.
     static std::optional<GameDataSO> Parse(std::string_view text);
-    std::string Serialize() const;
+    /// With room made at once for a text of about `expectedBytes`.
+    std::string Serialize(std::size_t expectedBytes = 0) const;
 
     void InitVersion() { dataVersion = Version_2_0_1; }
     /// Brings a document that has just been read in line with the content and the present version.

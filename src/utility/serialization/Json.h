@@ -2,6 +2,7 @@
 
 #include "utility/serialization/Archive.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,15 +31,16 @@ struct [[nodiscard]] ReadResult {
 
 using Description = std::function<void(Archive&)>;
 
-std::string WriteJson(const Description& describe);
+/// With room made at once for a text of about `expectedBytes`, which spares a long one its growing.
+std::string WriteJson(const Description& describe, std::size_t expectedBytes = 0);
 ReadResult ReadJson(std::string_view text, ReadMode mode, const Description& describe);
 
 /// Compact JSON, with enumerations as numbers. It cannot fail: bytes that are not UTF-8 become U+FFFD, and a number
 /// that is not finite becomes null.
 template <class T>
-std::string ToJson(const T& value) {
+std::string ToJson(const T& value, std::size_t expectedBytes = 0) {
     // One Describe serves both directions, so it cannot be const; it changes nothing while writing.
-    return WriteJson([&value](Archive& archive) { archive.Value(const_cast<T&>(value)); });
+    return WriteJson([&value](Archive& archive) { archive.Value(const_cast<T&>(value)); }, expectedBytes);
 }
 
 /// Reads onto `value`, which keeps whatever the text leaves out. Bad text never throws. After a failure `value` may

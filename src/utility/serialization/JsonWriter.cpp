@@ -35,6 +35,8 @@ std::size_t MultiByteLength(std::string_view text) {
 /// Writes straight into a text. The whole save is written at every change, too often to build a tree first.
 class JsonWriter final : public Archive {
 public:
+    explicit JsonWriter(std::size_t expectedBytes) { out.reserve(expectedBytes); }
+
     bool IsReading() const override { return false; }
     void Fail(std::string_view) override {}
 
@@ -122,8 +124,8 @@ private:
 
 } // namespace
 
-std::string WriteJson(const Description& describe) {
-    JsonWriter writer;
+std::string WriteJson(const Description& describe, std::size_t expectedBytes) {
+    JsonWriter writer(expectedBytes);
     describe(writer);
     return writer.TakeText();
 }
