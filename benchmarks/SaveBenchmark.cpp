@@ -1,5 +1,7 @@
 #include "data/save/GameDataSO.h"
 #include "engine/storage/PreferenceFormat.h"
+#include "engine/storage/Preferences.h"
+#include "playtest/hands/TempFolder.h"
 #include "utility/serialization/Json.h"
 
 #include <benchmark/benchmark.h>
@@ -74,6 +76,23 @@ void SerializeLateGameSave(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(SerializeLateGameSave)->Unit(benchmark::kMillisecond);
+
+/// What a save of that document costs the main thread, made as `GameData` makes it: the text, stored under its key,
+/// then the store's save, which leaves the file to the store's own thread.
+void SaveLateGame(benchmark::State& state) {
+    GameDataSO save = LateGameSave();
+    const Playtest::TempFolder folder;
+    Preferences store(folder.Path());
+    const std::size_t bytes = save.Serialize().size();
+    for (auto _ : state) {
+        // Every save has something new.
+        save.settingsData.autoSkip = !save.settingsData.autoSkip;
+        store.SetString("game_data", save.Serialize(bytes + bytes / 8));
+        store.Save();
+    }
+    store.WaitUntilWritten();
+}
+BENCHMARK(SaveLateGame)->Unit(benchmark::kMillisecond);
 
 void ParseLateGameSave(benchmark::State& state) {
     const std::string text = LateGameSave().Serialize();
