@@ -4,9 +4,10 @@
 
 namespace Engine {
 
-WorkerPool::WorkerPool() {
-    const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U);
-    for (unsigned index = 0; index < count; ++index)
+WorkerPool::WorkerPool() : WorkerPool(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)) {}
+
+WorkerPool::WorkerPool(unsigned threadCount) {
+    for (unsigned index = 0; index < threadCount; ++index)
         threads.emplace_back([this](const std::stop_token& stop) { Work(stop); });
 }
 

@@ -15,7 +15,10 @@ namespace Engine {
 /// were given. Destroying the pool waits for those that have started and drops the rest.
 class WorkerPool {
 public:
+    /// Half of the processor's cores, at least one and at most four.
     WorkerPool();
+    /// One thread runs its jobs one at a time, for work whose jobs share what they use.
+    explicit WorkerPool(unsigned threadCount);
 
     template <class Job>
     auto Run(Job job) {
