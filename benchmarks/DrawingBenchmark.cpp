@@ -55,7 +55,7 @@ void NewLetter(benchmark::State& state, float outline) {
             state.ResumeTiming();
         }
         const char32_t code = Letters[next++];
-        benchmark::DoNotOptimize(&fonts->Atlas().Find(fonts->For(Font::Bold, code), code, pixelsPerEm, outline));
+        benchmark::DoNotOptimize(fonts->Atlas().Find(fonts->For(Font::Bold, code), code, pixelsPerEm, outline));
     }
 }
 BENCHMARK_CAPTURE(NewLetter, plain, 0.f)->Arg(24)->Arg(64)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Fonts.h"
 #include "playtest/driver/Driver.h"
 #include "screens/world/WorldScreen.h"
 #include "shop/offers/SpecialOffersManager.h"
@@ -38,6 +39,7 @@ class FrameTimes {
 public:
     FrameTimes() {
         SpriteCache::Shared().RasteriseInBackground();
+        Fonts::Shared().Atlas().MakeInBackground();
         subscriptions +=
             Driver::App().On(FramePhase::Draw).Subscribe([] { benchmark::DoNotOptimize(&Stage::Draw(PixelsPerUnit)); });
         subscriptions += Driver::App().OnFrameMeasured.Subscribe(

@@ -60,6 +60,7 @@ Application& Application::Current() {
 }
 
 void Application::RunFrame() {
+    const double workBefore = ThreadSeconds();
     World& world = World::Current();
     Time::BeginFrame();
 
@@ -84,6 +85,7 @@ void Application::RunFrame() {
     RunPhase(FramePhase::Destruction);
     RunPhase(FramePhase::Layout);
     RunPhase(FramePhase::Draw);
+    lastFrameWork = ThreadSeconds() - workBefore;
 }
 
 void Application::Run() {

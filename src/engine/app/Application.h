@@ -60,6 +60,8 @@ public:
     Event<>& On(FramePhase phase) { return phases.at(static_cast<std::size_t>(phase)); }
 
     void RunFrame();
+    /// The processor time that the main thread spent on the whole of the last frame, in seconds.
+    double LastFrameWork() const { return lastFrameWork; }
 
     /// Runs frames at the target rate, sleeping between them, until `Quit` is called.
     void Run();
@@ -93,6 +95,7 @@ private:
     SlotTable classWideValues;
     bool quitRequested = false;
     bool shuttingDown = false;
+    double lastFrameWork = 0;
 };
 
 [[noreturn]] void ThrowMissingService(std::string_view name);

@@ -1,7 +1,6 @@
 #include "engine/app/SteppedApplication.h"
 
 #include <cmath>
-#include <ctime>
 
 namespace Engine {
 namespace {
@@ -15,12 +14,6 @@ int FramesIn(double seconds) {
     return static_cast<int>(std::lround(seconds / SteppedApplication::FrameSeconds));
 }
 
-double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
-}
-
 } // namespace
 
 SteppedApplication::SteppedApplication(Settings settings, std::shared_ptr<SteppedClock> clock)
@@ -28,11 +21,8 @@ SteppedApplication::SteppedApplication(Settings settings, std::shared_ptr<Steppe
 
 void SteppedApplication::Step(double seconds) {
     clock->Advance(seconds);
-    if (!OnFrameMeasured.HasListeners())
-        return RunFrame();
-    const double start = ThreadMilliseconds();
     RunFrame();
-    OnFrameMeasured.Raise(ThreadMilliseconds() - start);
+    OnFrameMeasured.Raise(LastFrameWork() * 1e3);
 }
 
 void SteppedApplication::RunFrames(int count) {

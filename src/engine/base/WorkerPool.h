@@ -12,12 +12,12 @@
 namespace Engine {
 
 /// Threads for work that is too slow for a frame and touches nothing of the application. Jobs start in the order they
-/// were given; with one thread, each ends before the next starts. Destroying the pool waits for those that have started
-/// and drops the rest.
+/// were given. Destroying the pool waits for those that have started and drops the rest.
 class WorkerPool {
 public:
-    /// Half the processor's cores, at most four.
+    /// Half of the processor's cores, at least one and at most four.
     WorkerPool();
+    /// One thread runs its jobs one at a time, for work whose jobs share what they use.
     explicit WorkerPool(unsigned threadCount);
 
     template <class Job>

@@ -6,6 +6,7 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Screen.h"
+#include "engine/text/Fonts.h"
 
 namespace Engine {
 
@@ -20,6 +21,7 @@ Display::Display(const Windowed& settings) : window(std::make_unique<NativeWindo
         window->SetIcon(icon->Rasterise(IconSize));
     Resize(window->SizeInPixels());
     SpriteCache::Shared().RasteriseInBackground();
+    Fonts::Shared().Atlas().MakeInBackground();
 
     // The input phase has taken the system's events by then, and the layout phase is still to come.
     Application& app = Application::Current();

@@ -23,13 +23,18 @@ constexpr int Margin = 2;
 /// Making ahead stops here, so that it never makes the atlas start afresh.
 constexpr std::size_t PagesMadeAhead = MaxPages / 2;
 constexpr std::size_t LettersAShare = 25;
+/// Letters made ahead in the background wait in so short a queue that a letter drawn meanwhile is not held up long.
+constexpr std::size_t QueuedAhead = 16;
+/// So many made in the background join the atlas in a frame at most, so that a burst of them costs no frame much.
+constexpr int ArrivalsAFrame = 48;
 
-struct Ink {
+/// The smallest rectangle that holds every pixel with ink.
+struct InkedArea {
     Pixels corner{0};
     Pixels size{0};
 };
 
-Ink FindInk(const Bitmap& glyph) {
+InkedArea FindInk(const Bitmap& glyph) {
     Pixels min = glyph.Size();
     Pixels max(-1);
     for (int y = 0; y < glyph.Size().y; ++y) {
@@ -41,7 +46,7 @@ Ink FindInk(const Bitmap& glyph) {
             max = {std::max(max.x, x), y};
         }
     }
-    return max.x < 0 ? Ink{} : Ink{min, max - min + 1};
+    return max.x < 0 ? InkedArea{} : InkedArea{min, max - min + 1};
 }
 
 } // namespace
@@ -50,15 +55,18 @@ GlyphAtlas::GlyphAtlas() = default;
 
 GlyphAtlas::~GlyphAtlas() = default;
 
-const GlyphAtlas::Entry& GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
+GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
     const Style style = StyleFor(face, pixelsPerEm, outline);
-    const auto [entry, isNew] = entries.try_emplace({&face, code, style.em, style.stroke});
-    if (isNew) {
-        ++newLettersDrawn;
-        Note(style);
-        entry->second = Make(face, code, style.em, style.stroke);
-    }
-    return entry->second;
+    const Key key{&face, code, style.em, style.stroke};
+    if (const auto found = entries.find(key); found != entries.end())
+        return found->second;
+
+    ++newLettersDrawn;
+    Note(style);
+    if (!maker)
+        return entries.emplace(key, Make(face, code, style.em, style.stroke)).first->second;
+    Queue(style, code);
+    return StandInFor(key);
 }
 
 bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
@@ -92,13 +100,17 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
             aheadLetter = aheadShare;
             continue;
         }
-        if (Clock::now() >= end)
+        if (maker ? jobs.size() >= QueuedAhead : Clock::now() >= end)
             return true;
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
-        if (!entries.contains({style.face, code, style.em, style.stroke}) && style.face->Has(code))
-            entries.emplace(Key{style.face, code, style.em, style.stroke},
-                            Make(*style.face, code, style.em, style.stroke));
+        const Key key{style.face, code, style.em, style.stroke};
+        if (entries.contains(key) || jobs.contains(key) || !style.face->Has(code))
+            continue;
+        if (maker)
+            Queue(style, code);
+        else
+            entries.emplace(key, Make(*style.face, code, style.em, style.stroke));
     }
     return false;
 }
@@ -114,6 +126,18 @@ void GlyphAtlas::Expect(Typeface& face, float size, float outline) {
 void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
     pixelsPerUnit = framePixelsPerUnit;
     newLettersDrawn = 0;
+    int joined = 0;
+    for (auto job = jobs.begin(); job != jobs.end() && joined < ArrivalsAFrame;) {
+        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++job;
+            continue;
+        }
+        entries.insert_or_assign(job->first, Add(job->second.get(), std::get<2>(job->first)));
+        job = jobs.erase(job);
+        ++joined;
+    }
+    if (joined > 0)
+        ++arrivals;
     if (pages.size() <= MaxPages)
         return;
     entries.clear();
@@ -138,22 +162,57 @@ void GlyphAtlas::Note(const Style& style) {
 
 GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int stroke) {
     const Typeface::Glyph glyph = face.Rasterise(code, em, stroke);
-    return Add(glyph.bitmap, glyph.pen, em);
+    return Add(CutOut(glyph.bitmap, glyph.pen), em);
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm) {
-    const Ink ink = FindInk(glyph);
-    const Pixels size = ink.size + 2 * Margin;
-    if (ink.size.x == 0 || size.x > PageSize || size.y > PageSize)
+void GlyphAtlas::Queue(const Style& style, char32_t code) {
+    const auto [job, isNew] = jobs.try_emplace({style.face, code, style.em, style.stroke});
+    if (isNew) {
+        job->second = maker->Run([face = style.face, code, em = style.em, stroke = style.stroke] {
+            const Typeface::Glyph glyph = face->RasteriseInBackground(code, em, stroke);
+            return CutOut(glyph.bitmap, glyph.pen);
+        });
+    }
+}
+
+GlyphAtlas::Entry GlyphAtlas::StandInFor(const Key& key) const {
+    const auto& [face, code, em, stroke] = key;
+    // The same letter at another size, with an outline as wide for its size, of which the largest is the sharpest.
+    const Entry* standIn = nullptr;
+    for (auto each = entries.lower_bound({face, code, 0, 0});
+         each != entries.end() && std::get<0>(each->first) == face && std::get<1>(each->first) == code; ++each) {
+        const auto [otherEm, otherStroke] = std::pair(std::get<2>(each->first), std::get<3>(each->first));
+        const bool outlinedAlike =
+            stroke == 0 ? otherStroke == 0 : otherStroke > 0 && std::abs(otherStroke * em - stroke * otherEm) <= em;
+        if (outlinedAlike && each->second.texture)
+            standIn = &each->second;
+    }
+    Entry drawn = standIn ? *standIn : Entry{};
+    drawn.isStandIn = true;
+    return drawn;
+}
+
+GlyphAtlas::Ink GlyphAtlas::CutOut(const Bitmap& glyph, Pixels pen) {
+    const InkedArea inked = FindInk(glyph);
+    Ink ink{Coverage(inked.size), pen - inked.corner};
+    for (int y = 0; y < inked.size.y; ++y)
+        std::ranges::transform(std::span(glyph.Row(inked.corner.y + y) + inked.corner.x, inked.size.x),
+                               ink.coverage.Row(y), &Pixel::a);
+    return ink;
+}
+
+GlyphAtlas::Entry GlyphAtlas::Add(const Ink& ink, int pixelsPerEm) {
+    const Pixels inked = ink.coverage.Size();
+    const Pixels size = inked + 2 * Margin;
+    if (inked.x == 0 || size.x > PageSize || size.y > PageSize)
         return {};
 
     const Pixels place = Allocate(size);
     Coverage& page = pages.back()->Edit({place.y, place.y + size.y});
-    for (int y = 0; y < ink.size.y; ++y)
-        std::ranges::transform(std::span(glyph.Row(ink.corner.y + y) + ink.corner.x, ink.size.x),
-                               page.Row(place.y + Margin + y) + place.x + Margin, &Pixel::a);
+    for (int y = 0; y < inked.y; ++y)
+        std::ranges::copy(std::span(ink.coverage.Row(y), inked.x), page.Row(place.y + Margin + y) + place.x + Margin);
 
-    const Vec2 topLeft = Vec2(ink.corner - Margin - pen) / static_cast<float>(pixelsPerEm);
+    const Vec2 topLeft = Vec2(-Margin - ink.pen) / static_cast<float>(pixelsPerEm);
     const Vec2 bottomRight = topLeft + Vec2(size) / static_cast<float>(pixelsPerEm);
     constexpr float Texel = 1.f / PageSize;
     return {.texture = pages.back().get(),

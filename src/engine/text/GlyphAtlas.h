@@ -1,17 +1,20 @@
 #pragma once
 
 #include "engine/base/Math.h"
+#include "engine/base/WorkerPool.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Texture.h"
 
 #include <chrono>
+#include <future>
 #include <map>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <vector>
 
 namespace Engine {
 
-class Texture;
 class Typeface;
 
 /// Packs rasterised letters into a few large textures, so that a text is drawn in one batch.
@@ -24,16 +27,30 @@ public:
         Rect bounds;
         /// At the corners `bounds.min` and `bounds.max`.
         Rect uv;
+        /// Drawn while the letter is being made: the letter at another size, or nothing.
+        bool isStandIn = false;
     };
 
     GlyphAtlas();
     ~GlyphAtlas();
 
     /// A letter that is sharp at so many pixels to the em; with an `outline`, in ems, the stroke around it.
-    const Entry& Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
+    Entry Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
+
+    /// From now on a thread of its own makes the letters, and a frame spends next to no time on them. Until one is
+    /// ready, `Find` gives a stand-in.
+    void MakeInBackground() {
+        if (!maker)
+            maker.emplace(1);
+    }
+    /// Whether a letter that was asked for is still on its way.
+    bool IsMaking() const { return !jobs.empty(); }
+    /// Changes whenever letters made in the background join the atlas, so that what drew stand-ins draws again.
+    int Arrivals() const { return arrivals; }
 
     /// Makes letters before they are drawn, for at most `budget`: the common ones, in every face, size and outline that
-    /// has been drawn so far, then in those expected. Returns whether any are left to make.
+    /// has been drawn so far, then in those expected. In the background it only hands a few more to the thread that
+    /// makes them. Returns whether any are left to make, or in the background to hand over.
     bool MakeAhead(std::chrono::microseconds budget);
     /// Lettering that is likely to be drawn, `size` canvas units to the em, with an `outline` in ems or none. Its
     /// letters are made ahead at the scale of the last frame.
@@ -41,7 +58,8 @@ public:
     /// Whether the last drawing needed letters that had not been made yet.
     bool DrewNewLetters() const { return newLettersDrawn > 0; }
 
-    /// Starts afresh if it has grown too large. A frame is about to be drawn at `pixelsPerUnit`.
+    /// Takes in the letters made in the background, and starts afresh if it has grown too large. A frame is about to
+    /// be drawn at `pixelsPerUnit`.
     void BeginFrame(float pixelsPerUnit);
     /// Changes whenever the entries found so far become invalid.
     int Generation() const { return generation; }
@@ -64,11 +82,20 @@ private:
 
     using Key = std::tuple<const Typeface*, char32_t, int, int>;
 
+    /// The inked part of a rasterised letter, and where the pen stands from its top left corner.
+    struct Ink {
+        Coverage coverage;
+        Pixels pen{0};
+    };
+
     static Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
     void Note(const Style& style);
     /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
-    Entry Add(const Bitmap& glyph, Pixels pen, int pixelsPerEm);
+    void Queue(const Style& style, char32_t code);
+    Entry StandInFor(const Key& key) const;
+    static Ink CutOut(const Bitmap& glyph, Pixels pen);
+    Entry Add(const Ink& ink, int pixelsPerEm);
     Pixels Allocate(Pixels size);
 
     std::map<Key, Entry> entries;
@@ -87,6 +114,11 @@ private:
     std::size_t aheadLetter = 0;
     std::size_t roundStyles = 0;
     int newLettersDrawn = 0;
+
+    std::map<Key, std::future<Ink>> jobs;
+    int arrivals = 0;
+    // Last, so that its thread ends before the atlas that it works for.
+    std::optional<WorkerPool> maker;
 };
 
 } // namespace Engine

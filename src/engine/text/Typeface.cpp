@@ -70,11 +70,32 @@ private:
     int stroke = 0;
 };
 
+/// A letter with its own fonts, the letter itself at `drawing`'s size and its outline at `stroking`'s.
+Typeface::Glyph Rasterise(SizedFont& drawing, SizedFont& stroking, char32_t code, int pixelsPerEm, int outline) {
+    // The letter itself is loaded either way: its outline is usually followed by it.
+    TTF_Font* const font = drawing.At(pixelsPerEm, 0);
+    int left = 0;
+    int top = 0;
+    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
+    const Pixels pen = Pixels(std::max(-left, 0), std::max(top, TTF_FontAscent(font))) + outline;
+
+    TTF_Font* const drawn = outline > 0 ? stroking.At(pixelsPerEm, outline) : font;
+    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(drawn, code, {255, 255, 255, 255}));
+    return {Sdl::ToBitmap(surface), pen};
+}
+
 } // namespace
 
 struct Typeface::Handles {
+    // Every font is opened here, on the thread that opens the typeface: fonts may be used on two threads at once, but
+    // not opened or closed while another is in use.
     explicit Handles(const std::filesystem::path& file)
-        : bytes(Files::ReadAllText(file)), measuring(Open(bytes, file)), drawing(bytes, file), stroking(bytes, file) {}
+        : bytes(Files::ReadAllText(file)),
+          measuring(Open(bytes, file)),
+          drawing(bytes, file),
+          stroking(bytes, file),
+          drawingInBackground(bytes, file),
+          strokingInBackground(bytes, file) {}
 
     FontLibrary library;
     /// Outlives the fonts that read it.
@@ -83,6 +104,9 @@ struct Typeface::Handles {
     /// Letters and their metrics, and outlines, each at the size of the last one drawn.
     SizedFont drawing;
     SizedFont stroking;
+    /// The same, for the thread that makes letters in the background.
+    SizedFont drawingInBackground;
+    SizedFont strokingInBackground;
 };
 
 Typeface::Typeface(const std::filesystem::path& file) : handles(std::make_unique<Handles>(file)) {}
@@ -146,16 +170,11 @@ int Typeface::SpacedWidth(const std::u32string& codes) {
 }
 
 Typeface::Glyph Typeface::Rasterise(char32_t code, int pixelsPerEm, int outline) {
-    // The letter itself is loaded either way: its outline is usually followed by it.
-    TTF_Font* const font = handles->drawing.At(pixelsPerEm, 0);
-    int left = 0;
-    int top = 0;
-    TTF_GlyphMetrics32(font, code, &left, nullptr, nullptr, &top, nullptr);
-    const Pixels pen = Pixels(std::max(-left, 0), std::max(top, TTF_FontAscent(font))) + outline;
+    return Engine::Rasterise(handles->drawing, handles->stroking, code, pixelsPerEm, outline);
+}
 
-    TTF_Font* const drawn = outline > 0 ? handles->stroking.At(pixelsPerEm, outline) : font;
-    const Sdl::Owned<SDL_Surface> surface(TTF_RenderGlyph32_Blended(drawn, code, {255, 255, 255, 255}));
-    return {Sdl::ToBitmap(surface), pen};
+Typeface::Glyph Typeface::RasteriseInBackground(char32_t code, int pixelsPerEm, int outline) {
+    return Engine::Rasterise(handles->drawingInBackground, handles->strokingInBackground, code, pixelsPerEm, outline);
 }
 
 } // namespace Engine

@@ -36,6 +36,8 @@ public:
 
     /// With an `outline` above 0, only a stroke reaching that many pixels to either side of the letter's edge.
     Glyph Rasterise(char32_t code, int pixelsPerEm, int outline);
+    /// The same, with fonts of its own, for the one other thread that makes letters while this one measures and draws.
+    Glyph RasteriseInBackground(char32_t code, int pixelsPerEm, int outline);
 
 private:
     struct Handles;

@@ -1,8 +1,15 @@
 #include "engine/time/Clock.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace Engine {
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
 
 double SystemClock::Seconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

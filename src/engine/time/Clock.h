@@ -4,6 +4,9 @@
 
 namespace Engine {
 
+/// The processor time that the calling thread has spent, in seconds: what its work costs, whatever else runs.
+double ThreadSeconds();
+
 /// The device's two clocks. Game code reads them through `Time`.
 class Clock {
 public:

@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
+#include "engine/time/Clock.h"
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
 #include "screens/world/WorldScreen.h"
@@ -46,10 +47,20 @@ void QuitGame() {
     Application::Current().Quit();
 }
 
-/// Small enough that a menu frame stays well inside its time on a slow phone. Spacing is measured in smaller slices,
-/// as it takes longer and matters less.
-constexpr std::chrono::microseconds LetterSlice{500};
-constexpr std::chrono::microseconds SpacingSlice{200};
+using Microseconds = std::chrono::duration<double, std::micro>;
+
+/// Work ahead tops a quiet frame up to this, so that a frame in which something moves gets less of it, and one that
+/// costs more gets none. Well inside a frame's time on a slow phone.
+constexpr Microseconds FrameFill{700};
+/// At most, in an idle frame. Spacing is measured in smaller slices, as it takes longer and matters less.
+constexpr Microseconds WorkSlice{500};
+constexpr Microseconds SpacingSlice{200};
+/// Less is not worth starting.
+constexpr Microseconds LeastSlice{50};
+
+std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::min(room, slice));
+}
 
 /// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then makes
 /// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, then measures how
@@ -57,13 +68,20 @@ constexpr std::chrono::microseconds SpacingSlice{200};
 Routine MakeAhead(PagesAhead pages) {
     Kit::ExpectLetterings();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    Microseconds spent{0};
     for (;;) {
         co_await NextFrame();
+        // What the last frame cost besides the work ahead, this one is likely to cost again.
+        const Microseconds room = FrameFill - (Microseconds(Application::Current().LastFrameWork() * 1e6) - spent);
+        spent = {};
         // A touch that ends in this frame, or a layout still to be made, may have opened something.
-        if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters())
+        if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters() ||
+            room < LeastSlice)
             continue;
-        if (!pages.Make(LetterSlice) && !atlas.MakeAhead(LetterSlice))
-            Fonts::Shared().MeasureAhead(SpacingSlice);
+        const double start = ThreadSeconds();
+        if (!pages.Make(Within(room, WorkSlice)) && !atlas.MakeAhead(Within(room, WorkSlice)))
+            Fonts::Shared().MeasureAhead(Within(room, SpacingSlice));
+        spent = Microseconds((ThreadSeconds() - start) * 1e6);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "engine/widgets/graphics/Text.h"
 
+#include "engine/render/DrawList.h"
+#include "engine/render/Stage.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
 #include "engine/text/Typeface.h"
@@ -138,6 +140,54 @@ TEST_F(TextTest, TheLetteringExpectedIsMadeAheadAtTheScaleOfTheLastFrame) {
     atlas.BeginFrame(0.5f);
     atlas.Find(face, U'x', 30.f, 0.1f);
     EXPECT_FALSE(atlas.DrewNewLetters());
+}
+
+TEST_F(TextTest, InTheBackgroundNoLetterIsMadeWithinAFrameAndTheSameLetterAtAnotherSizeStandsIn) {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    atlas.MakeInBackground();
+    Typeface& face = Fonts::Shared().For(Font::Body, U'a');
+    const auto awaitLetters = [&atlas] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (atlas.IsMaking() && std::chrono::steady_clock::now() < deadline)
+            atlas.BeginFrame(1.f);
+        atlas.BeginFrame(1.f);
+    };
+
+    const GlyphAtlas::Entry first = atlas.Find(face, U'W', 40.f, 0.f);
+    EXPECT_TRUE(first.isStandIn);
+    EXPECT_EQ(first.texture, nullptr) << "no size of it has been made, so nothing shows";
+    const int arrivals = atlas.Arrivals();
+    awaitLetters();
+    EXPECT_NE(atlas.Arrivals(), arrivals);
+    const GlyphAtlas::Entry made = atlas.Find(face, U'W', 40.f, 0.f);
+    GlyphAtlas onDemand;
+    EXPECT_FALSE(made.isStandIn);
+    EXPECT_EQ(made.bounds, onDemand.Find(face, U'W', 40.f, 0.f).bounds) << "the same letter as one made at once";
+
+    const GlyphAtlas::Entry larger = atlas.Find(face, U'W', 160.f, 0.f);
+    EXPECT_TRUE(larger.isStandIn);
+    EXPECT_EQ(larger.texture, made.texture);
+    EXPECT_EQ(larger.bounds, made.bounds) << "in ems, so it stands in at the size asked for";
+    EXPECT_EQ(atlas.Find(face, U'W', 160.f, 0.1f).texture, nullptr) << "a letter does not stand in for its outline";
+    awaitLetters();
+    EXPECT_FALSE(atlas.Find(face, U'W', 160.f, 0.f).isStandIn);
+}
+
+TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {
+    Fonts::Shared().Atlas().MakeInBackground();
+    Label("Wooden Chest", 900, 100);
+    const auto lettersDrawn = [] {
+        std::size_t vertices = 0;
+        for (const DrawList::Batch& batch : Stage::Draw(1.f).Batches())
+            vertices += batch.material.texture ? batch.vertexCount : 0;
+        return vertices / 4;
+    };
+
+    EXPECT_EQ(lettersDrawn(), 0U) << "no letter is made within the frame";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (lettersDrawn() < 11 && std::chrono::steady_clock::now() < deadline) {
+    }
+    EXPECT_EQ(lettersDrawn(), 11U);
 }
 
 TEST_F(TextTest, SpacingMeasuredAheadIsThatMeasuredOnDemand) {

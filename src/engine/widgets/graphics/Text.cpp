@@ -59,10 +59,12 @@ public:
 
     const Mesh& MeshIn(Vec2 newBox, float pixelsPerUnit, float outlineWidth) {
         LayoutIn(newBox);
-        const MeshInputs inputs{pixelsPerUnit, outlineWidth, fonts.Atlas().Generation()};
-        if (meshInputs != inputs) {
+        const GlyphAtlas& atlas = fonts.Atlas();
+        const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
+        if (meshInputs != inputs || (standInsSince && *standInsSince != atlas.Arrivals())) {
             meshInputs = inputs;
             mesh = {};
+            standInsSince.reset();
             for (const TextLayout::Place& place : layout.places)
                 AddToMesh(letters[place.index], place.pen);
         }
@@ -86,7 +88,10 @@ private:
             return;
 
         const auto add = [&](std::vector<Quad>& quads, float outline) {
-            const auto& glyph = fonts.Atlas().Find(*letter.face, letter.code, em * meshInputs->pixelsPerUnit, outline);
+            const GlyphAtlas::Entry glyph =
+                fonts.Atlas().Find(*letter.face, letter.code, em * meshInputs->pixelsPerUnit, outline);
+            if (glyph.isStandIn)
+                standInsSince = fonts.Atlas().Arrivals();
             if (glyph.texture)
                 quads.push_back({Placed(glyph.bounds, pen, em), glyph.uv, glyph.texture, letter.color});
         };
@@ -101,6 +106,8 @@ private:
     std::optional<Vec2> box;
     TextLayout layout;
     std::optional<MeshInputs> meshInputs;
+    /// Letters that are still being made are drawn as stand-ins until others join the atlas.
+    std::optional<int> standInsSince;
     Mesh mesh;
 };
 
