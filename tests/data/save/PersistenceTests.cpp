@@ -177,7 +177,9 @@ TEST_F(PersistenceTest, AnUnreadableLegacyFileIsKeptAside) {
                                  "\1" + good.substr(1),
                                  LegacySaveFormat::Encode("no document")};
     for (int number = 0; const auto& bytes : files) {
-        OnDisk();
+        // The last run's store may still be writing.
+        if (app)
+            ASSERT_TRUE(Service<Preferences>().WaitUntilWritten());
         fs::remove(folder / Preferences::FileName);
         WriteLegacyFile(bytes);
         Restart();
