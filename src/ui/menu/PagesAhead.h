@@ -12,13 +12,16 @@ class Text;
 namespace Kestrun {
 
 class MenuScreen;
+class ShopUI;
 namespace UI::MainMenu::SpecialOffers {
 class OffersListGrid;
 }
 
 /// Readies the menu's hidden pages a slice at a time, so that opening one for the first time has little more to do
-/// than lay it out: the shop's offer cards are made, hidden and left for the page to fill when it first shows, and
-/// then every text on a hidden page is typeset. A page that is shown meanwhile is left to do its own.
+/// than lay it out: the shop's offer cards are made and hidden, then they and the shop's tiles are filled as the page
+/// will fill them when it first shows, and then every text on a hidden page is typeset. Filling changes no text or
+/// picture that shows, and which nodes are active is put back afterwards, so that the page wakes and starts the same
+/// components in the same order as it would have without. A page that is shown meanwhile is left to do its own.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -31,7 +34,9 @@ private:
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
+    Ref<ShopUI> shop;
     std::vector<Ref<Text>> texts;
+    std::size_t gridsFilled = 0;
     std::size_t screensSearched = 0;
     std::size_t nextText = 0;
 };
