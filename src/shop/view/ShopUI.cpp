@@ -74,6 +74,7 @@ void ShopUI::StockAhead() {
     StockSoftPacks();
     StockXpBoost();
     chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
+    energyPanel->Refresh();
 }
 
 // The store has its own confirmation.

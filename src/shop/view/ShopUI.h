@@ -23,8 +23,8 @@ public:
     using Action = std::function<void()>;
     using Offer = ContentShop::ParsedOffer;
 
-    /// Binds the tiles as opening the page first does, while it is still hidden, so that it opens with their texts
-    /// set. Does nothing once the page has been opened; opening it binds them again.
+    /// Binds the tiles and fills the energy panel as opening the page first does, while it is still hidden, so that it
+    /// opens with their texts set. Does nothing once the page has been opened; opening it fills them again.
     void StockAhead();
 
     void Refresh() const;
