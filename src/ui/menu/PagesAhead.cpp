@@ -1,6 +1,8 @@
 #include "ui/menu/PagesAhead.h"
 
 #include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/info/HeroUpgradesPanel.h"
+#include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
 
@@ -17,8 +19,13 @@ bool Hidden(const Node& node) {
 
 PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(pages)) {
     for (const auto& screen : screens) {
-        for (OffersListGrid* grid : screen->GetNode().GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))
+        const Node& node = screen->GetNode();
+        for (OffersListGrid* grid : node.GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))
             grids.emplace_back(*grid);
+        for (HeroScreenUI* list : node.GetAllInChildren<HeroScreenUI>(IncludeInactive::Yes))
+            heroLists.emplace_back(*list);
+        for (HeroUpgradesPanel* panel : node.GetAllInChildren<HeroUpgradesPanel>(IncludeInactive::Yes))
+            heroTiers.emplace_back(*panel);
     }
 }
 
@@ -36,6 +43,14 @@ bool PagesAhead::Make(std::chrono::microseconds budget) {
 bool PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
         if (grid && Hidden(grid->GetNode()) && grid->MakeCardAhead())
+            return true;
+    }
+    for (const auto& list : heroLists) {
+        if (list && Hidden(list->GetNode()) && list->MakeCardAhead())
+            return true;
+    }
+    for (const auto& panel : heroTiers) {
+        if (panel && Hidden(panel->GetNode()) && panel->MakeRowAhead())
             return true;
     }
     // A page at a time, as a large one takes a while to search.
