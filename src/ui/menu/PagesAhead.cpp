@@ -1,6 +1,8 @@
 #include "ui/menu/PagesAhead.h"
 
 #include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/info/HeroUpgradesPanel.h"
+#include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
@@ -35,9 +37,14 @@ bool KeepingActivity(Node& root, Fill fill) {
 
 PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(pages)) {
     for (const auto& screen : screens) {
-        for (OffersListGrid* grid : screen->GetNode().GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))
+        const Node& node = screen->GetNode();
+        for (OffersListGrid* grid : node.GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))
             grids.emplace_back(*grid);
-        if (auto* found = screen->GetNode().GetInChildren<ShopUI>(IncludeInactive::Yes))
+        for (HeroScreenUI* list : node.GetAllInChildren<HeroScreenUI>(IncludeInactive::Yes))
+            heroLists.emplace_back(*list);
+        for (HeroUpgradesPanel* panel : node.GetAllInChildren<HeroUpgradesPanel>(IncludeInactive::Yes))
+            heroTiers.emplace_back(*panel);
+        if (auto* found = node.GetInChildren<ShopUI>(IncludeInactive::Yes))
             shop = *found;
     }
 }
@@ -52,10 +59,18 @@ bool PagesAhead::Make(std::chrono::microseconds budget) {
     return true;
 }
 
-// Cards and tiles come first, so that their texts are typeset with the rest.
+// Cards, rows and tiles come first, so that their texts are typeset with the rest.
 bool PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
         if (grid && Hidden(grid->GetNode()) && grid->MakeCardAhead())
+            return true;
+    }
+    for (const auto& list : heroLists) {
+        if (list && Hidden(list->GetNode()) && list->MakeCardAhead())
+            return true;
+    }
+    for (const auto& panel : heroTiers) {
+        if (panel && Hidden(panel->GetNode()) && panel->MakeRowAhead())
             return true;
     }
     for (; gridsFilled < grids.size(); ++gridsFilled) {

@@ -1,7 +1,11 @@
 #include "MenuFixture.h"
+#include "core/MenuEvents.h"
+#include "data/heroes/HeroManager.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/cards/HeroScreenHeroItemView.h"
+#include "screens/heroes/info/HeroUpgradeRow.h"
 #include "shop/CurrencyUtils.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopLayout.h"
@@ -23,12 +27,6 @@ class PagesAheadTest : public MenuFixture {
 protected:
     static SpecialOffersManager& Offers() { return *SpecialOffersManager::Instance(); }
 
-    static Node& ShopPage() {
-        const auto& screens = MenuController::Instance()->screenList;
-        return (*std::ranges::find(screens, MenuScreenType::SHOP, [](const auto& page) { return page->Type(); }))
-            ->GetNode();
-    }
-
     /// Whether each node below is active, by its place among its siblings.
     static void NoteActivity(const Node& node, const std::string& place, std::map<std::string, bool>& activity) {
         activity[place] = node.IsActiveSelf();
@@ -38,13 +36,19 @@ protected:
         }
     }
 
-    /// Shown or not.
-    static std::size_t CardsOnShopPage() {
+    static Node& Page(MenuScreenType type) {
         const auto& screens = MenuController::Instance()->screenList;
-        const auto shop =
-            std::ranges::find(screens, MenuScreenType::SHOP, [](const auto& page) { return page->Type(); });
-        return (*shop)->GetNode().GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes).size();
+        const auto page = std::ranges::find(screens, type, [](const auto& screen) { return screen->Type(); });
+        return (*page)->GetNode();
     }
+
+    /// Shown or not.
+    template <class Part>
+    static std::size_t PartsOnPage(MenuScreenType type) {
+        return Page(type).GetAllInChildren<Part>(IncludeInactive::Yes).size();
+    }
+
+    static std::size_t CardsOnPage(MenuScreenType::SHOP) { return PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP); }
 };
 
 TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFilledWhenItOpens) {
@@ -52,13 +56,13 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
     game.Wait(1);
     const auto permanent = Offers().PermanentSpecialOffers();
     ASSERT_FALSE(permanent.empty());
-    const std::size_t made = CardsOnShopPage();
+    const std::size_t made = CardsOnPage(MenuScreenType::SHOP);
     EXPECT_EQ(made,
               permanent.size() + Offers().SpecialOffersPerDay().size() + Offers().DisplayedSpecialOffers().size());
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.2);
-    EXPECT_EQ(CardsOnShopPage(), made);
+    EXPECT_EQ(CardsOnPage(MenuScreenType::SHOP), made);
     for (std::size_t i = 0; i < permanent.size(); ++i) {
         const std::string card = fmt::format("PermanentOffers/OfferCard#{}", i + 1);
         game.ScrollTo(card);
@@ -70,7 +74,7 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
 TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpens) {
     game.ReachMenu();
     game.Wait(1);
-    const ShopItemView& tile = *ShopPage().GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
+    const ShopItemView& tile = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
     const auto& pack = *ContentShop::Instance().GetOffer("soft_0");
     ASSERT_FALSE(ShopUI::HasInstance());
     EXPECT_EQ(tile.descriptionText->GetText(),
@@ -93,7 +97,7 @@ TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuil
     std::map<std::string, bool> expected;
     NoteActivity(BuildShopUI(built).GetNode(), "Shop", expected);
     std::map<std::string, bool> readied;
-    NoteActivity(ShopPage().GetInChildren<ShopUI>(IncludeInactive::Yes)->GetNode(), "Shop", readied);
+    NoteActivity(Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->GetNode(), "Shop", readied);
 
     std::size_t compared = 0;
     for (const auto& [place, active] : readied) {
@@ -103,6 +107,31 @@ TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuil
         }
     }
     EXPECT_GT(compared, expected.size() / 2);
+}
+
+// The cards would raise the hero page's badge, and settle their tabs out of sight, if they were bound ahead.
+TEST_F(PagesAheadTest, TheHeroCardsAndTierRowsAreMadeInQuietFramesAndBoundWhenThePageFirstOpens) {
+    game.ReachMenu();
+    ASSERT_TRUE(HeroManager::Instance()->CanBuyAnyUpgradeOnAnyHero());
+    std::vector<MenuScreenType> badges;
+    const auto listener = MenuEvents::OnMenuSetScreenButtonIndicator.Subscribe(
+        [&badges](MenuScreenType page) { badges.push_back(page); });
+    const auto cards = [] { return PartsOnPage<HeroScreenHeroItemView>(MenuScreenType::HERO); };
+    const auto rows = [] { return PartsOnPage<HeroUpgradeRow>(MenuScreenType::HERO); };
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    game.Until("the hero page to be made",
+               [&] { return cards() == heroes.size() && rows() == heroes.front().heroTiers.size(); });
+    EXPECT_TRUE(std::ranges::find(badges, MenuScreenType::HERO) == badges.end());
+
+    MenuController::Instance()->OpenHeroScreen();
+    game.Wait(0.2);
+    EXPECT_TRUE(std::ranges::find(badges, MenuScreenType::HERO) != badges.end());
+    EXPECT_EQ(cards(), heroes.size());
+    EXPECT_EQ(game.TextOf("HeroCard#1/Name"), HeroManager::Instance()->GetHero(HeroID::sir_ralf)->NameTranslation());
+    game.TapWhenReady("HeroCard#1");
+    game.Wait(0.6);
+    EXPECT_EQ(rows(), heroes.front().heroTiers.size());
+    EXPECT_TRUE(game.Sees("Tier2/Buy"));
 }
 
 } // namespace
