@@ -48,7 +48,7 @@ protected:
         return Page(type).GetAllInChildren<Part>(IncludeInactive::Yes).size();
     }
 
-    static std::size_t CardsOnPage(MenuScreenType::SHOP) { return PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP); }
+    static std::size_t CardsOnShopPage() { return PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP); }
 };
 
 TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFilledWhenItOpens) {
@@ -56,13 +56,13 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
     game.Wait(1);
     const auto permanent = Offers().PermanentSpecialOffers();
     ASSERT_FALSE(permanent.empty());
-    const std::size_t made = CardsOnPage(MenuScreenType::SHOP);
+    const std::size_t made = CardsOnShopPage();
     EXPECT_EQ(made,
               permanent.size() + Offers().SpecialOffersPerDay().size() + Offers().DisplayedSpecialOffers().size());
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.2);
-    EXPECT_EQ(CardsOnPage(MenuScreenType::SHOP), made);
+    EXPECT_EQ(CardsOnShopPage(), made);
     for (std::size_t i = 0; i < permanent.size(); ++i) {
         const std::string card = fmt::format("PermanentOffers/OfferCard#{}", i + 1);
         game.ScrollTo(card);
@@ -74,7 +74,8 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
 TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpens) {
     game.ReachMenu();
     game.Wait(1);
-    const ShopItemView& tile = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
+    const ShopItemView& tile =
+        *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
     const auto& pack = *ContentShop::Instance().GetOffer("soft_0");
     ASSERT_FALSE(ShopUI::HasInstance());
     EXPECT_EQ(tile.descriptionText->GetText(),
