@@ -10,6 +10,7 @@
 #include "shop/store/StoreManager.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/chests/ShopChestsPanel.h"
+#include "shop/view/chests/ShopChestsTab.h"
 #include "shop/view/energy/EnergyPanel.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "shop/view/tiles/XpBoostShopItemContent.h"
@@ -64,6 +65,16 @@ void ShopUI::OnEnable() {
     Refresh();
     subscriptions += ShopManager::OnCurrencyBalanceChanged.Subscribe([this](CurrencyType, int) { Refresh(); });
     subscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { RefreshSpecials(); });
+}
+
+void ShopUI::StockAhead() {
+    if (HasInstance())
+        return;
+    StockHardPacks();
+    StockSoftPacks();
+    StockXpBoost();
+    chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
+    energyPanel->Refresh();
 }
 
 // The store has its own confirmation.

@@ -23,6 +23,10 @@ public:
     using Action = std::function<void()>;
     using Offer = ContentShop::ParsedOffer;
 
+    /// Binds the tiles and fills the energy panel as opening the page first does, while it is still hidden, so that it
+    /// opens with their texts set. Does nothing once the page has been opened; opening it fills them again.
+    void StockAhead();
+
     void Refresh() const;
     /// Shows those areas of special offers that have something to show.
     void RefreshSpecials() const;

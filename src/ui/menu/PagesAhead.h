@@ -11,14 +11,20 @@ class Text;
 
 namespace Kestrun {
 
+class HeroScreenUI;
+class HeroUpgradesPanel;
 class MenuScreen;
+class ShopUI;
 namespace UI::MainMenu::SpecialOffers {
 class OffersListGrid;
 }
 
 /// Readies the menu's hidden pages a slice at a time, so that opening one for the first time has little more to do
-/// than lay it out: the shop's offer cards are made, hidden and left for the page to fill when it first shows, and
-/// then every text on a hidden page is typeset. A page that is shown meanwhile is left to do its own.
+/// than lay it out: the shop's offer cards, the hero cards and the rows of a hero's tiers are made and hidden; then the
+/// offer cards and the shop's tiles are filled as the page will fill them when it first shows (the hero cards and rows
+/// are left for their page to fill); and then every text on a hidden page is typeset. Filling changes no text or
+/// picture that shows, and which nodes are active is put back afterwards, so that the page wakes and starts the same
+/// components in the same order as it would have without. A page that is shown meanwhile is left to do its own.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -31,7 +37,11 @@ private:
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
+    std::vector<Ref<HeroScreenUI>> heroLists;
+    std::vector<Ref<HeroUpgradesPanel>> heroTiers;
+    Ref<ShopUI> shop;
     std::vector<Ref<Text>> texts;
+    std::size_t gridsFilled = 0;
     std::size_t screensSearched = 0;
     std::size_t nextText = 0;
 };

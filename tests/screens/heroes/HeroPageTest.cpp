@@ -103,6 +103,23 @@ TEST_F(HeroPageTest, TheLadderOpensOnTheNextTierAndALockedHeroCanBuyNone) {
     EXPECT_FALSE(CanTap("Tier2/Buy"));
 }
 
+// A row is filled in when it comes into view, so one that showed the hero before must not keep that hero's figures.
+TEST_F(HeroPageTest, RowsScrolledToShowTheHeroNowOpen) {
+    const auto healthAt = [](HeroID hero, int tier) { return HeroRow(hero).GetHeroTier(tier)->heroHealth; };
+    const int top = static_cast<int>(HeroRow(HeroID::sir_ralf).heroTiers.size());
+    ASSERT_NE(healthAt(HeroID::sir_ralf, top), healthAt(HeroID::jarvo, top));
+    OpenHero("HeroCard#1");
+    game.ScrollTo(fmt::format("Tier{}", top));
+    EXPECT_EQ(game.TextOf(fmt::format("Tier{}/Health", top)), std::to_string(healthAt(HeroID::sir_ralf, top)));
+    game.ScrollTo("Tier1");
+
+    game.Back();
+    game.TapWhenReady("HeroCard#2");
+    game.Wait(0.6);
+    game.ScrollTo(fmt::format("Tier{}", top));
+    EXPECT_EQ(game.TextOf(fmt::format("Tier{}/Health", top)), std::to_string(healthAt(HeroID::jarvo, top)));
+}
+
 TEST_F(HeroPageTest, MergedCopiesFeedTheNextRowAndAreKept) {
     const int ratio = ContentHeroes::Instance().GetHeroCardMultipier(2);
     const int nextRatio = ContentHeroes::Instance().GetHeroCardMultipier(3);

@@ -1,11 +1,22 @@
 #include "MenuFixture.h"
+#include "core/MenuEvents.h"
+#include "data/heroes/HeroManager.h"
 #include "engine/text/RichText.h"
+#include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/cards/HeroScreenHeroItemView.h"
+#include "screens/heroes/info/HeroUpgradeRow.h"
+#include "shop/CurrencyUtils.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/view/ShopLayout.h"
+#include "shop/view/ShopUI.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
+#include "shop/view/tiles/ShopItemView.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 
 #include <algorithm>
+#include <map>
 
 namespace Kestrun {
 namespace {
@@ -16,13 +27,28 @@ class PagesAheadTest : public MenuFixture {
 protected:
     static SpecialOffersManager& Offers() { return *SpecialOffersManager::Instance(); }
 
-    /// Shown or not.
-    static std::size_t CardsOnShopPage() {
-        const auto& screens = MenuController::Instance()->screenList;
-        const auto shop =
-            std::ranges::find(screens, MenuScreenType::SHOP, [](const auto& page) { return page->Type(); });
-        return (*shop)->GetNode().GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes).size();
+    /// Whether each node below is active, by its place among its siblings.
+    static void NoteActivity(const Node& node, const std::string& place, std::map<std::string, bool>& activity) {
+        activity[place] = node.IsActiveSelf();
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            const Node& child = node.Child(index);
+            NoteActivity(child, fmt::format("{}/{}#{}", place, child.Name(), index), activity);
+        }
     }
+
+    static Node& Page(MenuScreenType type) {
+        const auto& screens = MenuController::Instance()->screenList;
+        const auto page = std::ranges::find(screens, type, [](const auto& screen) { return screen->Type(); });
+        return (*page)->GetNode();
+    }
+
+    /// Shown or not.
+    template <class Part>
+    static std::size_t PartsOnPage(MenuScreenType type) {
+        return Page(type).GetAllInChildren<Part>(IncludeInactive::Yes).size();
+    }
+
+    static std::size_t CardsOnShopPage() { return PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP); }
 };
 
 TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFilledWhenItOpens) {
@@ -42,6 +68,71 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
         game.ScrollTo(card);
         EXPECT_THAT(game.TextOf(card), testing::HasSubstr(StripRichText(permanent[i]->GetCostString()))) << card;
     }
+}
+
+// The page fills them again when it opens, from what holds then.
+TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpens) {
+    game.ReachMenu();
+    game.Wait(1);
+    const ShopItemView& tile =
+        *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
+    const auto& pack = *ContentShop::Instance().GetOffer("soft_0");
+    ASSERT_FALSE(ShopUI::HasInstance());
+    EXPECT_EQ(tile.descriptionText->GetText(),
+              CurrencyUtils::GetPriceString(CurrencyType::Soft, static_cast<float>(pack.soft_amount)));
+
+    // What the player can afford has changed since.
+    const bool affordableAhead = tile.buyBttn->Interactable();
+    SetBalance(CurrencyType::Hard, affordableAhead ? 0 : static_cast<int>(pack.cost_money));
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.1);
+    EXPECT_NE(tile.buyBttn->Interactable(), affordableAhead);
+}
+
+// Which nodes are active decides which components wake when the page opens, and in what order.
+TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuilt) {
+    game.ReachMenu();
+    game.Wait(1);
+    Node& built = World::Current().Root().AddChild("Built");
+    built.SetActive(false);
+    std::map<std::string, bool> expected;
+    NoteActivity(BuildShopUI(built).GetNode(), "Shop", expected);
+    std::map<std::string, bool> readied;
+    NoteActivity(Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->GetNode(), "Shop", readied);
+
+    std::size_t compared = 0;
+    for (const auto& [place, active] : readied) {
+        if (const auto found = expected.find(place); found != expected.end()) {
+            EXPECT_EQ(active, found->second) << place;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, expected.size() / 2);
+}
+
+// The cards would raise the hero page's badge, and settle their tabs out of sight, if they were bound ahead.
+TEST_F(PagesAheadTest, TheHeroCardsAndTierRowsAreMadeInQuietFramesAndBoundWhenThePageFirstOpens) {
+    game.ReachMenu();
+    ASSERT_TRUE(HeroManager::Instance()->CanBuyAnyUpgradeOnAnyHero());
+    std::vector<MenuScreenType> badges;
+    const auto listener = MenuEvents::OnMenuSetScreenButtonIndicator.Subscribe(
+        [&badges](MenuScreenType page) { badges.push_back(page); });
+    const auto cards = [] { return PartsOnPage<HeroScreenHeroItemView>(MenuScreenType::HERO); };
+    const auto rows = [] { return PartsOnPage<HeroUpgradeRow>(MenuScreenType::HERO); };
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    game.Until("the hero page to be made",
+               [&] { return cards() == heroes.size() && rows() == heroes.front().heroTiers.size(); });
+    EXPECT_TRUE(std::ranges::find(badges, MenuScreenType::HERO) == badges.end());
+
+    MenuController::Instance()->OpenHeroScreen();
+    game.Wait(0.2);
+    EXPECT_TRUE(std::ranges::find(badges, MenuScreenType::HERO) != badges.end());
+    EXPECT_EQ(cards(), heroes.size());
+    EXPECT_EQ(game.TextOf("HeroCard#1/Name"), HeroManager::Instance()->GetHero(HeroID::sir_ralf)->NameTranslation());
+    game.TapWhenReady("HeroCard#1");
+    game.Wait(0.6);
+    EXPECT_EQ(rows(), heroes.front().heroTiers.size());
+    EXPECT_TRUE(game.Sees("Tier2/Buy"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "screens/heroes/info/HeroTiersLayout.h"
 
 #include "content/assets/AssetsHeroes.h"
+#include "screens/Hidden.h"
 #include "screens/heroes/cards/HeroCardLayout.h"
 #include "screens/heroes/info/HeroUpgradeRow.h"
 #include "ui/kit/Kit.h"
@@ -81,8 +82,10 @@ void BuildPrice(Node& slot, HeroUpgradeRow& row) {
 }
 
 HeroUpgradeRow& BuildUpgradeRow(Node& list) {
-    Node& node = Kit::Box(list, "Tier", Kit::Size(Kit::Fill, RowHeight));
-    auto& row = node.Add<HeroUpgradeRow>();
+    Node& tier = Kit::Box(list, "Tier", Kit::Size(Kit::Fill, RowHeight));
+    auto& row = tier.Add<HeroUpgradeRow>();
+    Node& node = Hidden(Kit::Box(tier, "Face"));
+    row.face = node;
     row.background = Kit::Icon(node, "Background", {}, Anchor::Stretch());
     row.border = Kit::Icon(node, "Border", {}, Anchor::Stretch());
 

@@ -28,12 +28,34 @@ void HeroUpgradeRow::SetHero(HeroData& data, const ContentHeroes::ParsedHeroTier
     heroContent = ContentHeroes::Instance().GetHero(data.HeroID());
     heroTierContent = &tier;
     heroData = &data;
+    if (IsFaceShown())
+        ShowTier();
+}
+
+void HeroUpgradeRow::ShowFace() {
+    if (IsFaceShown() || !heroTierContent)
+        return;
+    face->SetActive(true);
+    ShowTier();
+}
+
+void HeroUpgradeRow::HideFace() const {
+    face->SetActive(false);
+}
+
+bool HeroUpgradeRow::IsFaceShown() const {
+    return face->IsActiveSelf();
+}
+
+void HeroUpgradeRow::ShowTier() {
     tierText->SetText(std::to_string(HeroTier()));
-    tierLabels.Show(*heroContent, tier);
+    tierLabels.Show(*heroContent, *heroTierContent);
     Refresh();
 }
 
 void HeroUpgradeRow::Refresh() {
+    if (!IsFaceShown())
+        return;
     const bool bought = heroData->UnlockedTier() >= HeroTier();
     buyBtn->SetActive(!bought && HeroTier() != FirstTier);
     firstCopyNote->SetActive(!bought && HeroTier() == FirstTier);

@@ -10,11 +10,18 @@ namespace Kestrun {
 
 class HeroData;
 
-/// One tier of a hero: what it gives, and until it is bought, its price in copies and soft currency.
+/// One tier of a hero: what it gives, and until it is bought, its price in copies and soft currency. Its face, all that
+/// it shows, is filled in only when it is shown, so that a hero's details need not spell out every tier before the
+/// player has scrolled to it.
 class HeroUpgradeRow final : public Component {
 public:
     void SetHero(HeroData& data, const ContentHeroes::ParsedHeroTier& tier);
+    /// Only while the face is shown; `ShowFace` catches up.
     void Refresh();
+    /// Fills the face in for the tier as it stands, and shows it.
+    void ShowFace();
+    void HideFace() const;
+    bool IsFaceShown() const;
     /// Tests only the price; that tiers are bought in order is up to the button's state.
     void BuyBtnClick();
 
@@ -25,6 +32,7 @@ public:
     Event<> OnUpgrade;
     Event<> OnClick;
 
+    Ref<Node> face;
     Ref<Image> starFill;
     Ref<Image> background;
     Ref<Image> border;
@@ -40,6 +48,7 @@ public:
 private:
     void OnStart() override;
 
+    void ShowTier();
     void ShowBought() const;
     void ShowForSale() const;
 

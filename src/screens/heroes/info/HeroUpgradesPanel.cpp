@@ -6,8 +6,23 @@
 
 #include <algorithm>
 #include <ranges>
+#include <utility>
 
 namespace Kestrun {
+namespace {
+
+std::size_t MostTiers() {
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    const auto most = std::ranges::max_element(heroes, {}, [](const auto& hero) { return hero.heroTiers.size(); });
+    return most != heroes.end() ? most->heroTiers.size() : 0;
+}
+
+} // namespace
+
+// After the layout has placed the rows, and everything that moves the list has moved it.
+void HeroUpgradesPanel::OnEnable() {
+    subscriptions += Application::Current().On(FramePhase::Layout).Subscribe([this] { ShowRowsInView(); });
+}
 
 void HeroUpgradesPanel::Show(const ContentHeroes::ParsedHero& hero) {
     SetActive(true);
@@ -20,6 +35,11 @@ void HeroUpgradesPanel::SetHero(const ContentHeroes::ParsedHero& hero) {
     if (heroUpgradeRows.empty())
         return;
 
+    // What another hero's rows showed is out of date; what is in view is filled in again before it is drawn.
+    if (std::exchange(heroContent, &hero) != &hero) {
+        for (const auto& row : heroUpgradeRows)
+            row->HideFace();
+    }
     HeroData& data = GameData::GetHeroData(hero.heroID);
     for (std::size_t i = 0; i < heroUpgradeRows.size(); ++i) {
         const bool hasTier = i < hero.heroTiers.size();
@@ -43,6 +63,32 @@ void HeroUpgradesPanel::AddRow() {
     });
 }
 
+bool HeroUpgradesPanel::MakeRowAhead() {
+    if (heroUpgradeRows.size() < MostTiers())
+        AddRow();
+    return heroUpgradeRows.size() < MostTiers();
+}
+
+// A row is filled in a little before it comes into view, lest something that reaches out of it be missed.
+void HeroUpgradesPanel::ShowRowsInView() const {
+    const Rect view = scrollRect->View().WorldRect();
+    bool shown = false;
+    for (const auto& row : heroUpgradeRows) {
+        const Node& node = row->GetNode();
+        if (!node.IsActiveSelf() || row->IsFaceShown())
+            continue;
+        const Rect rect = node.WorldRect();
+        const Vec2 margin(0.f, rect.Height() / 4.f);
+        if (!Rect{rect.min - margin, rect.max + margin}.Intersection(view).IsEmpty()) {
+            row->ShowFace();
+            shown = true;
+        }
+    }
+    // The layout of this frame has run already.
+    if (shown)
+        Layout::Flush();
+}
+
 void HeroUpgradesPanel::Refresh() const {
     for (const auto& row : heroUpgradeRows)
         row->Refresh();
@@ -54,6 +100,9 @@ void HeroUpgradesPanel::ScrollToRow(const Node& row) const {
 }
 
 std::vector<Ref<HeroUpgradeRow>> HeroUpgradesPanel::TakeHeroUpgradeRow(int count) const {
+    // Rows made ahead stand for no tier yet.
+    if (!heroContent)
+        return {};
     const auto rows = heroUpgradeRows | std::views::take(std::max(0, count));
     return {rows.begin(), rows.end()};
 }

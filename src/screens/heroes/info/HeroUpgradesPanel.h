@@ -13,7 +13,8 @@ namespace Kestrun {
 
 class HeroUpgradeRow;
 
-/// A hero's tiers as a ladder, the first at the bottom.
+/// A hero's tiers as a ladder, the first at the bottom. A row shows its face once it comes into view, and keeps it
+/// until another hero is shown.
 class HeroUpgradesPanel final : public Component {
 public:
     /// Scrolls to the tier that the hero has reached.
@@ -29,6 +30,9 @@ public:
     std::vector<Ref<HeroUpgradeRow>> TakeHeroUpgradeRow(int count) const;
     void ToggleScrollLock(bool lock) const;
 
+    /// While the panel is hidden: makes one more of the rows that the heroes' tiers need. Whether any is left.
+    bool MakeRowAhead();
+
     /// A tier was bought.
     Event<> OnUpgrade;
 
@@ -36,10 +40,14 @@ public:
     Ref<ScrollView> scrollRect;
 
 private:
+    void OnEnable() override;
+
     void AddRow();
+    void ShowRowsInView() const;
 
     /// From tier 1 up.
     std::vector<Ref<HeroUpgradeRow>> heroUpgradeRows;
+    const ContentHeroes::ParsedHero* heroContent = nullptr;
 };
 
 } // namespace Kestrun

@@ -34,15 +34,25 @@ void HeroScreenUI::OnStart() {
 }
 
 void HeroScreenUI::PrepareHeroList() {
-    if (!heroViewList.empty())
+    if (std::exchange(listPrepared, true))
         return;
-    for (const auto& hero : ContentHeroes::Instance().heroes) {
-        auto& card = heroViewTemplate.Instantiate(*heroScrollRect->content);
-        card.Init(hero);
-        card.OnClick.AddListener([this, &hero] { OpenInfoUI(hero); });
-        heroViewList.emplace_back(card);
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    while (heroViewList.size() < heroes.size())
+        heroViewList.emplace_back(heroViewTemplate.Instantiate(*heroScrollRect->content));
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        const auto& hero = heroes[i];
+        heroViewList[i]->Init(hero);
+        heroViewList[i]->OnClick.AddListener([this, &hero] { OpenInfoUI(hero); });
     }
     RefreshHeroUpgradeIndicator();
+}
+
+// Only made: a card that was bound now would have settled its rarity tabs before the player sees them move.
+bool HeroScreenUI::MakeCardAhead() {
+    const std::size_t wanted = listPrepared ? 0 : ContentHeroes::Instance().heroes.size();
+    if (heroViewList.size() < wanted)
+        heroViewList.emplace_back(heroViewTemplate.Instantiate(*heroScrollRect->content));
+    return heroViewList.size() < wanted;
 }
 
 void HeroScreenUI::Open() {

@@ -39,6 +39,9 @@ public:
     /// None, and an error, for an id that has no card.
     Ref<HeroScreenHeroItemView> GetHeroView(int heroID);
 
+    /// While the page is hidden: makes one more card, to be bound when the page starts. Whether any is left.
+    bool MakeCardAhead();
+
     Ref<Node> heroListGo;
     Template<HeroScreenHeroItemView> heroViewTemplate;
     Ref<ScrollView> heroScrollRect;
@@ -51,8 +54,9 @@ private:
     void ShowList();
     void OnHeroInfoUIClose();
 
-    /// In content order.
+    /// In content order. Those made ahead are bound with the rest.
     std::vector<Ref<HeroScreenHeroItemView>> heroViewList;
+    bool listPrepared = false;
 };
 
 } // namespace Kestrun

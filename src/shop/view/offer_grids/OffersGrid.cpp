@@ -4,6 +4,8 @@
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 
+#include <algorithm>
+
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 
 void OffersGrid::OnEnable() {
@@ -19,6 +21,7 @@ void OffersGrid::OnLateUpdate() {
 
 // Filling a card may announce a change of the offers, and so run this again from within.
 void OffersListGrid::Refresh() {
+    shown = true;
     const auto offers = OrderedOffers();
     // A card made ahead wakes where a new one would be made, so that the components start in the same order.
     for (; cardsAhead > 0 && displays.size() - cardsAhead < offers.size(); --cardsAhead)
@@ -33,6 +36,17 @@ void OffersListGrid::Refresh() {
     }
     Layout::Flush();
     ArrangeCards();
+}
+
+bool OffersListGrid::FillCardAhead() {
+    const auto offers = OrderedOffers();
+    const std::size_t count = std::min(offers.size(), displays.size());
+    if (shown || cardsFilled >= count)
+        return false;
+    SpecialOffer& offer = *offers[cardsFilled];
+    if (offer.Displayed() || offer.Permanent())
+        displays[cardsFilled]->Init(offer);
+    return ++cardsFilled < count;
 }
 
 bool OffersListGrid::MakeCardAhead() {

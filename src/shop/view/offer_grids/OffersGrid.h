@@ -31,6 +31,10 @@ public:
     /// Makes one more of the cards that the offers need, hidden, so that the area's first showing finds them made.
     /// Returns whether more are needed.
     bool MakeCardAhead();
+    /// Fills one more of the cards made ahead with the offer that it is to show, until the area first shows, so
+    /// that its texts can be typeset before then. An offer that has run out is left for the area, which reports it.
+    /// Returns whether more are to be filled.
+    bool FillCardAhead();
 
     Template<BaseSpecialOfferDisplay> displayPrefab;
 
@@ -41,6 +45,9 @@ private:
     std::vector<Ref<BaseSpecialOfferDisplay>> displays;
     /// The last so many of `displays`, made ahead and never shown yet.
     std::size_t cardsAhead = 0;
+    /// So many of the first cards have been filled ahead; none once the area has shown.
+    std::size_t cardsFilled = 0;
+    bool shown = false;
 };
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers
