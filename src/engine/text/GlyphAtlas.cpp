@@ -69,6 +69,14 @@ GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPe
     return StandInFor(key);
 }
 
+void GlyphAtlas::MakeInBackground() {
+    if (maker)
+        return;
+    maker.emplace(1);
+    if (!sparePage.valid())
+        sparePage = maker->Run([] { return Coverage(Pixels(PageSize)); });
+}
+
 bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + budget;
@@ -226,7 +234,7 @@ Pixels GlyphAtlas::Allocate(Pixels size) {
         shelfHeight = 0;
     }
     if (pages.empty() || cursor.y + size.y > PageSize) {
-        pages.push_back(std::make_unique<Texture>(Coverage(Pixels(PageSize))));
+        pages.push_back(std::make_unique<Texture>(NewPage()));
         cursor = Pixels(0);
         shelfHeight = 0;
     }
@@ -234,6 +242,14 @@ Pixels GlyphAtlas::Allocate(Pixels size) {
     cursor.x += size.x;
     shelfHeight = std::max(shelfHeight, size.y);
     return place;
+}
+
+Coverage GlyphAtlas::NewPage() {
+    if (!maker)
+        return Coverage(Pixels(PageSize));
+    Coverage page = sparePage.get();
+    sparePage = maker->Run([] { return Coverage(Pixels(PageSize)); });
+    return page;
 }
 
 } // namespace Engine

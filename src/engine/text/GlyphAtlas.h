@@ -39,10 +39,7 @@ public:
 
     /// From now on a thread of its own makes the letters, and a frame spends next to no time on them. Until one is
     /// ready, `Find` gives a stand-in.
-    void MakeInBackground() {
-        if (!maker)
-            maker.emplace(1);
-    }
+    void MakeInBackground();
     /// Whether a letter that was asked for is still on its way.
     bool IsMaking() const { return !jobs.empty(); }
     /// Changes whenever letters made in the background join the atlas, so that what drew stand-ins draws again.
@@ -97,6 +94,7 @@ private:
     static Ink CutOut(const Bitmap& glyph, Pixels pen);
     Entry Add(const Ink& ink, int pixelsPerEm);
     Pixels Allocate(Pixels size);
+    Coverage NewPage();
 
     std::map<Key, Entry> entries;
     std::vector<std::unique_ptr<Texture>> pages;
@@ -117,6 +115,8 @@ private:
 
     std::map<Key, std::future<Ink>> jobs;
     int arrivals = 0;
+    /// The next page, cleared in the background: the system takes a while to hand over so much fresh memory.
+    std::future<Coverage> sparePage;
     // Last, so that its thread ends before the atlas that it works for.
     std::optional<WorkerPool> maker;
 };
