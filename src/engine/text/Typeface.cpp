@@ -87,8 +87,8 @@ Typeface::Glyph Rasterise(SizedFont& drawing, SizedFont& stroking, char32_t code
 } // namespace
 
 struct Typeface::Handles {
-    // Every font is opened here, on the thread that opens the typeface: fonts may be used on two threads at once, but
-    // not opened or closed while another is in use.
+    // Every font is opened here and closed with it, on the main thread: the font library lets two threads use fonts
+    // of their own at once, as long as one thread opens and closes them all.
     explicit Handles(const std::filesystem::path& file)
         : bytes(Files::ReadAllText(file)),
           measuring(Open(bytes, file)),
