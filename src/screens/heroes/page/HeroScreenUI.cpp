@@ -38,7 +38,7 @@ void HeroScreenUI::PrepareHeroList() {
         return;
     const auto& heroes = ContentHeroes::Instance().heroes;
     while (heroViewList.size() < heroes.size())
-        heroViewList.emplace_back(heroViewTemplate.Instantiate(*heroScrollRect->content));
+        AddCard();
     for (std::size_t i = 0; i < heroes.size(); ++i) {
         const auto& hero = heroes[i];
         heroViewList[i]->Init(hero);
@@ -51,8 +51,12 @@ void HeroScreenUI::PrepareHeroList() {
 bool HeroScreenUI::MakeCardAhead() {
     const std::size_t wanted = listPrepared ? 0 : ContentHeroes::Instance().heroes.size();
     if (heroViewList.size() < wanted)
-        heroViewList.emplace_back(heroViewTemplate.Instantiate(*heroScrollRect->content));
+        AddCard();
     return heroViewList.size() < wanted;
+}
+
+void HeroScreenUI::AddCard() {
+    heroViewList.emplace_back(heroViewTemplate.Instantiate(*heroScrollRect->content));
 }
 
 void HeroScreenUI::Open() {

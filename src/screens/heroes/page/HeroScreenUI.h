@@ -51,6 +51,7 @@ private:
     void OnStart() override;
 
     void PrepareHeroList();
+    void AddCard();
     void ShowList();
     void OnHeroInfoUIClose();
 
