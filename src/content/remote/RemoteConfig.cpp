@@ -85,12 +85,15 @@ T Document(std::string_view key) {
     return Read(key, [](std::string_view text) { return ParseDocument<T>(text); });
 }
 
-/// For a key whose value is usually empty.
+/// For a key whose value is usually empty. Some are read often, and parsing an empty text fails by throwing, so it
+/// is not tried.
 template <class T>
 std::optional<T> OptionalDocument(std::string_view key) {
     const std::string text = Text(key);
+    if (text.empty())
+        return std::nullopt;
     std::optional<T> document = ParseDocument<T>(text);
-    if (!document && !text.empty())
+    if (!document)
         WarnOfUnusable(key);
     return document;
 }
