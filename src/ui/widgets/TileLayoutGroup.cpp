@@ -74,7 +74,13 @@ void TileLayoutGroup::RebuildLayout() {
     ChooseVariants();
     PackChildren();
     PositionChildren(FitTiles());
-    Layout::MarkDirty(GetNode());
+    if (measuredSize != GetNode().Size())
+        Layout::MarkDirty(GetNode());
+}
+
+LayoutSizes TileLayoutGroup::Measure(Axis axis) const {
+    measuredSize = GetNode().Size();
+    return {.min = Along(*measuredSize, axis)};
 }
 
 void TileLayoutGroup::AnchorToCenter() {

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 namespace Kestrun {
@@ -43,7 +44,7 @@ public:
     float GetColumnWidth() const;
 
     /// It asks a group above it for the size that it has.
-    LayoutSizes Measure(Axis axis) const override { return {.min = Along(GetNode().Size(), axis)}; }
+    LayoutSizes Measure(Axis axis) const override;
     int LayoutPriority() const override { return 1; }
     ILayoutElement* AsLayoutElement() override { return this; }
 
@@ -75,6 +76,9 @@ private:
     std::vector<Ref<TileLayoutElement>> children;
     /// The extent of the used tiles.
     Tiles grid{0, 0};
+    /// The size that a group above has last been told of, if any. Laying out anew at that size leaves it nothing to
+    /// do, and a page that refreshes its tiles as it opens would otherwise be laid out once more for each time.
+    mutable std::optional<Vec2> measuredSize;
 };
 
 } // namespace Kestrun

@@ -1,5 +1,6 @@
 #include "ui/widgets/TileLayoutGroup.h"
 
+#include "engine/widgets/layout/LinearLayoutGroup.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 #include "ui/widgets/WidgetLayouts.h"
@@ -80,6 +81,25 @@ TEST_F(TileLayoutGroupTest, FitsItsHeightToTheLinesAndGivesTheSameResultAgain) {
         EXPECT_EQ(node.Size(), Vec2(400, 310));
         EXPECT_EQ(RectOf(last), (Rect{{10, 10}, {190, 100}}));
     }
+}
+
+// A page that arranges its tiles again as it opens would otherwise be laid out again each time.
+TEST_F(TileLayoutGroupTest, ArrangingAgainAtTheSizeTheGroupAboveHasSeenLeavesItNothingToDo) {
+    // A group that takes its children's own sizes does not ask them, so it is told of every arrangement.
+    root.Add<VerticalLayoutGroup>().childHeight = ChildSize::Preferred;
+    group.fitToContent = true;
+    group.constraintTiles = {2, 1};
+    Add();
+    group.RebuildLayout();
+    app.Step();
+    ASSERT_FALSE(Layout::IsPending());
+
+    group.RebuildLayout();
+    EXPECT_FALSE(Layout::IsPending());
+    Add();
+    Add();
+    group.RebuildLayout();
+    EXPECT_TRUE(Layout::IsPending()) << "a second line makes it taller";
 }
 
 TEST_F(TileLayoutGroupTest, ColumnsCountFromTheStartCornerAndTheBlockFollowsTheAlignment) {
