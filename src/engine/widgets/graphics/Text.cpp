@@ -6,6 +6,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 
+#include <cmath>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,7 +47,13 @@ public:
     Typesetting(const std::vector<RichLetter>& source, const TextStyle& style)
         : fonts(Fonts::Shared()), style(style), letters(ShapeText(source, style.font, fonts, SpriteCache::Shared())) {}
 
-    Vec2 Measure(float width) const { return MeasureText(letters, style, width); }
+    /// The layout asks each text for its width and then for its height at some width, again in every pass.
+    Vec2 Measure(float width) {
+        std::optional<Measured>& kept = std::isinf(width) ? unwrapped : wrapped;
+        if (!kept || kept->width != width)
+            kept = Measured{width, MeasureText(letters, style, width)};
+        return kept->size;
+    }
 
     const TextLayout& LayoutIn(Vec2 newBox) {
         if (box != newBox) {
@@ -72,6 +79,11 @@ public:
     }
 
 private:
+    struct Measured {
+        float width;
+        Vec2 size;
+    };
+
     struct MeshInputs {
         float pixelsPerUnit;
         float outlineWidth;
@@ -103,6 +115,8 @@ private:
     Fonts& fonts;
     TextStyle style;
     std::vector<ShapedLetter> letters;
+    std::optional<Measured> unwrapped;
+    std::optional<Measured> wrapped;
     std::optional<Vec2> box;
     TextLayout layout;
     std::optional<MeshInputs> meshInputs;
