@@ -60,6 +60,8 @@ public:
     void BeginFrame(float pixelsPerUnit);
     /// Changes whenever the entries found so far become invalid.
     int Generation() const { return generation; }
+    /// That of the last frame drawn, or 0 before the first.
+    float PixelsPerUnit() const { return pixelsPerUnit; }
 
 private:
     /// The face, pixels to the em and outline of letters.

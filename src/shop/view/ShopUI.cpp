@@ -12,6 +12,7 @@
 #include "shop/view/chests/ShopChestsPanel.h"
 #include "shop/view/chests/ShopChestsTab.h"
 #include "shop/view/energy/EnergyPanel.h"
+#include "shop/view/offer_grids/OffersGrid.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "shop/view/tiles/XpBoostShopItemContent.h"
 #include "ui/rewards/ObjectReceiveAnimation.h"
@@ -75,6 +76,26 @@ void ShopUI::StockAhead() {
     StockXpBoost();
     chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
     energyPanel->Refresh();
+}
+
+void ShopUI::LayOutAhead() {
+    if (HasInstance())
+        return;
+    // On a hidden page this only shows and hides nodes.
+    RefreshSpecials();
+    std::vector<UI::MainMenu::SpecialOffers::OffersListGrid*> grids;
+    for (const auto& area : {specialOffersGrid, specialOffersPerDayGrid, specialOffersPermaGrid}) {
+        if (auto* grid = area->Get<UI::MainMenu::SpecialOffers::OffersListGrid>())
+            grids.push_back(grid);
+    }
+    for (auto* grid : grids)
+        grid->ShowCardsAhead();
+    // A grid arranges its cards in the room that the page gives it, and they are laid out inside once placed.
+    Node& content = *scrollViewHelper->scrollRect->content;
+    Layout::RebuildHidden(content);
+    for (auto* grid : grids)
+        grid->ArrangeAhead();
+    Layout::RebuildHidden(content);
 }
 
 // The store has its own confirmation.

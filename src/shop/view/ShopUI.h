@@ -26,6 +26,10 @@ public:
     /// Binds the tiles and fills the energy panel as opening the page first does, while it is still hidden, so that it
     /// opens with their texts set. Does nothing once the page has been opened; opening it fills them again.
     void StockAhead();
+    /// Lays the page out while it is still hidden, with the areas of offers and their cards shown as it will first
+    /// show them, so that its texts can be set in their boxes ahead. The caller puts back which nodes are active.
+    /// Does nothing once the page has been opened, which lays it out again.
+    void LayOutAhead();
 
     void Refresh() const;
     /// Shows those areas of special offers that have something to show.

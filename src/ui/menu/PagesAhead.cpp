@@ -1,15 +1,18 @@
 #include "ui/menu/PagesAhead.h"
 
+#include "engine/text/Fonts.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/view/ShopUI.h"
+#include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
 
 namespace Kestrun {
 namespace {
 
+using UI::MainMenu::AdRewards::AdRewardPanel;
 using UI::MainMenu::SpecialOffers::OffersListGrid;
 
 bool Hidden(const Node& node) {
@@ -46,6 +49,8 @@ PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(p
             heroTiers.emplace_back(*panel);
         if (auto* found = node.GetInChildren<ShopUI>(IncludeInactive::Yes))
             shop = *found;
+        if (auto* found = node.GetInChildren<AdRewardPanel>(IncludeInactive::Yes))
+            ladder = *found;
     }
 }
 
@@ -53,39 +58,44 @@ bool PagesAhead::Make(std::chrono::microseconds budget) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + budget;
     while (Clock::now() < end) {
-        if (!MakeOne())
-            return false;
+        switch (MakeOne()) {
+        case Step::Made: break;
+        case Step::Waiting: return true;
+        case Step::Finished: return false;
+        }
     }
     return true;
 }
 
 // Cards, rows and tiles come first, so that their texts are typeset with the rest.
-bool PagesAhead::MakeOne() {
+PagesAhead::Step PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
         if (grid && Hidden(grid->GetNode()) && grid->MakeCardAhead())
-            return true;
+            return Step::Made;
     }
     for (const auto& list : heroLists) {
         if (list && Hidden(list->GetNode()) && list->MakeCardAhead())
-            return true;
+            return Step::Made;
     }
     for (const auto& panel : heroTiers) {
         if (panel && Hidden(panel->GetNode()) && panel->MakeRowAhead())
-            return true;
+            return Step::Made;
     }
+    if (ladder && Hidden(ladder->GetNode()) && ladder->MakeTabAhead())
+        return Step::Made;
     for (; gridsFilled < grids.size(); ++gridsFilled) {
         const auto& grid = grids[gridsFilled];
         if (grid && Hidden(grid->GetNode()) &&
             KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); }))
-            return true;
+            return Step::Made;
     }
-    if (shop && Hidden(shop->GetNode())) {
+    if (shop && Hidden(shop->GetNode()) && !stocked) {
         KeepingActivity(shop->GetNode(), [this] {
             shop->StockAhead();
             return false;
         });
-        shop = {};
-        return true;
+        stocked = true;
+        return Step::Made;
     }
     // A page at a time, as a large one takes a while to search.
     if (screensSearched < screens.size()) {
@@ -94,17 +104,43 @@ bool PagesAhead::MakeOne() {
             for (Text* text : screen->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
                 texts.emplace_back(*text);
         }
-        return true;
+        return Step::Made;
     }
     while (nextText < texts.size()) {
         const Ref<Text>& text = texts[nextText++];
         if (text && Hidden(text->GetNode())) {
             text->PreferredWidth();
-            return true;
+            return Step::Made;
         }
     }
     texts.clear();
-    return false;
+    // Laid out once its texts are typeset, which the layout would otherwise do at once.
+    if (shop && Hidden(shop->GetNode())) {
+        KeepingActivity(shop->GetNode(), [this] {
+            shop->LayOutAhead();
+            return false;
+        });
+        for (Text* text : shop->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
+            inBoxes.emplace_back(*text);
+        shop = {};
+        return Step::Made;
+    }
+    // Twice: letters that were still being made were stood in for, so once they are all made, the texts are readied
+    // again, which redoes only those.
+    const GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    for (; readyingRound < 2; ++readyingRound, nextInBox = 0) {
+        if (readyingRound == 1 && nextInBox < inBoxes.size() && atlas.IsMaking())
+            return Step::Waiting;
+        while (nextInBox < inBoxes.size()) {
+            const Ref<Text>& text = inBoxes[nextInBox++];
+            if (text && Hidden(text->GetNode())) {
+                text->ReadyToDraw(atlas.PixelsPerUnit());
+                return Step::Made;
+            }
+        }
+    }
+    inBoxes.clear();
+    return Step::Finished;
 }
 
 } // namespace Kestrun

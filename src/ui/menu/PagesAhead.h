@@ -15,16 +15,21 @@ class HeroScreenUI;
 class HeroUpgradesPanel;
 class MenuScreen;
 class ShopUI;
+namespace UI::MainMenu::AdRewards {
+class AdRewardPanel;
+}
 namespace UI::MainMenu::SpecialOffers {
 class OffersListGrid;
 }
 
 /// Readies the menu's hidden pages a slice at a time, so that opening one for the first time has little more to do
-/// than lay it out: the shop's offer cards, the hero cards and the rows of a hero's tiers are made and hidden; then the
-/// offer cards and the shop's tiles are filled as the page will fill them when it first shows (the hero cards and rows
-/// are left for their page to fill); and then every text on a hidden page is typeset. Filling changes no text or
-/// picture that shows, and which nodes are active is put back afterwards, so that the page wakes and starts the same
-/// components in the same order as it would have without. A page that is shown meanwhile is left to do its own.
+/// than lay it out: the shop's offer cards, the hero cards, the rows of a hero's tiers and the tabs of the shop's ad
+/// ladder are made and hidden; then the offer cards and the shop's tiles are filled as the page will fill them when it
+/// first shows (the hero cards and rows are left for their page to fill), and the shop is laid out with its offers
+/// shown; and then every text on a hidden page is typeset, and those of the shop set in their boxes, ready to draw.
+/// Filling changes no text or picture that shows, and which nodes are active is put back afterwards, so that the page
+/// wakes and starts the same components in the same order as it would have without. A page that is shown meanwhile is
+/// left to do its own.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -33,17 +38,25 @@ public:
     bool Make(std::chrono::microseconds budget);
 
 private:
-    bool MakeOne();
+    enum class Step { Made, Waiting, Finished };
+
+    Step MakeOne();
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
     std::vector<Ref<HeroScreenUI>> heroLists;
     std::vector<Ref<HeroUpgradesPanel>> heroTiers;
+    Ref<UI::MainMenu::AdRewards::AdRewardPanel> ladder;
     Ref<ShopUI> shop;
+    bool stocked = false;
     std::vector<Ref<Text>> texts;
+    /// The texts of the shop, once it has been laid out, to be set in their boxes.
+    std::vector<Ref<Text>> inBoxes;
     std::size_t gridsFilled = 0;
     std::size_t screensSearched = 0;
     std::size_t nextText = 0;
+    std::size_t nextInBox = 0;
+    int readyingRound = 0;
 };
 
 } // namespace Kestrun

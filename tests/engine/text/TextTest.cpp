@@ -190,6 +190,28 @@ TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {
     EXPECT_EQ(lettersDrawn(), 11U);
 }
 
+TEST_F(TextTest, ATextReadiedWhileHiddenShowsItsLettersInItsFirstFrame) {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    atlas.MakeInBackground();
+    Node& holder = root.AddChild("Holder");
+    holder.SetActive(false);
+    const Text& label = holder.AddChild("Label", Anchor::Centre(900, 100)).Add<Text>("Wooden Chest");
+    label.ReadyToDraw(0.f);
+    EXPECT_FALSE(atlas.IsMaking()) << "not drawn yet, so the scale is not known";
+
+    label.ReadyToDraw(1.f);
+    EXPECT_TRUE(atlas.IsMaking());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (atlas.IsMaking() && std::chrono::steady_clock::now() < deadline)
+        atlas.BeginFrame(1.f);
+    label.ReadyToDraw(1.f);
+    holder.SetActive(true);
+    std::size_t letters = 0;
+    for (const DrawList::Batch& batch : Stage::Draw(1.f).Batches())
+        letters += batch.material.texture ? batch.vertexCount / 4 : 0;
+    EXPECT_EQ(letters, 11U);
+}
+
 TEST_F(TextTest, SpacingMeasuredAheadIsThatMeasuredOnDemand) {
     using namespace std::chrono_literals;
     Fonts& fonts = Fonts::Shared();

@@ -102,6 +102,38 @@ TEST_F(LayoutTest, AGridFillsRowsAndCanBeForcedWhileHidden) {
     EXPECT_EQ(panel.Child(3).Position(), Vec2(500, 50));
 }
 
+// A page is laid out ahead of its first showing, so that its texts can be set in their boxes.
+TEST_F(LayoutTest, AHiddenNodeIsLaidOutRootByRootAsItWillBeWhenShown) {
+    panel.SetActive(false);
+    auto& column = panel.Add<VerticalLayoutGroup>();
+    column.childWidth = ChildSize::Fill;
+    panel.Add<SizeToContent>();
+    Cell();
+    // Its own layout, which the column does not reach.
+    Node& inner = Cell().AddChild("Inner");
+    auto& row = inner.Add<HorizontalLayoutGroup>();
+    row.childWidth = ChildSize::Fill;
+    const Node& left = inner.AddChild("Left");
+    const Node& right = inner.AddChild("Right");
+    Node& off = Cell();
+    off.SetActive(false);
+    off.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Preferred;
+    Node& skipped = off.AddChild("Skipped");
+    skipped.Add<LayoutElement>().SetPreferredWidth(300);
+
+    Layout::RebuildHidden(panel);
+    EXPECT_EQ(panel.Size(), Vec2(1000, 200));
+    EXPECT_EQ(left.Size().x, 500.f);
+    EXPECT_EQ(right.WorldRect().min.x, 500.f);
+    EXPECT_EQ(skipped.Size().x, 100.f) << "a node switched off is passed over, as a pass passes over it";
+    const Rect placed = right.WorldRect();
+
+    panel.SetActive(true);
+    app.Step();
+    EXPECT_EQ(panel.Size(), Vec2(1000, 200));
+    EXPECT_EQ(right.WorldRect(), placed);
+}
+
 TEST_F(LayoutTest, WhatAPassResizesMayChangeTheHierarchy) {
     struct Meddler : Component {
         std::function<void()> meddle;

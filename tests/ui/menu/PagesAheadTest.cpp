@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
 #include "data/heroes/HeroManager.h"
 #include "engine/text/RichText.h"
@@ -10,6 +11,8 @@
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopLayout.h"
 #include "shop/view/ShopUI.h"
+#include "shop/view/ad_rewards/AdRewardPanel.h"
+#include "shop/view/ad_rewards/AdRewardTab.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "ui/menu/MenuController.h"
@@ -21,6 +24,8 @@
 namespace Kestrun {
 namespace {
 
+using UI::MainMenu::AdRewards::AdRewardPanel;
+using UI::MainMenu::AdRewards::AdRewardTab;
 using UI::MainMenu::SpecialOffers::BaseSpecialOfferDisplay;
 
 class PagesAheadTest : public MenuFixture {
@@ -87,6 +92,42 @@ TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpe
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
     EXPECT_NE(tile.buyBttn->Interactable(), affordableAhead);
+}
+
+// Its texts are set in their boxes ahead, which is worth doing only if the boxes are those that the page opens with.
+TEST_F(PagesAheadTest, TheShopIsLaidOutAheadAsItFirstShowsWithItsOffers) {
+    game.ReachMenu();
+    game.Wait(1);
+    const auto cards = Page(MenuScreenType::SHOP).GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
+    ASSERT_FALSE(cards.empty());
+    // A card that has never been laid out has no width yet.
+    game.Until("the shop to be laid out", [&cards] { return cards.back()->priceLabel->GetNode().Size().x > 0.f; });
+    std::vector<Vec2> ahead;
+    for (const BaseSpecialOfferDisplay* card : cards)
+        ahead.push_back(card->priceLabel->GetNode().Size());
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.1);
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        EXPECT_EQ(cards[i]->priceLabel->GetNode().Size(), ahead[i]) << i;
+}
+
+TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpens) {
+    game.ReachMenu();
+    game.Wait(1);
+    const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
+    const auto rows = static_cast<int>(RemoteConfig::AdRewards().size());
+    ASSERT_GT(rows, 1);
+    EXPECT_EQ(ladder.tabParent->ChildCount(), rows);
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.1);
+    ASSERT_EQ(ladder.tabParent->ChildCount(), rows);
+    for (int index = 0; index < rows; ++index) {
+        const Node& tab = ladder.tabParent->Child(index);
+        EXPECT_TRUE(tab.IsActiveInHierarchy()) << index;
+        EXPECT_EQ(tab.GetInChildren<AdRewardTab>()->label->GetText(), std::to_string(index + 1));
+    }
 }
 
 // Which nodes are active decides which components wake when the page opens, and in what order.

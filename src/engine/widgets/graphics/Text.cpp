@@ -202,6 +202,15 @@ void Text::Draw(Painter& painter) {
         inBox.Quad(place, fade, &inBox.Raster(*picture, place.Height() / picture->Size().y));
 }
 
+void Text::ReadyToDraw(float pixelsPerUnit) const {
+    if (text.empty())
+        return;
+    // As drawing and the survey measure it.
+    if (pixelsPerUnit > 0.f)
+        Typeset().MeshIn(GetNode().LocalRect().Size(), pixelsPerUnit, outlineWidth);
+    Layout();
+}
+
 void Text::Invalidate() {
     typesetting.reset();
     OnPreferredSizeChanged.Raise(GetNode());

@@ -47,6 +47,9 @@ public:
 
     void Draw(Painter& painter) override;
     float Overhang() const override;
+    /// Lays the text out in its rectangle and, at a scale above 0, makes what drawing it at that scale takes, so that
+    /// a text readied while it is hidden draws at once when it shows, if its rectangle is the same size by then.
+    void ReadyToDraw(float pixelsPerUnit) const;
 
 private:
     class Typesetting;

@@ -94,6 +94,18 @@ void Rebuild(Node& root) {
         queue->measured.clear();
 }
 
+/// Lays out every root at or below the node, outer ones first: each node with something to lay out whose parent
+/// lays out nothing. Nodes switched off are passed over, as a pass passes over them.
+void RebuildRoots(Node& node, bool isRoot) {
+    if (isRoot && (GroupOn(node) || node.Get<SizeToContent>()))
+        Rebuild(node);
+    const bool laysOut = GroupOn(node) != nullptr;
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        if (Node& child = node.Child(index); child.IsActiveSelf() && !child.IsDoomed())
+            RebuildRoots(child, !laysOut);
+    }
+}
+
 /// What a node asks for depends on itself and on what is below it.
 void ForgetMeasures(const Node& node) {
     auto& measured = queue->measured;
@@ -158,6 +170,10 @@ void RebuildNow(Node& node) {
     if (!node.IsActiveInHierarchy())
         Rebuild(node);
     Flush();
+}
+
+void RebuildHidden(Node& node) {
+    RebuildRoots(node, true);
 }
 
 LayoutSizes Measure(const Node& node, Axis axis) {

@@ -56,6 +56,9 @@ void Flush();
 bool IsPending();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
+/// Lays out a hidden node and all below it that a pass would lay out if it were shown, the outer parts first, so
+/// that what depends on the sizes can be readied before it shows. Showing it lays it out again.
+void RebuildHidden(Node& node);
 
 /// What the node's text and layout elements ask for together. An image asks for nothing. Within a pass the answer is
 /// kept until the node is resized, or it or a node below it is marked dirty.

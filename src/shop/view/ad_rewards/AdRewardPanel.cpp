@@ -69,11 +69,36 @@ void AdRewardPanel::RefreshTimer() const {
     timer->SetText(FormatHelper::ClockTime(ShopManager::Instance()->TimeLeftToAdReset()));
 }
 
+bool AdRewardPanel::MakeTabAhead() {
+    if (!RemoteConfig::AdsRewardedEnabled() || IsActiveAndEnabled() || !tabs.empty())
+        return false;
+    const std::size_t rows = RemoteConfig::AdRewards().size();
+    if (tabsAhead.size() >= rows)
+        return false;
+    AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
+    tab.SetActive(false);
+    tabsAhead.emplace_back(tab);
+    return tabsAhead.size() < rows;
+}
+
 void AdRewardPanel::RebuildTabs(int count) {
     for (const auto& tab : std::exchange(tabs, {}))
         tab->GetNode().Destroy();
-    for (int index = 0; index < count; ++index)
-        tabs.emplace_back(tabPrefab.Instantiate(*tabParent))->Init(*this, index);
+    auto ahead = std::exchange(tabsAhead, {});
+    for (int index = 0; index < count; ++index) {
+        const auto slot = static_cast<std::size_t>(index);
+        // One made ahead wakes where a new one would be made, so that the components start in the same order.
+        AdRewardTab* tab = slot < ahead.size() ? ahead[slot].Get() : nullptr;
+        if (tab)
+            tab->SetActive(true);
+        else
+            tab = &tabPrefab.Instantiate(*tabParent);
+        tabs.emplace_back(*tab)->Init(*this, index);
+    }
+    for (std::size_t slot = static_cast<std::size_t>(count); slot < ahead.size(); ++slot) {
+        if (ahead[slot])
+            ahead[slot]->GetNode().Destroy();
+    }
 }
 
 void AdRewardPanel::ShowSelectedRow() const {

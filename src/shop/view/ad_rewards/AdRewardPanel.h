@@ -27,6 +27,9 @@ public:
     void ActionSelect(int index);
     void ActionTryClaim();
     void ToggleAllButtonLock(bool shouldLock) const;
+    /// Makes one more of the tabs that the ladder has rows for, hidden, so that the panel's first refresh finds them
+    /// made; they wake where it would have made them. Returns whether more are needed.
+    bool MakeTabAhead();
 
     Ref<Node> tabParent;
     Template<AdRewardTab> tabPrefab;
@@ -45,6 +48,8 @@ private:
     void AddTile(const Reward& reward) const;
 
     std::vector<Ref<AdRewardTab>> tabs;
+    /// Made ahead and never shown yet.
+    std::vector<Ref<AdRewardTab>> tabsAhead;
     int selectedAd = 0;
 };
 

@@ -49,6 +49,20 @@ bool OffersListGrid::FillCardAhead() {
     return ++cardsFilled < count;
 }
 
+void OffersListGrid::ShowCardsAhead() {
+    if (shown)
+        return;
+    const std::size_t needed = OrderedOffers().size();
+    for (std::size_t i = 0; i < displays.size(); ++i)
+        displays[i]->SetActive(i < needed);
+}
+
+void OffersListGrid::ArrangeAhead() {
+    if (shown)
+        return;
+    ArrangeCards();
+}
+
 bool OffersListGrid::MakeCardAhead() {
     const auto offers = OrderedOffers();
     if (displays.size() >= offers.size())

@@ -35,6 +35,11 @@ public:
     /// that its texts can be typeset before then. An offer that has run out is left for the area, which reports it.
     /// Returns whether more are to be filled.
     bool FillCardAhead();
+    /// While the page is hidden and the area has never shown, shows the cards that the offers need, as its first
+    /// showing will, so that the page can be laid out ahead. The caller puts back which nodes are active.
+    void ShowCardsAhead();
+    /// Then arranges them, in the room that laying the page out has given the area.
+    void ArrangeAhead();
 
     Template<BaseSpecialOfferDisplay> displayPrefab;
 
