@@ -141,9 +141,10 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
-bool Typeface::MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end) {
+bool Typeface::MeasureAhead(std::u32string_view letters, std::size_t rankSum,
+                            std::chrono::steady_clock::time_point end) {
     const std::size_t count = letters.size();
-    while (aheadSum + 1 < 2 * count) {
+    while (aheadSum < std::min(2 * count - 1, rankSum)) {
         const std::size_t last = std::min(aheadSum, count - 1);
         aheadLeft = std::max(aheadLeft, aheadSum >= count ? aheadSum - count + 1 : 0);
         if (aheadLeft > last) {

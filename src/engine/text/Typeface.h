@@ -31,8 +31,9 @@ public:
     float Kerning(char32_t left, char32_t right);
 
     /// Measures the advances of `letters`, most used first, and the kerning of their pairs, the pairs of the most used
-    /// first, until `end`. Returns whether any pairs are left. Call it with the same letters each time.
-    bool MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end);
+    /// first, until `end`: those whose letters' ranks add up to less than `rankSum`. Returns whether any of those are
+    /// left. Call it with the same letters each time.
+    bool MeasureAhead(std::u32string_view letters, std::size_t rankSum, std::chrono::steady_clock::time_point end);
 
     /// With an `outline` above 0, only a stroke reaching that many pixels to either side of the letter's edge.
     Glyph Rasterise(char32_t code, int pixelsPerEm, int outline);
