@@ -63,7 +63,7 @@ std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
 }
 
 /// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then makes
-/// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, then measures how
+/// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, and measures how
 /// they space, so that a page, window or chest that opens later finds most of its work done.
 Routine MakeAhead(PagesAhead pages) {
     Kit::ExpectLetterings();
@@ -79,8 +79,10 @@ Routine MakeAhead(PagesAhead pages) {
             room < LeastSlice)
             continue;
         const double start = ThreadSeconds();
-        if (!pages.Make(Within(room, WorkSlice)) && !atlas.MakeAhead(Within(room, WorkSlice)))
-            Fonts::Shared().MeasureAhead(Within(room, SpacingSlice));
+        const auto left = [&] { return room - Microseconds((ThreadSeconds() - start) * 1e6); };
+        // Letters made on their own thread take next to nothing of the slice, so spacing has the rest.
+        if (!pages.Make(Within(room, WorkSlice)) && (!atlas.MakeAhead(Within(room, WorkSlice)) || left() >= LeastSlice))
+            Fonts::Shared().MeasureAhead(Within(left(), SpacingSlice));
         spent = Microseconds((ThreadSeconds() - start) * 1e6);
     }
 }
