@@ -6,6 +6,7 @@
 #include "engine/text/Fonts.h"
 #include "engine/text/TextLayout.h"
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -46,7 +47,17 @@ public:
     Typesetting(const std::vector<RichLetter>& source, const TextStyle& style)
         : fonts(Fonts::Shared()), style(style), letters(ShapeText(source, style.font, fonts, SpriteCache::Shared())) {}
 
-    Vec2 Measure(float width) const { return MeasureText(letters, style, width); }
+    /// A layout asks again and again at the same few widths.
+    Vec2 Measure(float width) {
+        for (const auto& kept : measures) {
+            if (kept && kept->first == width)
+                return kept->second;
+        }
+        const Vec2 size = MeasureText(letters, style, width);
+        measures[nextMeasure] = {width, size};
+        nextMeasure = (nextMeasure + 1) % measures.size();
+        return size;
+    }
 
     const TextLayout& LayoutIn(Vec2 newBox) {
         if (box != newBox) {
@@ -103,6 +114,8 @@ private:
     Fonts& fonts;
     TextStyle style;
     std::vector<ShapedLetter> letters;
+    std::array<std::optional<std::pair<float, Vec2>>, 2> measures;
+    std::size_t nextMeasure = 0;
     std::optional<Vec2> box;
     TextLayout layout;
     std::optional<MeshInputs> meshInputs;
