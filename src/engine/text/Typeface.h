@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -46,7 +47,15 @@ private:
     /// Of a letter or none between two spaces, as a pair is measured, for the many pairs that each letter is in.
     int SpacedWidth(const std::u32string& codes);
 
+    float MeasureAdvance(char32_t code) const;
+    float MeasureKerning(char32_t left, char32_t right);
+
+    /// Most letters are plain ASCII, kept where they are found at once; shaping asks for each letter and pair.
+    static constexpr char32_t Ascii = 128;
+
     std::unique_ptr<Handles> handles;
+    std::vector<float> asciiAdvances;
+    std::vector<float> asciiKernings;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
     std::unordered_map<std::u32string, int> spacedWidths;
