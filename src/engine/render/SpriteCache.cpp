@@ -8,7 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
+#include <system_error>
 #include <utility>
+#include <vector>
 
 namespace Engine {
 
@@ -59,8 +63,44 @@ Picture* SpriteCache::Find(const Sprite& sprite) {
     return entry->second ? &*entry->second : nullptr;
 }
 
+void SpriteCache::Expect(const Sprite& sprite) {
+    if (sprite && !pictures.contains(sprite.Name()))
+        expected.push_back(sprite);
+}
+
+void SpriteCache::ExpectFolder(const std::string& folder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(artFolder / folder, error)) {
+        if (entry.path().extension() == ".svg")
+            names.push_back(entry.path().lexically_relative(artFolder).replace_extension().generic_string());
+    }
+    std::ranges::sort(names);
+    for (std::string& name : names)
+        Expect(Sprite(std::move(name)));
+}
+
+bool SpriteCache::LoadAhead(std::chrono::microseconds budget) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + budget;
+    for (; nextExpected < expected.size(); ++nextExpected) {
+        if (Clock::now() >= end)
+            return true;
+        const Sprite& sprite = expected[nextExpected];
+        if (pictures.contains(sprite.Name()))
+            continue;
+        // One that is missing or broken is left for `Find` to report, if it is ever drawn.
+        auto text = Files::Read(FileOf(sprite));
+        if (auto picture = text ? Picture::Parse(std::move(*text)) : std::nullopt)
+            pictures.emplace(sprite.Name(), std::move(picture));
+    }
+    expected.clear();
+    nextExpected = 0;
+    return false;
+}
+
 std::optional<Picture> SpriteCache::Load(const Sprite& sprite) const {
-    auto text = Files::Read(artFolder / (sprite.Name() + ".svg"));
+    auto text = Files::Read(FileOf(sprite));
     if (!text) {
         Log::Error("The sprite \"{}\" is missing", sprite.Name());
         return std::nullopt;

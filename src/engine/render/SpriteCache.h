@@ -5,6 +5,7 @@
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -29,6 +30,14 @@ public:
 
     /// The picture, which lives as long as the cache. One that is missing or broken is none, and logs an error once.
     Picture* Find(const Sprite& sprite);
+
+    /// A picture that is likely to be drawn before long, for `LoadAhead` to read.
+    void Expect(const Sprite& sprite);
+    /// Every picture in a folder of the art, such as "icons", in the order of their names.
+    void ExpectFolder(const std::string& folder);
+    /// Reads the pictures expected, in order, for at most `budget`, so that a page or window that shows many of them
+    /// for the first time need not read their files. Returns whether any are left.
+    bool LoadAhead(std::chrono::microseconds budget);
 
     /// A raster that is sharp when one unit of the picture covers so many pixels. It lives until `BeginFrame`.
     Texture& Raster(Picture& picture, float pixelsPerUnit, bool gray);
@@ -69,6 +78,7 @@ private:
     Texture& Keep(const Order& order, Bitmap bitmap);
     Texture& Use(Picture::Raster& raster) const;
     std::optional<Picture> Load(const Sprite& sprite) const;
+    std::filesystem::path FileOf(const Sprite& sprite) const { return artFolder / (sprite.Name() + ".svg"); }
     bool DropOldest();
 
     std::filesystem::path artFolder;
@@ -76,6 +86,8 @@ private:
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     std::unordered_map<std::string, std::optional<Picture>> pictures;
+    std::vector<Sprite> expected;
+    std::size_t nextExpected = 0;
 
     Texture nothing{Bitmap({1, 1})};
     std::vector<Job> jobs;

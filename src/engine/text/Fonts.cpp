@@ -44,10 +44,19 @@ Font Fonts::FromFile(const std::filesystem::path& file) {
     return static_cast<Font>(entry - entries.begin());
 }
 
+// The pairs of a rank in every typeface before those of the next rank in any, as each typeface shows texts of its own.
 bool Fonts::MeasureAhead(std::chrono::microseconds budget) {
     const auto end = std::chrono::steady_clock::now() + budget;
-    return std::ranges::any_of(
-        entries, [end](const Entry& entry) { return entry.face && entry.face->MeasureAhead(CommonLetters, end); });
+    const std::size_t allPairs = 2 * CommonLetters.size() - 1;
+    for (;;) {
+        if (std::ranges::any_of(entries, [this, end](const Entry& entry) {
+                return entry.face && entry.face->MeasureAhead(CommonLetters, aheadRankSum, end);
+            }))
+            return true;
+        if (aheadRankSum >= allPairs)
+            return false;
+        ++aheadRankSum;
+    }
 }
 
 Typeface& Fonts::Face(Font font) {

@@ -48,6 +48,8 @@ private:
 
     std::vector<Entry> entries;
     GlyphAtlas atlas;
+    /// Every typeface has measured ahead the pairs whose letters' ranks add up to less than this.
+    std::size_t aheadRankSum = 1;
 };
 
 } // namespace Engine

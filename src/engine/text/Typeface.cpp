@@ -8,6 +8,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,6 +20,8 @@ namespace {
 
 /// Large enough that rounding to whole pixels does not show.
 constexpr int MeasuringSize = 1000;
+/// An advance or kerning not measured yet; none that is measured is NaN.
+constexpr float Unmeasured = std::numeric_limits<float>::quiet_NaN();
 
 struct FontLibrary {
     FontLibrary() { TTF_Init(); }
@@ -109,7 +113,10 @@ struct Typeface::Handles {
     SizedFont strokingInBackground;
 };
 
-Typeface::Typeface(const std::filesystem::path& file) : handles(std::make_unique<Handles>(file)) {}
+Typeface::Typeface(const std::filesystem::path& file)
+    : handles(std::make_unique<Handles>(file)),
+      asciiAdvances(Ascii, Unmeasured),
+      asciiKernings(Ascii * Ascii, Unmeasured) {}
 
 Typeface::~Typeface() = default;
 
@@ -118,12 +125,15 @@ bool Typeface::Has(char32_t code) const {
 }
 
 float Typeface::Advance(char32_t code) {
-    const auto [entry, isNew] = advances.try_emplace(code);
-    if (isNew) {
-        int advance = 0;
-        TTF_GlyphMetrics32(handles->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        entry->second = static_cast<float>(advance) / MeasuringSize;
+    if (code < Ascii) {
+        float& kept = asciiAdvances[code];
+        if (std::isnan(kept))
+            kept = MeasureAdvance(code);
+        return kept;
     }
+    const auto [entry, isNew] = advances.try_emplace(code);
+    if (isNew)
+        entry->second = MeasureAdvance(code);
     return entry->second;
 }
 
@@ -131,19 +141,35 @@ float Typeface::Kerning(char32_t left, char32_t right) {
     // Letters are drawn one by one, so the narrower width of an "fi" or "fl" ligature must not count as kerning.
     if (left == U'f' || left == U' ' || right == U' ')
         return 0.f;
-    const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32U | right);
-    if (isNew) {
-        // SDL_ttf applies the kerning of modern fonts only to whole strings.
-        const int together = MeasureSpaced(handles->measuring.get(), std::u32string{left, right}) + SpacedWidth(U"");
-        const int apart = SpacedWidth(std::u32string{left}) + SpacedWidth(std::u32string{right});
-        entry->second = static_cast<float>(together - apart) / MeasuringSize;
+    if (left < Ascii && right < Ascii) {
+        float& kept = asciiKernings[left * Ascii + right];
+        if (std::isnan(kept))
+            kept = MeasureKerning(left, right);
+        return kept;
     }
+    const auto [entry, isNew] = kernings.try_emplace(std::uint64_t{left} << 32U | right);
+    if (isNew)
+        entry->second = MeasureKerning(left, right);
     return entry->second;
 }
 
-bool Typeface::MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end) {
+float Typeface::MeasureAdvance(char32_t code) const {
+    int advance = 0;
+    TTF_GlyphMetrics32(handles->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    return static_cast<float>(advance) / MeasuringSize;
+}
+
+// SDL_ttf applies the kerning of modern fonts only to whole strings.
+float Typeface::MeasureKerning(char32_t left, char32_t right) {
+    const int together = MeasureSpaced(handles->measuring.get(), std::u32string{left, right}) + SpacedWidth(U"");
+    const int apart = SpacedWidth(std::u32string{left}) + SpacedWidth(std::u32string{right});
+    return static_cast<float>(together - apart) / MeasuringSize;
+}
+
+bool Typeface::MeasureAhead(std::u32string_view letters, std::size_t rankSum,
+                            std::chrono::steady_clock::time_point end) {
     const std::size_t count = letters.size();
-    while (aheadSum + 1 < 2 * count) {
+    while (aheadSum < std::min(2 * count - 1, rankSum)) {
         const std::size_t last = std::min(aheadSum, count - 1);
         aheadLeft = std::max(aheadLeft, aheadSum >= count ? aheadSum - count + 1 : 0);
         if (aheadLeft > last) {

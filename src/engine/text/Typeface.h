@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace Engine {
 
@@ -31,8 +32,9 @@ public:
     float Kerning(char32_t left, char32_t right);
 
     /// Measures the advances of `letters`, most used first, and the kerning of their pairs, the pairs of the most used
-    /// first, until `end`. Returns whether any pairs are left. Call it with the same letters each time.
-    bool MeasureAhead(std::u32string_view letters, std::chrono::steady_clock::time_point end);
+    /// first, until `end`: those whose letters' ranks add up to less than `rankSum`. Returns whether any of those are
+    /// left. Call it with the same letters each time.
+    bool MeasureAhead(std::u32string_view letters, std::size_t rankSum, std::chrono::steady_clock::time_point end);
 
     /// With an `outline` above 0, only a stroke reaching that many pixels to either side of the letter's edge.
     Glyph Rasterise(char32_t code, int pixelsPerEm, int outline);
@@ -45,7 +47,15 @@ private:
     /// Of a letter or none between two spaces, as a pair is measured, for the many pairs that each letter is in.
     int SpacedWidth(const std::u32string& codes);
 
+    float MeasureAdvance(char32_t code) const;
+    float MeasureKerning(char32_t left, char32_t right);
+
+    /// Most letters are plain ASCII, kept where they are found at once; shaping asks for each letter and pair.
+    static constexpr char32_t Ascii = 128;
+
     std::unique_ptr<Handles> handles;
+    std::vector<float> asciiAdvances;
+    std::vector<float> asciiKernings;
     std::unordered_map<char32_t, float> advances;
     std::unordered_map<std::uint64_t, float> kernings;
     std::unordered_map<std::u32string, int> spacedWidths;

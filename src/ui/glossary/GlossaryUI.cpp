@@ -1,5 +1,7 @@
 #include "ui/glossary/GlossaryUI.h"
 
+#include "content/assets/AssetsDice.h"
+#include "engine/render/SpriteCache.h"
 #include "ui/glossary/GlossaryRows.h"
 
 #include <array>
@@ -25,6 +27,21 @@ void AddGroup(const GlossaryUI::Page<Row>& page, Entries&& entries, Fill fill) {
 }
 
 } // namespace
+
+// In the order of the pages; the spells' pictures are also the spellbook's.
+void GlossaryUI::ExpectPictures() {
+    SpriteCache& pictures = SpriteCache::Shared();
+    for (const auto purpose : {EntityEffectPurpose::Buff, EntityEffectPurpose::Debuff, EntityEffectPurpose::Unique}) {
+        for (const auto* effect : ContentDice::Instance().GetEntityEffects(purpose)) {
+            pictures.Expect(AssetsDice::Instance().GetEffectBackground(effect->effectID));
+            pictures.Expect(effect->iconSprite);
+        }
+    }
+    for (const auto& keyword : ContentDice::Instance().actionKeywords)
+        pictures.Expect(keyword.iconSprite);
+    for (const auto& spell : ContentSpells::Instance().spells)
+        pictures.Expect(spell.spellIconSprite);
+}
 
 void GlossaryUI::HideAllPages() {
     for (const auto& page : {effectsPage.node, keywordsPage.node, spellsPage.node, tipsPage.node})

@@ -23,6 +23,9 @@ public:
         bool initialized = false;
     };
 
+    /// Has the pictures of every row read ahead, as a page shows dozens of them at once.
+    static void ExpectPictures();
+
     void Init() { HideAllPages(); }
     void HideAllPages();
     void ShowEffectsPage();

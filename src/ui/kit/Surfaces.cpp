@@ -1,5 +1,6 @@
 #include "ui/kit/Surfaces.h"
 
+#include "engine/render/SpriteCache.h"
 #include "ui/kit/Labels.h"
 
 #include <fmt/format.h>
@@ -38,6 +39,11 @@ Image& Icon(Node& parent, std::string name, Sprite sprite, const Place& place) {
         Solid(parent, std::move(name), std::move(sprite), place.value_or(Size(Theme::IconSize, Theme::IconSize)));
     image.SetHitTarget(false);
     return image;
+}
+
+void ExpectPictures() {
+    for (const char* folder : {"ui", "icons"})
+        SpriteCache::Shared().ExpectFolder(folder);
 }
 
 Image& Backdrop(Node& parent, Sprite sprite) {

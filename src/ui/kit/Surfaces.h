@@ -18,6 +18,8 @@ Sprite SpriteOf(Toned picture, Theme::Tone tone);
 /// Any sprite, by default at `Theme::IconSize`. It keeps its aspect, unless it is a nine-slice. Pass `{}` for a
 /// picture that code sets.
 Image& Icon(Node& parent, std::string name, Sprite sprite = {}, const Place& place = {});
+/// Has the pictures of the kit's plates, frames and icons, which every window draws, read ahead of time.
+void ExpectPictures();
 /// A painting that covers the whole parent, even a row or column. Add it first.
 Image& Backdrop(Node& parent, Sprite sprite = Sprite("backdrops/menu"));
 /// A soft light to put behind a prize.

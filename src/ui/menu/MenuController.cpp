@@ -9,6 +9,7 @@
 #include "data/save/PlayerSettings.h"
 #include "engine/app/Application.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/text/Fonts.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/layout/Layout.h"
@@ -16,7 +17,9 @@
 #include "screens/world/WorldScreen.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "ui/glossary/GlossaryUI.h"
 #include "ui/kit/Labels.h"
+#include "ui/kit/Surfaces.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/PagesAhead.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
@@ -62,11 +65,15 @@ std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::min(room, slice));
 }
 
-/// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then makes
-/// the common letters in the faces, sizes and outlines drawn so far and in the theme's lettering, then measures how
-/// they space, so that a page, window or chest that opens later finds most of its work done.
+/// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then reads the
+/// pictures of the kit and of the glossary's rows, then makes the common letters in the faces, sizes and outlines drawn
+/// so far and in the theme's lettering, and measures how they space, so that a page, window or chest that opens later
+/// finds most of its work done.
 Routine MakeAhead(PagesAhead pages) {
     Kit::ExpectLetterings();
+    Kit::ExpectPictures();
+    GlossaryUI::ExpectPictures();
+    SpriteCache& pictures = SpriteCache::Shared();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
     Microseconds spent{0};
     for (;;) {
@@ -79,8 +86,11 @@ Routine MakeAhead(PagesAhead pages) {
             room < LeastSlice)
             continue;
         const double start = ThreadSeconds();
-        if (!pages.Make(Within(room, WorkSlice)) && !atlas.MakeAhead(Within(room, WorkSlice)))
-            Fonts::Shared().MeasureAhead(Within(room, SpacingSlice));
+        const auto left = [&] { return room - Microseconds((ThreadSeconds() - start) * 1e6); };
+        // Letters made on their own thread take next to nothing of the slice, so spacing has the rest.
+        if (!pages.Make(Within(room, WorkSlice)) && !pictures.LoadAhead(Within(room, WorkSlice)) &&
+            (!atlas.MakeAhead(Within(room, WorkSlice)) || left() >= LeastSlice))
+            Fonts::Shared().MeasureAhead(Within(left(), SpacingSlice));
         spent = Microseconds((ThreadSeconds() - start) * 1e6);
     }
 }

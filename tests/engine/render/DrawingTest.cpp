@@ -184,6 +184,34 @@ TEST_F(DrawingTest, InTheBackgroundNoPictureIsRasterisedWithinAFrameAndOnlyALarg
     }
 }
 
+// A picture read ahead is the one drawn later, even once its file is gone; one that cannot be read is left to be
+// reported when it is drawn.
+TEST_F(DrawingTest, ExpectedPicturesAreReadAheadAndBrokenOnesReportedWhenDrawn) {
+    std::filesystem::create_directories(folder / "art/kit/frames");
+    std::filesystem::copy_file(folder / "art/left.svg", folder / "art/kit/frames/plate.svg");
+    std::ofstream(folder / "art/kit/broken.svg") << "<svg/>";
+    std::ofstream(folder / "art/kit/notes.txt") << "not a picture";
+    SpriteCache cache(folder / "art");
+    cache.ExpectFolder("kit");
+    cache.Expect(Sprite("framed"));
+    cache.Expect(Sprite("nothing"));
+
+    EXPECT_TRUE(cache.LoadAhead(std::chrono::microseconds(0)));
+    EXPECT_FALSE(cache.LoadAhead(std::chrono::seconds(10)));
+    for (const char* file : {"kit/frames/plate.svg", "framed.svg"})
+        std::filesystem::remove(folder / "art" / file);
+    ASSERT_NE(cache.Find(Sprite("kit/frames/plate")), nullptr);
+    EXPECT_EQ(cache.Find(Sprite("kit/frames/plate"))->Size(), Vec2(100.f));
+    EXPECT_NE(cache.Find(Sprite("framed")), nullptr);
+
+    const ExpectedErrors errors("kit/broken");
+    const ExpectedErrors missing("nothing");
+    EXPECT_EQ(cache.Find(Sprite("kit/broken")), nullptr);
+    EXPECT_EQ(cache.Find(Sprite("nothing")), nullptr);
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(missing.Count(), 1);
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     const ExpectedErrors errors("nothing");
     root.Add<Image>(Sprite("nothing"));

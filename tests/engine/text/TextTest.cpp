@@ -228,6 +228,23 @@ TEST_F(TextTest, SpacingMeasuredAheadIsThatMeasuredOnDemand) {
     EXPECT_NE(face.Kerning(U'T', U'o'), 0.f) << "a pair that kerns, or the test shows nothing";
 }
 
+// Each typeface sets texts of its own, so none waits for another to have measured all its pairs.
+TEST_F(TextTest, SpacingIsMeasuredAheadInEveryTypefaceByTurns) {
+    using namespace std::chrono_literals;
+    Fonts fonts(app.ResourceFolder() / "fonts");
+    Typeface& first = fonts.For(Font::Body, U'a');
+    Typeface& second = fonts.For(Font::Heading, U'a');
+    ASSERT_NE(&first, &second);
+    const auto leftBelow = [](Typeface& face, std::size_t rankSum) {
+        return face.MeasureAhead(CommonLetters, rankSum, std::chrono::steady_clock::now());
+    };
+    constexpr std::size_t Few = 12;
+    while (leftBelow(first, Few) || leftBelow(second, Few))
+        ASSERT_TRUE(fonts.MeasureAhead(20us));
+    EXPECT_TRUE(leftBelow(first, 2 * Few)) << "the first typeface went on before the second had caught up";
+    EXPECT_TRUE(leftBelow(second, 2 * Few));
+}
+
 TEST_F(TextTest, AMissingInlineSpriteIsReportedOnceWithoutDrawing) {
     const ExpectedErrors errors("inline/nothing");
     Label("<sprite name=nothing>", 100, 100).SetText("2 <sprite name=nothing>");
