@@ -6,6 +6,8 @@
 #include "shop/view/ShopUI.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -87,6 +89,10 @@ bool PagesAhead::MakeOne() {
         shop = {};
         return true;
     }
+    // Not while a window shows, which would have to share its frames.
+    if (const auto& windows = WindowController::Instance();
+        windows && !WindowManager::Instance()->IsWindowActive() && windows->MakeChestOpenWindowAhead())
+        return true;
     // A page at a time, as a large one takes a while to search.
     if (screensSearched < screens.size()) {
         const Ref<MenuScreen>& screen = screens[screensSearched++];
