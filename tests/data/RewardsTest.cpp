@@ -137,6 +137,32 @@ TEST_F(ChestTest, DoublingGrantsEverythingAgainAsAnAdReward) {
     EXPECT_EQ(GameData::GetHeroData(HeroID::deidre).GetOwnedCopies(2), 2);
 }
 
+// Each grant saves on its own, and a chest grants up to five things: it saves once, when they are all granted.
+TEST_F(ChestTest, OpeningSavesOnceWithEverythingItGrants) {
+    chest = {.soft_reward = {20, 20},
+             .hard_reward = {3, 3},
+             .die_shards_reward = {102},
+             .die_shards_reward_chance = {1},
+             .die_shards_amount = 4,
+             .hero_reward = {3},
+             .hero_reward_chance = {1},
+             .hero_tier_reward = {2},
+             .hero_tier_reward_chance = {1},
+             .hero_reward_amount = {5},
+             .hero_reward_amount_chance = {1}};
+    ASSERT_FALSE(Heroes().GetHero(HeroID::deidre)->IsUnlocked());
+    saveCount = 0;
+    Open();
+    EXPECT_EQ(saveCount, 1);
+
+    Restart();
+    EXPECT_EQ(Shop().GetBalance(Soft), 120);
+    EXPECT_EQ(Shop().GetBalance(Hard), 13);
+    EXPECT_EQ(Dice().GetDie(102)->ShardsBalance(), 4);
+    EXPECT_EQ(GameData::GetHeroData(HeroID::deidre).GetOwnedCopies(2), 5);
+    EXPECT_TRUE(Heroes().GetHero(HeroID::deidre)->IsUnlocked());
+}
+
 TEST_F(ChestTest, TheTutorialChestReadsBackEmptyAndDoublesToNothing) {
     chest.soft_reward = {20, 20};
     Open();

@@ -46,6 +46,7 @@ Ref<Die> PickDie(const ContentShop::ParsedChest& chest) {
 } // namespace
 
 std::shared_ptr<ChestReward> ChestReward::Open(const ContentShop::ParsedChest& chest, CurrencySource source) {
+    const GameData::OneSave oneSave;
     auto reward = std::make_shared<ChestReward>();
     if (chest.HasSoftReward())
         reward->softReward = GrantCurrency(CurrencyType::Soft, chest.soft_reward, source);

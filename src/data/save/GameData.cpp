@@ -91,8 +91,20 @@ void GameData::Save() {
     GameData& self = *Instance();
     // Meant: a delayed save that is already scheduled still runs.
     self.isSavePending = false;
-    if (self.initialized)
+    if (self.savesHeld > 0)
+        self.isSaveHeld = true;
+    else if (self.initialized)
         SaveGameDataToPrefs(self.document);
+}
+
+GameData::OneSave::OneSave() {
+    ++Instance()->savesHeld;
+}
+
+GameData::OneSave::~OneSave() {
+    const Ref<GameData>& self = Instance();
+    if (self && --self->savesHeld == 0 && std::exchange(self->isSaveHeld, false))
+        Save();
 }
 
 void GameData::InvokeSave() {

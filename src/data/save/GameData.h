@@ -33,6 +33,17 @@ public:
     /// Writes it after a short delay, which absorbs further requests.
     static void InvokeSave();
 
+    /// While one lives, `Save` only notes that it was asked for, and the last to go saves once if it was: for an
+    /// operation that changes several records, each of which saves on its own, such as paying for a chest and
+    /// granting what it holds. The balances are announced as they change, before that save.
+    class [[nodiscard]] OneSave {
+    public:
+        OneSave();
+        OneSave(const OneSave&) = delete;
+        OneSave& operator=(const OneSave&) = delete;
+        ~OneSave();
+    };
+
     static GameDataSO& Document() { return Instance()->document; }
     static Kestrun::AccountData& AccountData() { return Document().accountData; }
     static Kestrun::BattleData& BattleData() { return Document().battleData; }
@@ -80,6 +91,9 @@ private:
     GameDataSO document;
     bool initialized = false;
     bool isSavePending = false;
+    /// How many `OneSave` live, and whether a save was asked for meanwhile.
+    int savesHeld = 0;
+    bool isSaveHeld = false;
     /// The store holds what the next start must find, and the live document may no longer replace it.
     bool isSuperseded = false;
     /// The length of the last text that was saved.

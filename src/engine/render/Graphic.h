@@ -34,6 +34,8 @@ public:
     virtual void Draw(Painter& painter) = 0;
     /// How far outside its rectangle it may draw.
     virtual float Overhang() const { return 0.f; }
+    /// Whether, drawn now, it lets nothing behind it show through its rectangle.
+    virtual bool HidesItsRect() const { return false; }
 
     Graphic* AsGraphic() final { return this; }
 

@@ -121,6 +121,10 @@ Texture& SpriteCache::Raster(Picture& picture, float pixelsPerUnit, bool gray) {
     return workers ? StandInFor(order) : Keep(order, order.Rasterise());
 }
 
+bool SpriteCache::HasRaster(const Picture& picture, bool gray) {
+    return std::ranges::find(picture.rasters, gray, &Picture::Raster::gray) != picture.rasters.end();
+}
+
 bool SpriteCache::IsQueued(const Order& order) const {
     return std::ranges::find(jobs, order, &Job::order) != jobs.end();
 }

@@ -49,6 +49,9 @@ public:
             workers.emplace();
     }
 
+    /// Whether `Raster` gives something visible of the picture, at some size.
+    static bool HasRaster(const Picture& picture, bool gray);
+
     /// Gets back under the budget by dropping what has not been drawn for longest.
     void BeginFrame();
 

@@ -54,6 +54,25 @@ void Collect(const Node& node, Appearance appearance, std::vector<StagedGraphic>
     }
 }
 
+/// Upright and whole: its rectangle covers just what its bounds do.
+bool IsUpright(const Transform& transform) {
+    return transform.xAxis.y == 0.f && transform.yAxis.x == 0.f;
+}
+
+/// Those in front of the last graphic that hides the whole screen, with it; all of them when none does.
+std::span<const StagedGraphic> Unhidden(std::span<const StagedGraphic> staged) {
+    const Rect screen{Vec2(0.f), Screen::Size()};
+    for (std::size_t index = staged.size(); index-- > 0;) {
+        const StagedGraphic& each = staged[index];
+        const Rect covered = each.VisibleRect();
+        if (each.graphic->HidesItsRect() && each.appearance.tint.a >= 1.f && IsUpright(each.appearance.transform) &&
+            covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
+            covered.max.y >= screen.max.y)
+            return staged.subspan(index);
+    }
+    return staged;
+}
+
 bool IsBehind(const StagedGraphic& one, const StagedGraphic& other) {
     return std::tie(one.appearance.layer, one.treeOrder) < std::tie(other.appearance.layer, other.treeOrder);
 }
@@ -95,7 +114,7 @@ const DrawList& Stage::Draw(float pixelsPerUnit) {
     sprites.BeginFrame();
     Fonts::Shared().Atlas().BeginFrame(pixelsPerUnit);
 
-    for (const StagedGraphic& staged : Survey()) {
+    for (const StagedGraphic& staged : Unhidden(Survey())) {
         Graphic& graphic = *staged.graphic;
         if (graphic.Alpha() <= 0.f || staged.appearance.tint.a <= 0.f)
             continue;

@@ -32,8 +32,8 @@ std::span<const StagedGraphic> Survey();
 /// Every hit target under a point, front first.
 std::vector<Graphic*> HitsAt(Vec2 worldPoint);
 
-/// The triangles of the frame, with pictures and letters rasterised for so many pixels to a world unit.
-/// Good until the next call.
+/// The triangles of the frame, with pictures and letters rasterised for so many pixels to a world unit. What lies
+/// behind a graphic that hides the whole screen is left out, as it could not show. Good until the next call.
 const DrawList& Draw(float pixelsPerUnit);
 
 } // namespace Stage

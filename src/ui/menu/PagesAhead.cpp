@@ -8,6 +8,8 @@
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -97,6 +99,10 @@ PagesAhead::Step PagesAhead::MakeOne() {
         stocked = true;
         return Step::Made;
     }
+    // Not while a window shows, which would have to share its frames.
+    if (const auto& windows = WindowController::Instance();
+        windows && !WindowManager::Instance()->IsWindowActive() && windows->MakeChestOpenWindowAhead())
+        return Step::Made;
     // A page at a time, as a large one takes a while to search.
     if (screensSearched < screens.size()) {
         const Ref<MenuScreen>& screen = screens[screensSearched++];

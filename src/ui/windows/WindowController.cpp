@@ -42,6 +42,14 @@ Node& WindowController::Layer() {
     return *WindowManager::Instance()->layer;
 }
 
+Node& WindowController::Ahead() {
+    if (!ahead) {
+        ahead = GetNode().AddChild("Ahead");
+        ahead->SetActive(false);
+    }
+    return *ahead;
+}
+
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {
     Make(confirmationWindow).Init(std::move(description), std::move(confirmAction), std::move(cancelAction));
 }

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Kestrun {
@@ -147,6 +148,9 @@ public:
     /// The reward has been granted already.
     void Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
                               std::shared_ptr<ChestReward> reward);
+    /// Makes the next chest window out of sight, a part at a time, so that buying a chest has little more to do than
+    /// fill it. Returns whether any is left to make. The window wakes only when it is shown.
+    bool MakeChestOpenWindowAhead();
     void ShowChestContentsInfo(const ContentShop::ParsedChest& selectedChest);
     void Show_PromoChestWindow();
 
@@ -188,11 +192,24 @@ private:
     static T& Make(const Template<T>& kind) {
         return kind.Instantiate(Layer());
     }
+    /// The same, but the one made ahead if there is one.
+    template <class T>
+    static T& Make(const Template<T>& kind, Ref<T>& madeAhead) {
+        T* window = std::exchange(madeAhead, {}).Get();
+        if (!window)
+            return Make(kind);
+        window->GetNode().SetParent(Layer());
+        return *window;
+    }
     static Node& Layer();
+    /// Where windows made ahead wait, asleep.
+    Node& Ahead();
     Routine OpenRaterOnceLanded();
 
     Ref<DieInfoUI> currentDieInfoUI;
     Ref<NoAdsWindow> shownNoAdsWindow;
+    Ref<Node> ahead;
+    Ref<ChestOpenWindow> chestOpenWindowAhead;
     bool sceneIsEnding = false;
 };
 

@@ -77,6 +77,43 @@ TEST_F(DrawingTest, ATranslucentSlicedImageKeepsItsBordersAndShowsNoSeams) {
     }
 }
 
+// Nothing behind it could show, so it is left out of the frame; but not while the picture has no raster yet, as a
+// stand-in that shows nothing hides nothing.
+TEST_F(DrawingTest, APictureThatHidesTheWholeScreenLeavesWhatIsBehindItUndrawn) {
+    std::ofstream(folder / "art/wall.svg")
+        << R"(<svg viewBox="0 0 100 100"><rect width="100" height="100" fill="#00f"/></svg>)";
+    const auto corners = [] {
+        std::size_t count = 0;
+        for (const DrawList::Batch& batch : Stage::Draw(0.1f).Batches())
+            count += batch.vertexCount;
+        return count;
+    };
+    struct Case {
+        const char* what;
+        bool opaque;
+        float alpha;
+        float width;
+        std::size_t corners;
+    };
+    for (const auto& [what, opaque, alpha, width, expected] :
+         {Case{"hides", true, 1.f, 1080, 8}, Case{"translucent", true, 0.5f, 1080, 12},
+          Case{"not known to be opaque", false, 1.f, 1080, 12},
+          Case{"narrower than the screen", true, 1.f, 1000, 12}}) {
+        Node& scene = Place(0, 0, 1080, 1920);
+        scene.AddChild("Behind").Add<Image>(Color::Hex(0xFF0000));
+        auto& wall =
+            scene.AddChild("Wall", Anchor::BottomLeft(width, 1920)).Add<Image>(Sprite("wall"), ImageMode::Cover);
+        wall.SetOpaque(opaque);
+        wall.SetAlpha(alpha);
+        scene.AddChild("Front", Anchor::BottomLeft(100, 100)).Add<Image>(Color::White());
+        if (std::string_view(what) == "hides")
+            EXPECT_EQ(corners(), 12U) << "before its first raster";
+        EXPECT_EQ(corners(), expected) << what;
+        EXPECT_EQ(At(540, 960).r > 0, alpha < 1.f) << what;
+        scene.DestroyImmediately();
+    }
+}
+
 TEST_F(DrawingTest, RoundingNeverTakesACornerOutsideItsTexture) {
     for (float size = 90.f; size < 400.f; size += 0.7f)
         Place(0, 0, size, size).Add<Image>(Sprite("framed"));

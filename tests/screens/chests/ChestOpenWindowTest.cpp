@@ -80,6 +80,31 @@ TEST_F(ChestOpenWindowTest, RevealsOnceGrantsNothingAndFliesTheRewardsFromTheSho
     EXPECT_EQ(Gold(), gold);
 }
 
+// In the menu's quiet frames the next window is made ahead with some of its items, asleep; it shows what holds when a
+// chest is bought, and the chest after it gets another.
+TEST_F(ChestOpenWindowTest, AWindowMadeAheadShowsTheChestBoughtAndTheNextChestGetsAnother) {
+    const auto madeAhead = [] {
+        return WindowController::Instance()->GetNode().GetInChildren<ChestOpenWindow>(IncludeInactive::Yes);
+    };
+    game.Until("a window and two items made ahead", [&] {
+        const ChestOpenWindow* window = madeAhead();
+        return window && window->itemsAhead->ChildCount() >= 2;
+    });
+    const Ref<ChestOpenWindow> first = *madeAhead();
+    EXPECT_EQ(&Present(), first.Get());
+    Reveal();
+    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("0 | +5"), "Sir Ralf | 3"));
+    EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
+    game.Wait(1);
+    EXPECT_EQ(madeAhead(), nullptr) << "nothing is made ahead while a window shows";
+
+    game.TapWhenReady("Collect");
+    game.Until("another window made ahead", [&] { return !first && madeAhead(); });
+    Present();
+    Reveal();
+    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("5 | +5"), "Sir Ralf | 3"));
+}
+
 TEST_F(ChestOpenWindowTest, OnlyAFinishedAdDoublesTheChest) {
     Present();
     const int gold = Gold();

@@ -127,6 +127,18 @@ TEST_F(ShopCatalogueTest, AKeyChestTakesKeysFirstAndAsksBeforeTakingHardCurrency
     EXPECT_TRUE(game.Sees("HardPack1/Buy") && game.Sees("HardPack4/Buy"));
 }
 
+TEST_F(ShopCatalogueTest, PayingForAChestAndGrantingWhatItHoldsSaveOnce) {
+    const auto& chest = Chest(2);
+    SetBalance(Key, chest.chest_key_cost);
+    int saves = 0;
+    const auto counting = GameData::OnLocalSaveFinished.Subscribe([&saves] { ++saves; });
+    ShopUI::Instance()->chestsPanel->OpenChest(chest);
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(Balance(Key), 0);
+    EXPECT_GT(Balance(Soft), 0);
+    game.Until("OpenChest");
+}
+
 TEST_F(ShopCatalogueTest, ATutorialCanLeaveOneChestOfItsOwnAndTakeItBackDuringTheClick) {
     ShopUI& shop = *ShopUI::Instance();
     ShopItemView& tile = shop.GetChest(1);

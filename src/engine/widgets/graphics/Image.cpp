@@ -107,6 +107,13 @@ void Image::Draw(Painter& painter) {
     }
 }
 
+bool Image::HidesItsRect() const {
+    if (!opaque || !picture || additive || fillAmount < 1.f || Alpha() < 1.f)
+        return false;
+    const ImageMode shape = EffectiveMode();
+    return (shape == ImageMode::Stretch || shape == ImageMode::Cover) && SpriteCache::HasRaster(*picture, IsGray());
+}
+
 void Image::DrawWhole(const Painter& painter, const Rect& place, const Rect& shown) const {
     const Vec2 ratio = place.Size() / picture->Size();
     DrawPatch(painter, place, shown, GetColor(), painter.Raster(*picture, std::max(ratio.x, ratio.y)));

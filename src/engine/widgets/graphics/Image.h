@@ -51,12 +51,16 @@ public:
     void SetMirrored(bool value) { mirrored = value; }
     /// Adds its light to what is behind it, for glows and flashes.
     void SetAdditive(bool value) { additive = value; }
+    /// Its sprite has no see-through pixel, so that stretched or covering its rectangle it hides what lies behind.
+    void SetOpaque(bool value) { opaque = value; }
 
     /// The sprite's own size; for a sliced one, that of its borders.
     float PreferredWidth() const override { return PreferredSize().x; }
     float PreferredHeight(float /*width*/) const override { return PreferredSize().y; }
 
     void Draw(Painter& painter) override;
+    /// Not until a raster of its sprite is ready: a stand-in that shows nothing hides nothing.
+    bool HidesItsRect() const override;
 
 private:
     ImageMode EffectiveMode() const;
@@ -75,6 +79,7 @@ private:
     bool plain = false;
     bool mirrored = false;
     bool additive = false;
+    bool opaque = false;
 };
 
 } // namespace Engine

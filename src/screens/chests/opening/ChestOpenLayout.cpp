@@ -81,6 +81,8 @@ void BuildRewards(Node& root, ChestOpenWindow& window) {
     holder.Add<CanvasGroup>().SetBlocksHits(false);
     window.rewardsHolder = holder;
     window.chestRewardItemPrefab = BuildChestRewardItem;
+    window.itemsAhead = root.AddChild("ItemsAhead");
+    window.itemsAhead->SetActive(false);
 }
 
 void BuildButtons(Node& root, ChestOpenWindow& window) {
@@ -157,7 +159,8 @@ ChestOpenWindow& BuildChestOpenWindow(Node& parent) {
     // reveal, for which a tutorial may be waiting.
     auto& window = BuildWindow<ChestOpenWindow>(parent, "ChestOpenWindow", {.closeOnBackAction = false});
     Node& root = window.GetNode();
-    Kit::Backdrop(root, Sprite("chest_opening/vault"));
+    // The painting fills the whole screen, so that the page behind need not be drawn.
+    Kit::Backdrop(root, Sprite("chest_opening/vault")).SetOpaque(true);
     Node& stage = BuildStage(root, window);
     Node& prompt = BuildPrompt(root);
 

@@ -20,6 +20,7 @@
 #include "ui/rewards/ShopClick.h"
 #include "ui/windows/WindowController.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace Kestrun {
@@ -41,6 +42,17 @@ bool IsDieChest(ChestType type) {
     return type != ChestType::HeroCards && type != ChestType::Promo && type != ChestType::Tutorial;
 }
 
+/// What the richest chest of the shop deals out: an item for each currency, one for shards and one for hero cards.
+std::size_t MostRewardItems() {
+    std::size_t most = 0;
+    for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests) {
+        const auto items = static_cast<std::size_t>(chest.HasSoftReward()) + chest.HasHardReward() +
+                           chest.HasDieShardReward() + chest.HasHeroReward();
+        most = std::max(most, items);
+    }
+    return most;
+}
+
 /// A tutorial chest that was restored from the save has nothing that could be doubled.
 bool IsEmpty(const ChestReward& reward) {
     return reward.SoftReward() <= 0 && reward.HardReward() <= 0 && reward.DieAmount() <= 0 &&
@@ -51,7 +63,14 @@ bool IsEmpty(const ChestReward& reward) {
 
 void WindowController::Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
                                             std::shared_ptr<ChestReward> reward) {
-    Make(chestOpenWindow).Init(chest, source, std::move(reward));
+    Make(chestOpenWindow, chestOpenWindowAhead).Init(chest, source, std::move(reward));
+}
+
+bool WindowController::MakeChestOpenWindowAhead() {
+    if (chestOpenWindowAhead)
+        return chestOpenWindowAhead->MakeRewardItemAhead();
+    chestOpenWindowAhead = chestOpenWindow.Instantiate(Ahead());
+    return true;
 }
 
 void ChestOpenWindow::Init(ContentShop::ParsedChest chest, CurrencySource currencySource,
@@ -115,8 +134,23 @@ void ChestOpenWindow::SpawnRewardItems() {
     Layout::RebuildNow(*rewardsHolder);
 }
 
+bool ChestOpenWindow::MakeRewardItemAhead() {
+    const std::size_t wanted = MostRewardItems();
+    if (rewardItemsAhead.size() < wanted)
+        rewardItemsAhead.emplace_back(chestRewardItemPrefab.Instantiate(*itemsAhead));
+    return rewardItemsAhead.size() < wanted;
+}
+
+// An item made ahead wakes as it joins the others, as a new one would.
 ChestRewardItem& ChestOpenWindow::AddRewardItem() {
-    ChestRewardItem& item = chestRewardItemPrefab.Instantiate(*rewardsHolder);
+    ChestRewardItem* made = nullptr;
+    while (!made && !rewardItemsAhead.empty()) {
+        made = rewardItemsAhead.back().Get();
+        rewardItemsAhead.pop_back();
+    }
+    if (made)
+        made->GetNode().SetParent(*rewardsHolder);
+    ChestRewardItem& item = made ? *made : chestRewardItemPrefab.Instantiate(*rewardsHolder);
     rewardItems.emplace_back(item.GetNode());
     return item;
 }

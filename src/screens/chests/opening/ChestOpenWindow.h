@@ -32,12 +32,18 @@ public:
     void BttnCloseClick();
     void BttnDoubleRewards();
 
+    /// Makes one more reward item out of sight, while the window waits to be shown, so that opening the chest has
+    /// only to fill the items. Returns whether the richest chest of the shop would want more.
+    bool MakeRewardItemAhead();
+
     /// The player tapped the chest open, and the first reward is on its way.
     Event<> OnOpenChest;
 
     Ref<Text> title;
     Ref<Node> rewardsHolder;
     Template<ChestRewardItem> chestRewardItemPrefab;
+    /// Where the items made ahead sleep until they are dealt out. Inactive.
+    Ref<Node> itemsAhead;
     Ref<Node> itemSpawnPos;
     /// What shakes.
     Ref<Node> chestObject;
@@ -62,6 +68,7 @@ private:
     CurrencySource source{};
     Ref<ChestView> currentChestView;
     std::vector<Ref<Node>> rewardItems;
+    std::vector<Ref<ChestRewardItem>> rewardItemsAhead;
     RoutineHandle shaking;
     bool chestOpened = false;
     bool canClosePopup = false;

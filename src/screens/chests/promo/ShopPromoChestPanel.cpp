@@ -2,6 +2,7 @@
 
 #include "content/remote/RemoteConfig.h"
 #include "data/rewards/ChestReward.h"
+#include "data/save/GameData.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
 #include "screens/chests/promo/PromoBanner.h"
@@ -39,6 +40,7 @@ void ShopPromoChestPanel::RefreshBttnBuy() {
 
 // It records no click position: its rewards fly from where the shop's last purchase was made.
 void ShopPromoChestPanel::ActionBuyChest() {
+    const GameData::OneSave oneSave;
     WindowController& windows = *WindowController::Instance();
     if (!ShopManager::Instance()->TryToPurchase(CurrencyType::Hard, promoChest->chest_hard_cost)) {
         windows.Show_ConfirmationWindow(Translate("shop_not_enough"), {});

@@ -97,6 +97,7 @@ void ShopChestsPanel::OpenChest(const Chest& chest) {
 }
 
 void ShopChestsPanel::OnOpenChest(const Chest& chest) const {
+    const GameData::OneSave oneSave;
     const bool paid = TryPayFor(chest);
     RefreshItemsButtons();
     if (!paid)
