@@ -1,11 +1,14 @@
 #include "ui/menu/PagesAhead.h"
 
 #include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "ui/menu/MenuScreen.h"
+
+#include <algorithm>
 
 namespace Kestrun {
 namespace {
@@ -79,6 +82,11 @@ bool PagesAhead::MakeOne() {
             KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); }))
             return true;
     }
+    for (const auto& list : heroLists) {
+        if (list && Hidden(list->GetNode()) &&
+            KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); }))
+            return true;
+    }
     if (shop && Hidden(shop->GetNode())) {
         KeepingActivity(shop->GetNode(), [this] {
             shop->StockAhead();
@@ -104,7 +112,10 @@ bool PagesAhead::MakeOne() {
         }
     }
     texts.clear();
-    return false;
+    // Last, as it readies what opens from a page rather than the page itself.
+    return std::ranges::any_of(heroLists, [](const Ref<HeroScreenUI>& list) {
+        return list && Hidden(list->heroInfoUI->GetNode()) && list->ReadyAhead();
+    });
 }
 
 } // namespace Kestrun
