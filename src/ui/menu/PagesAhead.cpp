@@ -2,6 +2,7 @@
 
 #include "engine/text/Fonts.h"
 #include "engine/widgets/graphics/Text.h"
+#include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/view/ShopUI.h"
@@ -10,6 +11,8 @@
 #include "ui/menu/MenuScreen.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
+
+#include <algorithm>
 
 namespace Kestrun {
 namespace {
@@ -91,6 +94,11 @@ PagesAhead::Step PagesAhead::MakeOne() {
             KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); }))
             return Step::Made;
     }
+    for (const auto& list : heroLists) {
+        if (list && Hidden(list->GetNode()) &&
+            KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); }))
+            return Step::Made;
+    }
     if (shop && Hidden(shop->GetNode()) && !stocked) {
         KeepingActivity(shop->GetNode(), [this] {
             shop->StockAhead();
@@ -146,7 +154,11 @@ PagesAhead::Step PagesAhead::MakeOne() {
         }
     }
     inBoxes.clear();
-    return Step::Finished;
+    // Last, as it readies what opens from a page rather than the page itself.
+    const bool more = std::ranges::any_of(heroLists, [](const Ref<HeroScreenUI>& list) {
+        return list && Hidden(list->heroInfoUI->GetNode()) && list->ReadyAhead();
+    });
+    return more ? Step::Made : Step::Finished;
 }
 
 } // namespace Kestrun

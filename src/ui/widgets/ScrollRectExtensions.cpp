@@ -23,24 +23,8 @@ Vec2 PositionCentring(const ScrollView& scroll, Vec2 point, Vec2 offset) {
     return position;
 }
 
-} // namespace
-
-void ScrollTo(ScrollView& view, const Node& target, bool animated) {
-    ScrollTo(view, target, Vec2(0.f), animated);
-}
-
-void ScrollTo(ScrollView& view, const Node& target, Vec2 offset, bool animated) {
-    // A target that was only just added has no place yet.
-    Layout::RebuildNow(*view.content);
-    ScrollTo(view, target.Position(), offset, animated);
-}
-
-void ScrollTo(ScrollView& view, Vec2 worldPoint, bool animated, std::function<void()> onComplete) {
-    ScrollTo(view, worldPoint, Vec2(0.f), animated, std::move(onComplete));
-}
-
-void ScrollTo(ScrollView& view, Vec2 worldPoint, Vec2 offset, bool animated, std::function<void()> onComplete) {
-    Layout::RebuildNow(*view.content);
+/// Once the content has been laid out.
+void MoveTo(ScrollView& view, Vec2 worldPoint, Vec2 offset, bool animated, std::function<void()> onComplete) {
     const Vec2 position = PositionCentring(view, view.View().ToLocal(worldPoint), offset);
     view.StopMovement();
     if (animated) {
@@ -52,6 +36,27 @@ void ScrollTo(ScrollView& view, Vec2 worldPoint, Vec2 offset, bool animated, std
     view.content->SetAnchoredPosition(position);
     if (onComplete)
         onComplete();
+}
+
+} // namespace
+
+void ScrollTo(ScrollView& view, const Node& target, bool animated) {
+    ScrollTo(view, target, Vec2(0.f), animated);
+}
+
+void ScrollTo(ScrollView& view, const Node& target, Vec2 offset, bool animated) {
+    // A target that was only just added has no place yet.
+    Layout::RebuildNow(*view.content);
+    MoveTo(view, target.Position(), offset, animated, {});
+}
+
+void ScrollTo(ScrollView& view, Vec2 worldPoint, bool animated, std::function<void()> onComplete) {
+    ScrollTo(view, worldPoint, Vec2(0.f), animated, std::move(onComplete));
+}
+
+void ScrollTo(ScrollView& view, Vec2 worldPoint, Vec2 offset, bool animated, std::function<void()> onComplete) {
+    Layout::RebuildNow(*view.content);
+    MoveTo(view, worldPoint, offset, animated, std::move(onComplete));
 }
 
 } // namespace Kestrun::ScrollRectExtensions

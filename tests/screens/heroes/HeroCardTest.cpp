@@ -4,6 +4,7 @@
 #include "engine/widgets/graphics/Image.h"
 #include "screens/heroes/cards/HeroCardLayout.h"
 #include "support/game/InMenuTest.h"
+#include "ui/widgets/TabController.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
 
 namespace Kestrun {
@@ -54,6 +55,23 @@ TEST_F(HeroCardTest, TheIndicatorIsWorkedOutWhenTheCardIsEnabled) {
     card.SetActive(false);
     card.SetActive(true);
     EXPECT_TRUE(card.pulsatingUIElement->IsActive());
+}
+
+// Ahead of its page: the hero as it stands, but the card follows it and selects the tab of its copies only once bound.
+TEST_F(HeroCardTest, FilledAheadItShowsTheHeroButSelectsNoTabAndFollowsNothing) {
+    card.FillAhead(locked);
+    EXPECT_TRUE(game.Sees("Card/Padlock"));
+    EXPECT_THAT(game.TextOf("Card/Level"), testing::EndsWith("0"));
+
+    HeroManager::Instance()->CreateHero(locked.heroID, 3, 2);
+    game.Wait(0.2);
+    EXPECT_TRUE(game.Sees("Card/Padlock"));
+    card.FillAhead(locked);
+    EXPECT_FALSE(game.Sees("Card/Padlock"));
+    EXPECT_EQ(game.TextOf("Card/Rarity3"), std::to_string(GameData::GetHeroData(locked.heroID).GetOwnedCopies(3)));
+    EXPECT_EQ(card.rarityTabController->SelectedTab(), nullptr);
+    card.Init(locked);
+    EXPECT_TRUE(card.rarityTabController->Tabs()[2]->IsSelected());
 }
 
 } // namespace

@@ -2,11 +2,17 @@
 #include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
 #include "data/heroes/HeroManager.h"
+#include "data/records/HeroData.h"
+#include "data/save/GameData.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
+#include "screens/heroes/cards/RarityTabs.h"
+#include "screens/heroes/info/HeroInfoUI.h"
+#include "screens/heroes/info/HeroOverview.h"
 #include "screens/heroes/info/HeroUpgradeRow.h"
+#include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/CurrencyUtils.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopLayout.h"
@@ -174,6 +180,52 @@ TEST_F(PagesAheadTest, TheHeroCardsAndTierRowsAreMadeInQuietFramesAndBoundWhenTh
     game.Wait(0.6);
     EXPECT_EQ(rows(), heroes.front().heroTiers.size());
     EXPECT_TRUE(game.Sees("Tier2/Buy"));
+}
+
+// Filled as binding will fill them, so that their texts are typeset ahead; the page binds them from what holds when it
+// first opens.
+TEST_F(PagesAheadTest, TheHeroCardsAreFilledAheadAndBoundFromWhatHoldsWhenThePageOpens) {
+    game.ReachMenu();
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    const auto cards = [] {
+        return Page(MenuScreenType::HERO).GetAllInChildren<HeroScreenHeroItemView>(IncludeInactive::Yes);
+    };
+    game.Until("the hero cards to be filled", [&] {
+        const auto made = cards();
+        return made.size() == heroes.size() && !made.back()->heroNameText->GetText().empty();
+    });
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        const HeroScreenHeroItemView& card = *cards()[i];
+        EXPECT_EQ(card.heroNameText->GetText(), HeroManager::Instance()->GetHero(heroes[i].heroID)->NameTranslation());
+        EXPECT_EQ(card.rarityTabController->SelectedTab(), nullptr) << i;
+    }
+
+    HeroData& first = GameData::GetHeroData(heroes.front().heroID);
+    first.AddHero(1, 3);
+    MenuController::Instance()->OpenHeroScreen();
+    game.Wait(0.2);
+    EXPECT_EQ(game.TextOf("HeroCard#1/Rarity1"), std::to_string(first.GetOwnedCopies(1)));
+    const auto& tabs = cards().front()->rarityTabController;
+    EXPECT_EQ(tabs->SelectedTab(), &*tabs->Tabs().at(static_cast<std::size_t>(first.HighestOwnedDuplicateTier() - 1)));
+}
+
+// It only measures texts and loads pictures: the details are filled when a card is tapped.
+TEST_F(PagesAheadTest, ReadyingTheHeroDetailsAheadShowsNothingOfThem) {
+    game.ReachMenu();
+    HeroScreenUI& list = *Page(MenuScreenType::HERO).GetInChildren<HeroScreenUI>(IncludeInactive::Yes);
+    const auto rows = [] { return Page(MenuScreenType::HERO).GetAllInChildren<HeroUpgradeRow>(IncludeInactive::Yes); };
+    game.Until("the tier rows to be made",
+               [&] { return rows().size() == ContentHeroes::Instance().heroes.front().heroTiers.size(); });
+    while (list.ReadyAhead()) {
+    }
+
+    EXPECT_TRUE(list.heroInfoUI->heroOverview->nameText->GetText().empty());
+    EXPECT_TRUE(list.heroInfoUI->heroOverview->tierLabels.skillDescriptionText->GetText().empty());
+    for (const HeroUpgradeRow* row : rows()) {
+        EXPECT_FALSE(row->IsFaceShown());
+        EXPECT_TRUE(row->tierLabels.healthText->GetText().empty());
+        EXPECT_TRUE(row->costText->GetText().empty());
+    }
 }
 
 } // namespace

@@ -159,6 +159,10 @@ void Text::SetOutline(float width, const Color& color) {
     outlineColor = color;
 }
 
+void Text::ShapeAhead(std::string_view other) const {
+    ShapeText(rich ? ParseRichText(other) : ParsePlainText(other), style.font, Fonts::Shared(), SpriteCache::Shared());
+}
+
 float Text::PreferredWidth() const {
     return Typeset().Measure(std::numeric_limits<float>::infinity()).x;
 }

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace Engine {
 
@@ -35,6 +36,10 @@ public:
 
     /// A stroke around the letters, `width` canvas units wide; a tenth of the font size looks right.
     void SetOutline(float width, const Color& color);
+
+    /// Measures ahead how `other` spaces in this text's style, so that setting it later asks the fonts for less. It
+    /// changes nothing that this text shows.
+    void ShapeAhead(std::string_view other) const;
 
     /// Without wrapping.
     float PreferredWidth() const override;

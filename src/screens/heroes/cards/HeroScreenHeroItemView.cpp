@@ -11,8 +11,16 @@
 #include "ui/rewards/RewardArt.h"
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/widgets/effects/PulsatingUIElement.h"
+#include "utility/collections/Collections.h"
 
 namespace Kestrun {
+namespace {
+
+std::string LevelOf(int tier) {
+    return fmt::format("Lvl.\n<size=180%>{}", tier);
+}
+
+} // namespace
 
 void HeroScreenHeroItemView::Init(const ContentHeroes::ParsedHero& hero) {
     heroContent = &hero;
@@ -34,18 +42,32 @@ void HeroScreenHeroItemView::OnEnable() {
 }
 
 void HeroScreenHeroItemView::SetTier(int tier) {
-    if (!heroData)
-        return;
-    heroAvatarImage->SetSprite(RewardArt::HeroPortrait(heroContent->heroID));
-    rarityTabController->Init(*heroData);
-    rarityTabController->SelectHighestOwned(*heroData);
-    levelLabel->SetText(fmt::format("Lvl.\n<size=180%>{}", tier));
-    ShowLocked(!heroData->IsUnlocked());
+    if (heroData)
+        ShowTier(*heroData, tier, true);
+}
+
+void HeroScreenHeroItemView::ShowTier(HeroData& data, int tier, bool selectCopies) {
+    heroAvatarImage->SetSprite(RewardArt::HeroPortrait(data.HeroID()));
+    rarityTabController->Init(data);
+    if (selectCopies)
+        rarityTabController->SelectHighestOwned(data);
+    levelLabel->SetText(LevelOf(tier));
+    ShowLocked(!data.IsUnlocked());
 }
 
 void HeroScreenHeroItemView::Refresh() {
     if (heroData)
         SetTier(heroData->UnlockedTier());
+}
+
+// Adding the record of a hero that has none is left to binding, which fills that card itself.
+void HeroScreenHeroItemView::FillAhead(const ContentHeroes::ParsedHero& hero) {
+    HeroData* data = FindBy(GameData::HeroesData(), &HeroData::HeroID, hero.heroID);
+    if (!data)
+        return;
+    if (const auto* character = ContentWorld::Instance().GetCharacter(hero.CharacterID()))
+        heroNameText->SetText(character->NameTranslation());
+    ShowTier(*data, data->UnlockedTier(), false);
 }
 
 void HeroScreenHeroItemView::ShowLocked(bool locked) {

@@ -28,6 +28,10 @@ public:
 
     void SetTier(int tier);
     void Refresh();
+    /// While the card is hidden: shows a hero that has a record as binding would, so that its texts can be typeset
+    /// before then, but neither selects the tab of its copies, which moves, nor follows the hero. `Init` binds it later
+    /// and finds little left to change.
+    void FillAhead(const ContentHeroes::ParsedHero& hero);
     /// The indicator pulses only if that is this card's hero, and it can be merged or upgraded.
     void RefreshIndicator(HeroID heroID, bool canUpgrade);
 
@@ -57,6 +61,7 @@ public:
 private:
     void OnEnable() override;
 
+    void ShowTier(HeroData& data, int tier, bool selectCopies);
     void ShowLocked(bool locked);
     void RecomputeIndicator();
 

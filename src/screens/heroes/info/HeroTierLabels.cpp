@@ -1,5 +1,6 @@
 #include "screens/heroes/info/HeroTierLabels.h"
 
+#include "engine/render/SpriteCache.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "localization/LocalizationManager.h"
@@ -10,13 +11,25 @@
 namespace Kestrun {
 
 void HeroTierLabels::Show(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const {
-    healthText->SetText(std::to_string(tier.heroHealth));
-    staminaText->SetText(std::to_string(tier.heroStamina));
-    manaText->SetText(std::to_string(tier.heroMana));
+    EachText(hero, tier, [](Text& text, std::string value) { text.SetText(std::move(value)); });
     skillIcon->SetSprite(hero.pasiveIconSprite);
-    skillTitleText->SetText(Translate(hero.passiveTranslationID));
+}
+
+void HeroTierLabels::ReadyAhead(const ContentHeroes::ParsedHero& hero,
+                                const ContentHeroes::ParsedHeroTier& tier) const {
+    EachText(hero, tier, [](const Text& text, const std::string& value) { text.ShapeAhead(value); });
+    SpriteCache::Shared().Find(hero.pasiveIconSprite);
+}
+
+template <class Use>
+void HeroTierLabels::EachText(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier,
+                              Use use) const {
+    use(*healthText, std::to_string(tier.heroHealth));
+    use(*staminaText, std::to_string(tier.heroStamina));
+    use(*manaText, std::to_string(tier.heroMana));
+    use(*skillTitleText, Translate(hero.passiveTranslationID));
     const std::vector<FormatArgument> values(tier.heroPassive.begin(), tier.heroPassive.end());
-    skillDescriptionText->SetText(LocalizationManager::GetText(hero.passiveDescTranslationID, values));
+    use(*skillDescriptionText, LocalizationManager::GetText(hero.passiveDescTranslationID, values));
 }
 
 } // namespace Kestrun

@@ -13,6 +13,8 @@ namespace Kestrun {
 /// Where the overview and the upgrade rows spell out a hero's figures and passive ability at one tier.
 struct HeroTierLabels {
     void Show(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
+    /// Readies ahead what `Show` needs: measures how its texts space and loads its picture. It shows nothing.
+    void ReadyAhead(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
 
     Ref<Text> healthText;
     Ref<Text> staminaText;
@@ -20,6 +22,10 @@ struct HeroTierLabels {
     Ref<Image> skillIcon;
     Ref<Text> skillTitleText;
     Ref<Text> skillDescriptionText;
+
+private:
+    template <class Use>
+    void EachText(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier, Use use) const;
 };
 
 } // namespace Kestrun

@@ -4,6 +4,7 @@
 #include "core/audio/AudioManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/HeroData.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
@@ -17,6 +18,14 @@ namespace {
 
 /// It comes with the hero's first copy, and is never for sale.
 constexpr int FirstTier = 1;
+
+std::string CopiesPrice(const ContentHeroes::ParsedHeroTier& tier) {
+    return fmt::format("<sprite name=tier_{}> {}", tier.duplicateTier, FormatHelper::Grouped(tier.duplicateCost));
+}
+
+std::string SoftPrice(const ContentHeroes::ParsedHeroTier& tier) {
+    return fmt::format("<sprite name=soft> {}", FormatHelper::Grouped(tier.softCost));
+}
 
 } // namespace
 
@@ -45,6 +54,21 @@ void HeroUpgradeRow::HideFace() const {
 
 bool HeroUpgradeRow::IsFaceShown() const {
     return face->IsActiveSelf();
+}
+
+void HeroUpgradeRow::ReadyAhead(const ContentHeroes::ParsedHero& hero,
+                                const ContentHeroes::ParsedHeroTier& tier) const {
+    tierText->ShapeAhead(std::to_string(tier.tierID));
+    tierLabels.ReadyAhead(hero, tier);
+    costText->ShapeAhead(CopiesPrice(tier));
+    costSoftText->ShapeAhead(SoftPrice(tier));
+    const AssetsHeroes& art = AssetsHeroes::Instance();
+    if (const auto* bought = art.GetHeroTierAsset(tier.duplicateTier)) {
+        for (const Sprite* sprite : {&bought->upgradeStar, &bought->upgradeBackground, &bought->upgradeBorder})
+            SpriteCache::Shared().Find(*sprite);
+    }
+    SpriteCache::Shared().Find(art.uiUpgradeBackground);
+    SpriteCache::Shared().Find(art.uiUpgradeBorder);
 }
 
 void HeroUpgradeRow::ShowTier() {
@@ -81,9 +105,8 @@ void HeroUpgradeRow::ShowBought() const {
 void HeroUpgradeRow::ShowForSale() const {
     background->SetSprite(AssetsHeroes::Instance().uiUpgradeBackground);
     border->SetSprite(AssetsHeroes::Instance().uiUpgradeBorder);
-    costText->SetText(fmt::format("<sprite name=tier_{}> {}", DuplicateTier(),
-                                  FormatHelper::Grouped(heroTierContent->duplicateCost)));
-    costSoftText->SetText(fmt::format("<sprite name=soft> {}", FormatHelper::Grouped(heroTierContent->softCost)));
+    costText->SetText(CopiesPrice(*heroTierContent));
+    costSoftText->SetText(SoftPrice(*heroTierContent));
     SetButtonInteractable(*buyBtn, HeroManager::Instance()->CanUnlockTier(heroData->HeroID(), HeroTier()));
 }
 

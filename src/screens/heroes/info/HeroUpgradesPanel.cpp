@@ -69,6 +69,13 @@ bool HeroUpgradesPanel::MakeRowAhead() {
     return heroUpgradeRows.size() < MostTiers();
 }
 
+// Every row sets its texts in the same styles.
+void HeroUpgradesPanel::ReadyAhead(const ContentHeroes::ParsedHero& hero,
+                                   const ContentHeroes::ParsedHeroTier& tier) const {
+    if (!heroUpgradeRows.empty())
+        heroUpgradeRows.front()->ReadyAhead(hero, tier);
+}
+
 // A row is filled in a little before it comes into view, lest something that reaches out of it be missed.
 void HeroUpgradesPanel::ShowRowsInView() const {
     const Rect view = scrollRect->View().WorldRect();

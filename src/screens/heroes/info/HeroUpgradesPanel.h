@@ -32,6 +32,8 @@ public:
 
     /// While the panel is hidden: makes one more of the rows that the heroes' tiers need. Whether any is left.
     bool MakeRowAhead();
+    /// Readies ahead what a row needs to show a tier of a hero, once there is a row.
+    void ReadyAhead(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
 
     /// A tier was bought.
     Event<> OnUpgrade;

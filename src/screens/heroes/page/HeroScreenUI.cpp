@@ -3,11 +3,16 @@
 #include "core/MenuEvents.h"
 #include "core/audio/AudioManager.h"
 #include "data/heroes/HeroManager.h"
+#include "data/records/HeroData.h"
+#include "data/save/GameData.h"
 #include "engine/widgets/controls/ScrollView.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/info/HeroInfoUI.h"
+#include "screens/heroes/info/HeroOverview.h"
+#include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/merge/MergeDuplicatesPopup.h"
 #include "ui/menu/MenuController.h"
+#include "utility/collections/Collections.h"
 
 #include <algorithm>
 #include <utility>
@@ -24,6 +29,12 @@ void RefreshHeroUpgradeIndicator() {
     const HeroManager& heroes = *HeroManager::Instance();
     if (heroes.CanMergeOnAnyHero() || heroes.CanBuyAnyUpgradeOnAnyHero())
         MenuEvents::TriggerOnMenuSetScreenButtonIndicator(MenuScreenType::HERO);
+}
+
+/// Without adding a record for a hero that has none, which is for binding its card.
+int ReachedTier(HeroID heroID) {
+    const HeroData* data = FindBy(GameData::HeroesData(), &HeroData::HeroID, heroID);
+    return data ? data->UnlockedTier() : 0;
 }
 
 } // namespace
@@ -53,6 +64,32 @@ bool HeroScreenUI::MakeCardAhead() {
     if (heroViewList.size() < wanted)
         AddCard();
     return heroViewList.size() < wanted;
+}
+
+bool HeroScreenUI::FillCardAhead() {
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    const std::size_t count = std::min(heroes.size(), heroViewList.size());
+    if (listPrepared || cardsFilled >= count)
+        return false;
+    heroViewList[cardsFilled]->FillAhead(heroes[cardsFilled]);
+    return ++cardsFilled < count;
+}
+
+// The overview at the tier that the hero has reached first, then each of its tiers as a row shows it.
+bool HeroScreenUI::ReadyAhead() {
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    if (heroesReady >= heroes.size())
+        return false;
+    const auto& hero = heroes[heroesReady];
+    if (tiersReady == 0)
+        heroInfoUI->heroOverview->ReadyAhead(hero, ReachedTier(hero.heroID));
+    if (tiersReady < hero.heroTiers.size())
+        heroInfoUI->heroUpgradesPanel->ReadyAhead(hero, hero.heroTiers[tiersReady]);
+    if (++tiersReady >= hero.heroTiers.size()) {
+        tiersReady = 0;
+        ++heroesReady;
+    }
+    return heroesReady < heroes.size();
 }
 
 void HeroScreenUI::AddCard() {

@@ -41,6 +41,13 @@ public:
 
     /// While the page is hidden: makes one more card, to be bound when the page starts. Whether any is left.
     bool MakeCardAhead();
+    /// While the page is hidden: fills one more card as binding will, so that its texts can be typeset before the page
+    /// starts. Whether any is left.
+    bool FillCardAhead();
+    /// Readies ahead what a hero's card and details, or one of its tiers, need: measures how their texts space and
+    /// loads their pictures, so that showing them later asks the fonts and the files for less. It shows nothing.
+    /// Whether any is left.
+    bool ReadyAhead();
 
     Ref<Node> heroListGo;
     Template<HeroScreenHeroItemView> heroViewTemplate;
@@ -58,6 +65,9 @@ private:
     /// In content order. Those made ahead are bound with the rest.
     std::vector<Ref<HeroScreenHeroItemView>> heroViewList;
     bool listPrepared = false;
+    std::size_t cardsFilled = 0;
+    std::size_t heroesReady = 0;
+    std::size_t tiersReady = 0;
 };
 
 } // namespace Kestrun
