@@ -109,6 +109,7 @@ TEST_F(PagesAheadTest, TheShopIsLaidOutAheadAsItFirstShowsWithItsOffers) {
     // A card that has never been laid out has no width yet.
     game.Until("the shop to be laid out", [&cards] { return cards.back()->priceLabel->GetNode().Size().x > 0.f; });
     std::vector<Vec2> ahead;
+    ahead.reserve(cards.size());
     for (const BaseSpecialOfferDisplay* card : cards)
         ahead.push_back(card->priceLabel->GetNode().Size());
 
