@@ -1,3 +1,4 @@
+#include "data/save/GameData.h"
 #include "data/save/PlayerSettings.h"
 #include "engine/widgets/controls/Button.h"
 #include "localization/LocalizationManager.h"
@@ -7,6 +8,7 @@
 #include "support/game/InMenuTest.h"
 #include "support/rules/Balances.h"
 #include "ui/windows/WindowController.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -49,8 +51,15 @@ TEST_F(PromoChestTest, TheChestSellsForExactlyItsPriceEvenAfterTheCountdown) {
     EXPECT_FALSE(game.Sees("ChestOpenWindow"));
 
     shop.CreditBalance(CurrencyType::Hard, 1, CurrencySource::Generated);
+    // The price and what the chest holds are saved together, before its window shows them.
+    int saves = 0;
+    const auto counting = GameData::OnLocalSaveFinished.Subscribe([&saves] { ++saves; });
+    int savesWhenShown = -1;
+    const auto opening = WindowManager::OnWindowOpened.Subscribe([&](const Window&) { savesWhenShown = saves; });
     game.Tap("PromoChest/Buy");
     EXPECT_TRUE(game.Sees("ChestOpenWindow"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(savesWhenShown, 1);
     EXPECT_EQ(shop.GetBalance(CurrencyType::Hard), 0);
     EXPECT_FALSE(panel.bttnBuy->Interactable());
 }

@@ -2,10 +2,12 @@
 #include "data/energy/EnergyManager.h"
 #include "data/rewards/ChestReward.h"
 #include "data/save/PlayerSettings.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/chests/ShopChestsPanel.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "support/game/ShopPageTest.h"
+#include "ui/windows/WindowManager.h"
 
 namespace Kestrun {
 namespace {
@@ -127,13 +129,20 @@ TEST_F(ShopCatalogueTest, AKeyChestTakesKeysFirstAndAsksBeforeTakingHardCurrency
     EXPECT_TRUE(game.Sees("HardPack1/Buy") && game.Sees("HardPack4/Buy"));
 }
 
-TEST_F(ShopCatalogueTest, PayingForAChestAndGrantingWhatItHoldsSaveOnce) {
+// The window shows what was granted as the player's own, so it is kept by then.
+TEST_F(ShopCatalogueTest, PayingForAChestAndGrantingWhatItHoldsSaveOnceBeforeItsWindowOpens) {
     const auto& chest = Chest(2);
     SetBalance(Key, chest.chest_key_cost);
     int saves = 0;
     const auto counting = GameData::OnLocalSaveFinished.Subscribe([&saves] { ++saves; });
+    int savesWhenShown = -1;
+    const auto opening = WindowManager::OnWindowOpened.Subscribe([&](Window& window) {
+        if (dynamic_cast<ChestOpenWindow*>(&window))
+            savesWhenShown = saves;
+    });
     ShopUI::Instance()->chestsPanel->OpenChest(chest);
     EXPECT_EQ(saves, 1);
+    EXPECT_EQ(savesWhenShown, 1);
     EXPECT_EQ(Balance(Key), 0);
     EXPECT_GT(Balance(Soft), 0);
     game.Until("OpenChest");

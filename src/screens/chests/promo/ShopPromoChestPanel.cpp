@@ -10,6 +10,9 @@
 #include "ui/widgets/GrayableGraphic.h"
 #include "ui/windows/WindowController.h"
 
+#include <memory>
+#include <utility>
+
 namespace Kestrun {
 
 void ShopPromoChestPanel::OnEnable() {
@@ -40,14 +43,19 @@ void ShopPromoChestPanel::RefreshBttnBuy() {
 
 // It records no click position: its rewards fly from where the shop's last purchase was made.
 void ShopPromoChestPanel::ActionBuyChest() {
-    const GameData::OneSave oneSave;
+    std::shared_ptr<ChestReward> contents;
+    {
+        // The price and what the chest holds are saved together, before its window shows them.
+        const GameData::OneSave oneSave;
+        if (ShopManager::Instance()->TryToPurchase(CurrencyType::Hard, promoChest->chest_hard_cost))
+            contents = ChestReward::Open(*promoChest, CurrencySource::Bought);
+    }
     WindowController& windows = *WindowController::Instance();
-    if (!ShopManager::Instance()->TryToPurchase(CurrencyType::Hard, promoChest->chest_hard_cost)) {
+    if (!contents) {
         windows.Show_ConfirmationWindow(Translate("shop_not_enough"), {});
         return;
     }
-    windows.Show_ChestOpenWindow(*promoChest, CurrencySource::Bought,
-                                 ChestReward::Open(*promoChest, CurrencySource::Bought));
+    windows.Show_ChestOpenWindow(*promoChest, CurrencySource::Bought, std::move(contents));
 }
 
 } // namespace Kestrun

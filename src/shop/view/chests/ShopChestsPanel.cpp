@@ -17,6 +17,7 @@
 #include "ui/windows/WindowController.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace Kestrun {
 namespace {
@@ -97,15 +98,18 @@ void ShopChestsPanel::OpenChest(const Chest& chest) {
 }
 
 void ShopChestsPanel::OnOpenChest(const Chest& chest) const {
-    const GameData::OneSave oneSave;
-    const bool paid = TryPayFor(chest);
-    RefreshItemsButtons();
-    if (!paid)
-        return;
-
     // What a key chest holds counts as generated, also when hard currency stood in for the keys.
     const auto source = chest.IsKeyOpenable() ? CurrencySource::Generated : CurrencySource::Bought;
-    auto contents = ContentsOf(chest, source);
+    std::shared_ptr<ChestReward> contents;
+    {
+        // The price and what the chest holds are saved together, before its window shows them.
+        const GameData::OneSave oneSave;
+        const bool paid = TryPayFor(chest);
+        RefreshItemsButtons();
+        if (!paid)
+            return;
+        contents = ContentsOf(chest, source);
+    }
     ShopClick::SetPosition(GetNode().Position());
     WindowController::Instance()->Show_ChestOpenWindow(chest, source, std::move(contents));
 }
