@@ -12,6 +12,7 @@
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroOverview.h"
 #include "screens/heroes/info/HeroUpgradeRow.h"
+#include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/CurrencyUtils.h"
 #include "shop/offers/SpecialOffersManager.h"
@@ -21,6 +22,7 @@
 #include "shop/view/ad_rewards/AdRewardTab.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 #include "shop/view/tiles/ShopItemView.h"
+#include "support/engine/ExpectedErrors.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 
@@ -227,6 +229,24 @@ TEST_F(PagesAheadTest, ReadyingTheHeroDetailsAheadShowsNothingOfThem) {
         EXPECT_TRUE(row->tierLabels.healthText->GetText().empty());
         EXPECT_TRUE(row->costText->GetText().empty());
     }
+}
+
+// As with every picture read ahead, one that cannot be read is reported only once it is drawn.
+TEST_F(PagesAheadTest, AHeroPictureThatCannotBeReadIsReportedWhenItsDetailsShowIt) {
+    game.ReachMenu();
+    auto& hero = ContentHeroes::Edit().heroes.front();
+    hero.pasiveIconSprite = Sprite("nothing");
+    const ExpectedErrors missing("nothing");
+    const HeroInfoUI& details = *Page(MenuScreenType::HERO).GetInChildren<HeroInfoUI>(IncludeInactive::Yes);
+    details.heroOverview->ReadyAhead(hero, 1);
+    details.heroUpgradesPanel->ReadyAhead(hero, hero.heroTiers.front());
+    game.Wait(1);
+    EXPECT_EQ(missing.Count(), 0);
+
+    MenuController::Instance()->OpenHeroScreen();
+    game.TapWhenReady("HeroCard#1");
+    game.Wait(0.5);
+    EXPECT_EQ(missing.Count(), 1);
 }
 
 } // namespace

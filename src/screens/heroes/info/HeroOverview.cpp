@@ -53,7 +53,7 @@ void HeroOverview::ReadyAhead(const ContentHeroes::ParsedHero& hero, int tier) c
     if (const auto* character = ContentWorld::Instance().GetCharacter(hero.CharacterID()))
         nameText->ShapeAhead(character->NameTranslation());
     levelText->ShapeAhead(LevelOf(tier));
-    SpriteCache::Shared().Find(RewardArt::HeroPortrait(hero.heroID));
+    SpriteCache::Shared().Expect(RewardArt::HeroPortrait(hero.heroID));
     if (const auto* tierContent = ShownTier(hero, tier))
         tierLabels.ReadyAhead(hero, *tierContent);
 }

@@ -15,8 +15,8 @@ public:
     void SetHero(const ContentHeroes::ParsedHero& hero, int tier);
     /// Tier 0 shows the figures of tier 1.
     void SetTier(int tier);
-    /// Readies ahead what showing a hero at a tier needs: measures how the texts space and loads the pictures. It shows
-    /// nothing.
+    /// Readies ahead what showing a hero at a tier needs: measures how the texts space and has the pictures read ahead.
+    /// It shows nothing.
     void ReadyAhead(const ContentHeroes::ParsedHero& hero, int tier) const;
 
     Ref<Text> nameText;

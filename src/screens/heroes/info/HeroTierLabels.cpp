@@ -18,7 +18,7 @@ void HeroTierLabels::Show(const ContentHeroes::ParsedHero& hero, const ContentHe
 void HeroTierLabels::ReadyAhead(const ContentHeroes::ParsedHero& hero,
                                 const ContentHeroes::ParsedHeroTier& tier) const {
     EachText(hero, tier, [](const Text& text, const std::string& value) { text.ShapeAhead(value); });
-    SpriteCache::Shared().Find(hero.pasiveIconSprite);
+    SpriteCache::Shared().Expect(hero.pasiveIconSprite);
 }
 
 template <class Use>

@@ -13,7 +13,7 @@ namespace Kestrun {
 /// Where the overview and the upgrade rows spell out a hero's figures and passive ability at one tier.
 struct HeroTierLabels {
     void Show(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
-    /// Readies ahead what `Show` needs: measures how its texts space and loads its picture. It shows nothing.
+    /// Readies ahead what `Show` needs: measures how its texts space and has its picture read ahead. It shows nothing.
     void ReadyAhead(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
 
     Ref<Text> healthText;

@@ -65,10 +65,10 @@ void HeroUpgradeRow::ReadyAhead(const ContentHeroes::ParsedHero& hero,
     const AssetsHeroes& art = AssetsHeroes::Instance();
     if (const auto* bought = art.GetHeroTierAsset(tier.duplicateTier)) {
         for (const Sprite* sprite : {&bought->upgradeStar, &bought->upgradeBackground, &bought->upgradeBorder})
-            SpriteCache::Shared().Find(*sprite);
+            SpriteCache::Shared().Expect(*sprite);
     }
-    SpriteCache::Shared().Find(art.uiUpgradeBackground);
-    SpriteCache::Shared().Find(art.uiUpgradeBorder);
+    SpriteCache::Shared().Expect(art.uiUpgradeBackground);
+    SpriteCache::Shared().Expect(art.uiUpgradeBorder);
 }
 
 void HeroUpgradeRow::ShowTier() {

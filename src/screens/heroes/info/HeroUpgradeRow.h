@@ -22,8 +22,8 @@ public:
     void ShowFace();
     void HideFace() const;
     bool IsFaceShown() const;
-    /// Readies ahead what the face needs for a tier of a hero, bought or not: measures how its texts space and loads
-    /// its pictures. It shows nothing.
+    /// Readies ahead what the face needs for a tier of a hero, bought or not: measures how its texts space and has its
+    /// pictures read ahead. It shows nothing.
     void ReadyAhead(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;
     /// Tests only the price; that tiers are bought in order is up to the button's state.
     void BuyBtnClick();

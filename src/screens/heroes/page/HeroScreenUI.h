@@ -44,8 +44,8 @@ public:
     /// While the page is hidden: fills one more card as binding will, so that its texts can be typeset before the page
     /// starts. Whether any is left.
     bool FillCardAhead();
-    /// Readies ahead what a hero's card and details, or one of its tiers, need: measures how their texts space and
-    /// loads their pictures, so that showing them later asks the fonts and the files for less. It shows nothing.
+    /// Readies ahead what a hero's card and details, or one of its tiers, need: measures how their texts space and has
+    /// their pictures read ahead, so that showing them later asks the fonts and the files for less. It shows nothing.
     /// Whether any is left.
     bool ReadyAhead();
 
