@@ -78,17 +78,22 @@ Routine MakeAhead(PagesAhead pages) {
     GlossaryUI::ExpectPictures();
     SpriteCache& pictures = SpriteCache::Shared();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
-    Microseconds spent{0};
-    // What the last frames cost besides the work ahead.
+    // The work ahead in the last frame, if it was done.
+    std::optional<Microseconds> spent;
+    // What each of the last frames that worked ahead cost besides, and none for the others.
     std::array<Microseconds, FramesJudged> besides{};
-    std::size_t lastFrame = 0;
+    std::size_t lastJudged = 0;
     for (;;) {
         co_await NextFrame();
-        lastFrame = (lastFrame + 1) % besides.size();
-        besides[lastFrame] = Microseconds(Application::Current().LastFrameWork() * 1e6) - spent;
-        spent = {};
-        // This frame is likely to cost as much again as the costliest of them.
-        const Microseconds room = std::min(FrameFill - *std::ranges::max_element(besides), WorkSlice);
+        const Microseconds lastFrame =
+            Microseconds(Application::Current().LastFrameWork() * 1e6) - spent.value_or(Microseconds{0});
+        // One that did not work ahead may have opened something, and counts only while it is the last.
+        lastJudged = (lastJudged + 1) % besides.size();
+        besides[lastJudged] = spent ? lastFrame : Microseconds{0};
+        spent.reset();
+        // This frame is likely to cost as much again as the last, or as the costliest of them.
+        const Microseconds room =
+            std::min(FrameFill - std::max(lastFrame, *std::ranges::max_element(besides)), WorkSlice);
         // A touch that ends in this frame, or a layout still to be made, may have opened something.
         if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters() ||
             room < LeastSlice)

@@ -90,11 +90,11 @@ void PagesAhead::Took(Kind kind, double start) {
 }
 
 bool PagesAhead::RanOut(Kind kind) {
-    return std::exchange(paces[static_cast<std::size_t>(kind)].underWay, false);
+    return std::exchange(paces[static_cast<std::size_t>(kind)].underWay, false) && begun;
 }
 
-// Some tell whether they have more to do rather than whether they did a step: one that says no once it was under way
-// may have done its last.
+// Some tell whether they have more to do rather than whether they did a step, so that the last step of those may share
+// its budget with the next kind.
 template <class Work>
 std::optional<PagesAhead::Step> PagesAhead::Try(Kind kind, Work work) {
     if (!Fits(kind))

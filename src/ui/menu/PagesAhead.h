@@ -76,8 +76,8 @@ private:
     bool Fits(Kind kind) const;
     /// A step of `kind` began at `start`, in seconds of the thread's time.
     void Took(Kind kind, double start);
-    /// No step of `kind` is left for now. Whether it was under way, so that the next kind waits for a budget of its
-    /// own.
+    /// No step of `kind` is left for now. Whether it was under way and a step has been made with this budget, so that
+    /// the next kind waits for a budget of its own.
     bool RanOut(Kind kind);
     /// Does one step of `kind` with `work` if it fits. `work` returns whether it did one, or for some kinds whether it
     /// has more to do.
