@@ -155,6 +155,19 @@ void Frames(benchmark::State& state, Scene play) {
         frames.Report(state);
     }
 }
+
+/// The menu at rest from start-up on, while it works ahead in frames that the player sees.
+void MenuAtRest(benchmark::State& state) {
+    for ([[maybe_unused]] auto iteration : state) {
+        const Driver game;
+        FrameTimes frames;
+        game.ReachMenu();
+        frames.Forget();
+        game.Wait(12);
+        frames.Report(state);
+    }
+}
+BENCHMARK(MenuAtRest)->Name("Frames/menu_at_rest")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, battle, Battle)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, shop, Shop)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frames, dice_page, DicePage)->Iterations(1)->Unit(benchmark::kMillisecond);

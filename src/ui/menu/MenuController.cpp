@@ -29,6 +29,7 @@
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <optional>
 
@@ -60,6 +61,8 @@ constexpr Microseconds WorkSlice{500};
 constexpr Microseconds SpacingSlice{200};
 /// Less is not worth starting.
 constexpr Microseconds LeastSlice{50};
+/// A quiet frame costs more now and then, as what is drawn changes: the next is judged by the costliest of so many.
+constexpr std::size_t FramesJudged = 8;
 
 std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::min(room, slice));
@@ -75,21 +78,32 @@ Routine MakeAhead(PagesAhead pages) {
     GlossaryUI::ExpectPictures();
     SpriteCache& pictures = SpriteCache::Shared();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
-    Microseconds spent{0};
+    // The work ahead in the last frame, if it was done.
+    std::optional<Microseconds> spent;
+    // What each of the last frames that worked ahead cost besides, and none for the others.
+    std::array<Microseconds, FramesJudged> besides{};
+    std::size_t lastJudged = 0;
     for (;;) {
         co_await NextFrame();
-        // What the last frame cost besides the work ahead, this one is likely to cost again.
-        const Microseconds room = FrameFill - (Microseconds(Application::Current().LastFrameWork() * 1e6) - spent);
-        spent = {};
+        const Microseconds lastFrame =
+            Microseconds(Application::Current().LastFrameWork() * 1e6) - spent.value_or(Microseconds{0});
+        // One that did not work ahead may have opened something, and counts only while it is the last.
+        lastJudged = (lastJudged + 1) % besides.size();
+        besides[lastJudged] = spent ? lastFrame : Microseconds{0};
+        spent.reset();
+        // This frame is likely to cost as much again as the last, or as the costliest of them.
+        const Microseconds room =
+            std::min(FrameFill - std::max(lastFrame, *std::ranges::max_element(besides)), WorkSlice);
         // A touch that ends in this frame, or a layout still to be made, may have opened something.
         if (!Input::IsIdle() || Input::ReleasedThisFrame() || Layout::IsPending() || atlas.DrewNewLetters() ||
             room < LeastSlice)
             continue;
         const double start = ThreadSeconds();
         const auto left = [&] { return room - Microseconds((ThreadSeconds() - start) * 1e6); };
-        // Letters made on their own thread take next to nothing of the slice, so spacing has the rest.
-        if (!pages.Make(Within(room, WorkSlice)) && !pictures.LoadAhead(Within(room, WorkSlice)) &&
-            (!atlas.MakeAhead(Within(room, WorkSlice)) || left() >= LeastSlice))
+        // Each kind of work has what the one before it left; letters made on their own thread take next to nothing
+        // of it, so spacing has the rest.
+        if (!pages.Make(Within(left(), WorkSlice)) && !pictures.LoadAhead(Within(left(), WorkSlice)) &&
+            (!atlas.MakeAhead(Within(left(), WorkSlice)) || left() >= LeastSlice))
             Fonts::Shared().MeasureAhead(Within(left(), SpacingSlice));
         spent = Microseconds((ThreadSeconds() - start) * 1e6);
     }

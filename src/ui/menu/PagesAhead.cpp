@@ -1,6 +1,7 @@
 #include "ui/menu/PagesAhead.h"
 
 #include "engine/text/Fonts.h"
+#include "engine/time/Clock.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
@@ -13,6 +14,7 @@
 #include "ui/windows/WindowManager.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Kestrun {
 namespace {
@@ -60,8 +62,8 @@ PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(p
 }
 
 bool PagesAhead::Make(std::chrono::microseconds budget) {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + budget;
+    end = Clock::now() + budget;
+    begun = false;
     while (Clock::now() < end) {
         switch (MakeOne()) {
         case Step::Made: break;
@@ -72,64 +74,137 @@ bool PagesAhead::Make(std::chrono::microseconds budget) {
     return true;
 }
 
+bool PagesAhead::Fits(Kind kind) const {
+    const Pace& pace = paces[static_cast<std::size_t>(kind)];
+    return !begun || !pace.underWay || Clock::now() + pace.longest <= end;
+}
+
+// The longest of the last steps counts for less with every step after it.
+void PagesAhead::Took(Kind kind, double start) {
+    Pace& pace = paces[static_cast<std::size_t>(kind)];
+    const auto took =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(ThreadSeconds() - start));
+    pace.longest = std::max(took, pace.longest * 3 / 4);
+    pace.underWay = true;
+    begun = true;
+}
+
+bool PagesAhead::RanOut(Kind kind) {
+    return std::exchange(paces[static_cast<std::size_t>(kind)].underWay, false) && begun;
+}
+
+// Some tell whether they have more to do rather than whether they did a step, so that the last step of those may share
+// its budget with the next kind.
+template <class Work>
+std::optional<PagesAhead::Step> PagesAhead::Try(Kind kind, Work work) {
+    if (!Fits(kind))
+        return Step::Waiting;
+    const double start = ThreadSeconds();
+    if (work()) {
+        Took(kind, start);
+        return Step::Made;
+    }
+    if (RanOut(kind))
+        return Step::Waiting;
+    return std::nullopt;
+}
+
 // Cards, rows and tiles come first, so that their texts are typeset with the rest.
 PagesAhead::Step PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
-        if (grid && Hidden(grid->GetNode()) && grid->MakeCardAhead())
-            return Step::Made;
+        if (grid && Hidden(grid->GetNode())) {
+            if (const auto step = Try(Kind::OfferCard, [&grid] { return grid->MakeCardAhead(); }))
+                return *step;
+        }
     }
     for (const auto& list : heroLists) {
-        if (list && Hidden(list->GetNode()) && list->MakeCardAhead())
-            return Step::Made;
+        if (list && Hidden(list->GetNode())) {
+            if (const auto step = Try(Kind::HeroCard, [&list] { return list->MakeCardAhead(); }))
+                return *step;
+        }
     }
     for (const auto& panel : heroTiers) {
-        if (panel && Hidden(panel->GetNode()) && panel->MakeRowAhead())
-            return Step::Made;
+        if (panel && Hidden(panel->GetNode())) {
+            if (const auto step = Try(Kind::TierRow, [&panel] { return panel->MakeRowAhead(); }))
+                return *step;
+        }
     }
-    if (ladder && Hidden(ladder->GetNode()) && ladder->MakeTabAhead())
-        return Step::Made;
+    if (ladder && Hidden(ladder->GetNode())) {
+        if (const auto step = Try(Kind::LadderTab, [this] { return ladder->MakeTabAhead(); }))
+            return *step;
+    }
     for (; gridsFilled < grids.size(); ++gridsFilled) {
         const auto& grid = grids[gridsFilled];
-        if (grid && Hidden(grid->GetNode()) &&
-            KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); }))
-            return Step::Made;
+        if (grid && Hidden(grid->GetNode())) {
+            if (const auto step = Try(Kind::OfferFill, [&grid] {
+                    return KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); });
+                }))
+                return *step;
+        }
     }
-    for (const auto& list : heroLists) {
-        if (list && Hidden(list->GetNode()) &&
-            KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); }))
-            return Step::Made;
+    // A list is noted whole at every step, so one that is filled is not looked at again.
+    for (; heroListsFilled < heroLists.size(); ++heroListsFilled) {
+        const auto& list = heroLists[heroListsFilled];
+        if (list && Hidden(list->GetNode())) {
+            if (const auto step = Try(Kind::HeroFill, [&list] {
+                    return KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); });
+                }))
+                return *step;
+        }
     }
     if (shop && Hidden(shop->GetNode()) && !stocked) {
+        if (!Fits(Kind::Stock))
+            return Step::Waiting;
+        const double start = ThreadSeconds();
         KeepingActivity(shop->GetNode(), [this] {
             shop->StockAhead();
             return false;
         });
         stocked = true;
+        Took(Kind::Stock, start);
         return Step::Made;
     }
+    if (RanOut(Kind::Stock))
+        return Step::Waiting;
     // Not while a window shows, which would have to share its frames.
-    if (const auto& windows = WindowController::Instance();
-        windows && !WindowManager::Instance()->IsWindowActive() && windows->MakeChestOpenWindowAhead())
-        return Step::Made;
+    if (const auto& windows = WindowController::Instance(); windows && !WindowManager::Instance()->IsWindowActive()) {
+        if (const auto step = Try(Kind::ChestWindow, [&windows] { return windows->MakeChestOpenWindowAhead(); }))
+            return *step;
+    }
     // A page at a time, as a large one takes a while to search.
     if (screensSearched < screens.size()) {
+        if (!Fits(Kind::Search))
+            return Step::Waiting;
+        const double start = ThreadSeconds();
         const Ref<MenuScreen>& screen = screens[screensSearched++];
         if (screen && Hidden(screen->GetNode())) {
             for (Text* text : screen->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
                 texts.emplace_back(*text);
         }
+        Took(Kind::Search, start);
         return Step::Made;
     }
+    if (RanOut(Kind::Search))
+        return Step::Waiting;
     while (nextText < texts.size()) {
+        if (!Fits(Kind::Typeset))
+            return Step::Waiting;
         const Ref<Text>& text = texts[nextText++];
         if (text && Hidden(text->GetNode())) {
+            const double start = ThreadSeconds();
             text->PreferredWidth();
+            Took(Kind::Typeset, start);
             return Step::Made;
         }
     }
     texts.clear();
+    if (RanOut(Kind::Typeset))
+        return Step::Waiting;
     // Laid out once its texts are typeset, which the layout would otherwise do at once.
     if (shop && Hidden(shop->GetNode())) {
+        if (!Fits(Kind::LayOut))
+            return Step::Waiting;
+        const double start = ThreadSeconds();
         KeepingActivity(shop->GetNode(), [this] {
             shop->LayOutAhead();
             return false;
@@ -137,8 +212,11 @@ PagesAhead::Step PagesAhead::MakeOne() {
         for (Text* text : shop->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
             inBoxes.emplace_back(*text);
         shop = {};
+        Took(Kind::LayOut, start);
         return Step::Made;
     }
+    if (RanOut(Kind::LayOut))
+        return Step::Waiting;
     // Twice: letters that were still being made were stood in for, so once they are all made, the texts are readied
     // again, which redoes only those.
     const GlyphAtlas& atlas = Fonts::Shared().Atlas();
@@ -146,19 +224,28 @@ PagesAhead::Step PagesAhead::MakeOne() {
         if (readyingRound == 1 && nextInBox < inBoxes.size() && atlas.IsMaking())
             return Step::Waiting;
         while (nextInBox < inBoxes.size()) {
+            if (!Fits(Kind::InBox))
+                return Step::Waiting;
             const Ref<Text>& text = inBoxes[nextInBox++];
             if (text && Hidden(text->GetNode())) {
+                const double start = ThreadSeconds();
                 text->ReadyToDraw(atlas.PixelsPerUnit());
+                Took(Kind::InBox, start);
                 return Step::Made;
             }
         }
     }
     inBoxes.clear();
+    if (RanOut(Kind::InBox))
+        return Step::Waiting;
     // Last, as it readies what opens from a page rather than the page itself.
-    const bool more = std::ranges::any_of(heroLists, [](const Ref<HeroScreenUI>& list) {
-        return list && Hidden(list->heroInfoUI->GetNode()) && list->ReadyAhead();
-    });
-    return more ? Step::Made : Step::Finished;
+    for (const auto& list : heroLists) {
+        if (list && Hidden(list->heroInfoUI->GetNode())) {
+            if (const auto step = Try(Kind::HeroDetails, [&list] { return list->ReadyAhead(); }))
+                return *step;
+        }
+    }
+    return Step::Finished;
 }
 
 } // namespace Kestrun

@@ -2,7 +2,9 @@
 
 #include "utility/Prelude.h"
 
+#include <array>
 #include <chrono>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -32,6 +34,10 @@ class OffersListGrid;
 /// pictures read, showing nothing. Filling changes no text or picture that shows, and which nodes are active is put
 /// back afterwards, so that the page wakes and starts the same components in the same order as it would have without.
 /// A page that is shown meanwhile is left to do its own.
+///
+/// The steps of one kind cost much alike, and those of different kinds do not: a step of a kind under way is begun only
+/// while what is left of the budget would hold another like the longest of its last ones, and once a kind has run out,
+/// the next begins with a budget of its own, as its cost is not known yet.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -40,9 +46,43 @@ public:
     bool Make(std::chrono::microseconds budget);
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     enum class Step { Made, Waiting, Finished };
+    enum class Kind {
+        OfferCard,
+        HeroCard,
+        TierRow,
+        LadderTab,
+        OfferFill,
+        HeroFill,
+        Stock,
+        ChestWindow,
+        Search,
+        Typeset,
+        LayOut,
+        InBox,
+        HeroDetails,
+        Count
+    };
+    struct Pace {
+        /// Of the thread's time, which a step spends whether or not the thread is set aside meanwhile.
+        Clock::duration longest{};
+        bool underWay = false;
+    };
 
     Step MakeOne();
+    /// Whether a step of `kind` may begin in what is left of the budget.
+    bool Fits(Kind kind) const;
+    /// A step of `kind` began at `start`, in seconds of the thread's time.
+    void Took(Kind kind, double start);
+    /// No step of `kind` is left for now. Whether it was under way and a step has been made with this budget, so that
+    /// the next kind waits for a budget of its own.
+    bool RanOut(Kind kind);
+    /// Does one step of `kind` with `work` if it fits. `work` returns whether it did one, or for some kinds whether it
+    /// has more to do.
+    template <class Work>
+    std::optional<Step> Try(Kind kind, Work work);
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
@@ -54,7 +94,12 @@ private:
     std::vector<Ref<Text>> texts;
     /// The texts of the shop, once it has been laid out, to be set in their boxes.
     std::vector<Ref<Text>> inBoxes;
+    std::array<Pace, static_cast<std::size_t>(Kind::Count)> paces{};
+    Clock::time_point end;
+    /// Whether a step has been made with this budget.
+    bool begun = false;
     std::size_t gridsFilled = 0;
+    std::size_t heroListsFilled = 0;
     std::size_t screensSearched = 0;
     std::size_t nextText = 0;
     std::size_t nextInBox = 0;

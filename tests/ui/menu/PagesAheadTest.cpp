@@ -1,3 +1,5 @@
+#include "ui/menu/PagesAhead.h"
+
 #include "MenuFixture.h"
 #include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
@@ -27,7 +29,10 @@
 #include "ui/menu/MenuScreen.h"
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <map>
+#include <utility>
 
 namespace Kestrun {
 namespace {
@@ -210,6 +215,33 @@ TEST_F(PagesAheadTest, TheHeroCardsAreFilledAheadAndBoundFromWhatHoldsWhenThePag
     EXPECT_EQ(game.TextOf("HeroCard#1/Rarity1"), std::to_string(first.GetOwnedCopies(1)));
     const auto& tabs = cards().front()->rarityTabController;
     EXPECT_EQ(tabs->SelectedTab(), &*tabs->Tabs().at(static_cast<std::size_t>(first.HighestOwnedDuplicateTier() - 1)));
+}
+
+// A kind of work whose cost is not known yet waits for a budget of its own, lest it begin in one that the kind before
+// it has nearly spent and run far past its end.
+TEST_F(PagesAheadTest, EachBudgetIsSpentOnOneKindOfWorkAtATime) {
+    game.ReachMenu();
+    const auto made = [] {
+        return std::array{PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP),
+                          PartsOnPage<HeroScreenHeroItemView>(MenuScreenType::HERO),
+                          PartsOnPage<HeroUpgradeRow>(MenuScreenType::HERO)};
+    };
+    const auto& heroes = ContentHeroes::Instance().heroes;
+    PagesAhead pages(MenuController::Instance()->screenList);
+    const auto allMade = [&] { return made()[1] == heroes.size() && made()[2] == heroes.front().heroTiers.size(); };
+    int kindsSeen = 0;
+    for (auto [before, calls] = std::pair(made(), 0); !allMade() && calls < 100; ++calls) {
+        ASSERT_TRUE(pages.Make(std::chrono::seconds(1)));
+        const auto after = made();
+        int changed = 0;
+        for (std::size_t kind = 0; kind < after.size(); ++kind)
+            changed += after[kind] != before[kind] ? 1 : 0;
+        EXPECT_LE(changed, 1);
+        kindsSeen += changed;
+        before = after;
+    }
+    ASSERT_TRUE(allMade());
+    EXPECT_GE(kindsSeen, 2);
 }
 
 // It only measures texts and loads pictures: the details are filled when a card is tapped.

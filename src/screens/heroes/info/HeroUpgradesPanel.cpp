@@ -64,9 +64,10 @@ void HeroUpgradesPanel::AddRow() {
 }
 
 bool HeroUpgradesPanel::MakeRowAhead() {
-    if (heroUpgradeRows.size() < MostTiers())
-        AddRow();
-    return heroUpgradeRows.size() < MostTiers();
+    if (heroUpgradeRows.size() >= MostTiers())
+        return false;
+    AddRow();
+    return true;
 }
 
 // Every row sets its texts in the same styles.

@@ -30,7 +30,7 @@ public:
     std::vector<Ref<HeroUpgradeRow>> TakeHeroUpgradeRow(int count) const;
     void ToggleScrollLock(bool lock) const;
 
-    /// While the panel is hidden: makes one more of the rows that the heroes' tiers need. Whether any is left.
+    /// While the panel is hidden: makes one more of the rows that the heroes' tiers need. Whether it made one.
     bool MakeRowAhead();
     /// Readies ahead what a row needs to show a tier of a hero, once there is a row.
     void ReadyAhead(const ContentHeroes::ParsedHero& hero, const ContentHeroes::ParsedHeroTier& tier) const;

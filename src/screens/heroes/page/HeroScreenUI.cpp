@@ -61,9 +61,10 @@ void HeroScreenUI::PrepareHeroList() {
 // Only made: a card that was bound now would have settled its rarity tabs before the player sees them move.
 bool HeroScreenUI::MakeCardAhead() {
     const std::size_t wanted = listPrepared ? 0 : ContentHeroes::Instance().heroes.size();
-    if (heroViewList.size() < wanted)
-        AddCard();
-    return heroViewList.size() < wanted;
+    if (heroViewList.size() >= wanted)
+        return false;
+    AddCard();
+    return true;
 }
 
 bool HeroScreenUI::FillCardAhead() {
@@ -72,7 +73,8 @@ bool HeroScreenUI::FillCardAhead() {
     if (listPrepared || cardsFilled >= count)
         return false;
     heroViewList[cardsFilled]->FillAhead(heroes[cardsFilled]);
-    return ++cardsFilled < count;
+    ++cardsFilled;
+    return true;
 }
 
 // The overview at the tier that the hero has reached first, then each of its tiers as a row shows it.
@@ -89,7 +91,7 @@ bool HeroScreenUI::ReadyAhead() {
         tiersReady = 0;
         ++heroesReady;
     }
-    return heroesReady < heroes.size();
+    return true;
 }
 
 void HeroScreenUI::AddCard() {

@@ -39,14 +39,14 @@ public:
     /// None, and an error, for an id that has no card.
     Ref<HeroScreenHeroItemView> GetHeroView(int heroID);
 
-    /// While the page is hidden: makes one more card, to be bound when the page starts. Whether any is left.
+    /// While the page is hidden: makes one more card, to be bound when the page starts. Whether it made one.
     bool MakeCardAhead();
     /// While the page is hidden: fills one more card as binding will, so that its texts can be typeset before the page
-    /// starts. Whether any is left.
+    /// starts. Whether it filled one.
     bool FillCardAhead();
     /// Readies ahead what a hero's card and details, or one of its tiers, need: measures how their texts space and has
     /// their pictures read ahead, so that showing them later asks the fonts and the files for less. It shows nothing.
-    /// Whether any is left.
+    /// Whether it readied any.
     bool ReadyAhead();
 
     Ref<Node> heroListGo;

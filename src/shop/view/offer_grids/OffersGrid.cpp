@@ -46,7 +46,8 @@ bool OffersListGrid::FillCardAhead() {
     SpecialOffer& offer = *offers[cardsFilled];
     if (offer.Displayed() || offer.Permanent())
         displays[cardsFilled]->Init(offer);
-    return ++cardsFilled < count;
+    ++cardsFilled;
+    return true;
 }
 
 void OffersListGrid::ShowCardsAhead() {
@@ -69,7 +70,7 @@ bool OffersListGrid::MakeCardAhead() {
         return false;
     displays.emplace_back(displayPrefab.Instantiate(*displayParent))->SetActive(false);
     ++cardsAhead;
-    return displays.size() < offers.size();
+    return true;
 }
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers
