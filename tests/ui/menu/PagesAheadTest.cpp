@@ -33,6 +33,7 @@
 #include <chrono>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace Kestrun {
 namespace {
@@ -67,16 +68,29 @@ protected:
     }
 
     static std::size_t CardsOnShopPage() { return PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP); }
+
+    static std::size_t OfferCardsWanted() {
+        return Offers().PermanentSpecialOffers().size() + Offers().SpecialOffersPerDay().size() +
+               Offers().DisplayedSpecialOffers().size();
+    }
+
+    /// A card that has never been laid out has no width yet, and the last is made last.
+    std::vector<BaseSpecialOfferDisplay*> UntilTheShopIsLaidOut() const {
+        std::vector<BaseSpecialOfferDisplay*> cards;
+        game.Until("the shop to be laid out", [&cards] {
+            cards = Page(MenuScreenType::SHOP).GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
+            return cards.size() == OfferCardsWanted() && cards.back()->priceLabel->GetNode().Size().x > 0.f;
+        });
+        return cards;
+    }
 };
 
 TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFilledWhenItOpens) {
     game.ReachMenu();
-    game.Wait(1);
     const auto permanent = Offers().PermanentSpecialOffers();
     ASSERT_FALSE(permanent.empty());
-    const std::size_t made = CardsOnShopPage();
-    EXPECT_EQ(made,
-              permanent.size() + Offers().SpecialOffersPerDay().size() + Offers().DisplayedSpecialOffers().size());
+    const std::size_t made = OfferCardsWanted();
+    game.Until("the offer cards to be made", [made] { return CardsOnShopPage() == made; });
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.2);
@@ -91,10 +105,10 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsAreMadeInTheMenusQuietFramesAndShownFil
 // The page fills them again when it opens, from what holds then.
 TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpens) {
     game.ReachMenu();
-    game.Wait(1);
     const ShopItemView& tile =
         *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes)->softItems.front();
     const auto& pack = *ContentShop::Instance().GetOffer("soft_0");
+    game.Until("the tiles to be filled", [&tile] { return !tile.descriptionText->GetText().empty(); });
     ASSERT_FALSE(ShopUI::HasInstance());
     EXPECT_EQ(tile.descriptionText->GetText(),
               CurrencyUtils::GetPriceString(CurrencyType::Soft, static_cast<float>(pack.soft_amount)));
@@ -110,11 +124,7 @@ TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpe
 // Its texts are set in their boxes ahead, which is worth doing only if the boxes are those that the page opens with.
 TEST_F(PagesAheadTest, TheShopIsLaidOutAheadAsItFirstShowsWithItsOffers) {
     game.ReachMenu();
-    game.Wait(1);
-    const auto cards = Page(MenuScreenType::SHOP).GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
-    ASSERT_FALSE(cards.empty());
-    // A card that has never been laid out has no width yet.
-    game.Until("the shop to be laid out", [&cards] { return cards.back()->priceLabel->GetNode().Size().x > 0.f; });
+    const auto cards = UntilTheShopIsLaidOut();
     std::vector<Vec2> ahead;
     ahead.reserve(cards.size());
     for (const BaseSpecialOfferDisplay* card : cards)
@@ -128,11 +138,10 @@ TEST_F(PagesAheadTest, TheShopIsLaidOutAheadAsItFirstShowsWithItsOffers) {
 
 TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpens) {
     game.ReachMenu();
-    game.Wait(1);
     const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
     const auto rows = static_cast<int>(RemoteConfig::AdRewards().size());
     ASSERT_GT(rows, 1);
-    EXPECT_EQ(ladder.tabParent->ChildCount(), rows);
+    game.Until("the ladder's tabs to be made", [&] { return ladder.tabParent->ChildCount() == rows; });
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
@@ -147,7 +156,8 @@ TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpe
 // Which nodes are active decides which components wake when the page opens, and in what order.
 TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuilt) {
     game.ReachMenu();
-    game.Wait(1);
+    // Laying it out ahead, which comes after filling it, shows and hides most.
+    UntilTheShopIsLaidOut();
     Node& built = World::Current().Root().AddChild("Built");
     built.SetActive(false);
     std::map<std::string, bool> expected;
