@@ -210,6 +210,8 @@ private:
     Ref<NoAdsWindow> shownNoAdsWindow;
     Ref<Node> ahead;
     Ref<ChestOpenWindow> chestOpenWindowAhead;
+    /// How many of the chest window's own pictures have been read ahead of it.
+    std::size_t chestPicturesRead = 0;
     bool sceneIsEnding = false;
 };
 

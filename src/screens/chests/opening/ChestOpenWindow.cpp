@@ -13,6 +13,7 @@
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
 #include "screens/chests/ChestLights.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestRewardItem.h"
 #include "screens/chests/opening/ChestView.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -90,6 +91,11 @@ void WindowController::Show_ChestOpenWindow(const ContentShop::ParsedChest& ches
 bool WindowController::MakeChestOpenWindowAhead() {
     if (chestOpenWindowAhead)
         return chestOpenWindowAhead->ReadyAhead();
+    // Its own pictures first, a step each, so that making it is a step of its own.
+    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
+        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
+        return true;
+    }
     chestOpenWindowAhead = chestOpenWindow.Instantiate(Ahead());
     return true;
 }
