@@ -192,12 +192,11 @@ bool ChestOpenWindow::ReadyAhead() {
             if (ShownWithin(text->GetNode(), GetNode()))
                 textsAhead.emplace_back(*text);
         }
-        // Whichever chest is bought, what opening it shows is read by then, as what the window always shows is.
+        // Whichever chest is bought, what opening it shows is read by then, as what the window always shows is. Its
+        // closed picture was, as the chest was on show to be bought.
         picturesAhead = BurstPictures();
-        for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests) {
-            picturesAhead.push_back(AssetsShop::Instance().GetChestClosedSprite(chest.chestSpriteID));
+        for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests)
             picturesAhead.push_back(AssetsShop::Instance().GetChestOpenedSprite(chest.chestSpriteID));
-        }
         readying = Readying::Pictures;
         return true;
     case Readying::Pictures:
