@@ -8,6 +8,9 @@ namespace Kestrun {
 
 namespace {
 
+constexpr const char* RingPicture = "particles/ring";
+constexpr const char* StarPicture = "particles/star";
+
 void BuildRays(Node& halo, float alpha, float degreesPerSecond) {
     constexpr float FullTurn = 360.f;
     Image& rays = Kit::Icon(halo, "Rays", Sprite("ui/rays"), Anchor::Stretch());
@@ -45,9 +48,13 @@ Node& BuildChestSparkles(Node& parent, const Anchor& area) {
     return node;
 }
 
+std::vector<Sprite> BurstPictures() {
+    return {Sprite(RingPicture), Sprite(StarPicture)};
+}
+
 void BurstFromChest(Node& parent) {
     Kit::Overlay(parent, "Ring", Anchor::Centre(1, 1))
-        .Add<ParticleEmitter>(ParticleStyle{.sprite = Sprite("particles/ring"),
+        .Add<ParticleEmitter>(ParticleStyle{.sprite = Sprite(RingPicture),
                                             .burst = 1,
                                             .lifetime = {0.55f, 0.55f},
                                             .size = {400.f, 400.f},
@@ -57,7 +64,7 @@ void BurstFromChest(Node& parent) {
                                             .endColor = Theme::Gold,
                                             .additive = true});
     Kit::Overlay(parent, "Stars", Anchor::Centre(320, 40).At(0, 40))
-        .Add<ParticleEmitter>(ParticleStyle{.sprite = Sprite("particles/star"),
+        .Add<ParticleEmitter>(ParticleStyle{.sprite = Sprite(StarPicture),
                                             .burst = 70,
                                             .lifetime = {1.f, 1.9f},
                                             .size = {40.f, 100.f},

@@ -2,6 +2,8 @@
 
 #include "utility/Prelude.h"
 
+#include <vector>
+
 // The glitter around a chest. Touches pass through all of it.
 namespace Kestrun {
 
@@ -11,5 +13,7 @@ Node& BuildChestHalo(Node& parent, float diameter);
 Node& BuildChestSparkles(Node& parent, const Anchor& area);
 /// A fountain of stars and a ring of light from the middle of the parent, which remove themselves.
 void BurstFromChest(Node& parent);
+/// What a burst draws.
+std::vector<Sprite> BurstPictures();
 
 } // namespace Kestrun

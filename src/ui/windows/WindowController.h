@@ -149,7 +149,7 @@ public:
     void Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
                               std::shared_ptr<ChestReward> reward);
     /// Makes the next chest window out of sight, a part at a time, so that buying a chest has little more to do than
-    /// fill it. Returns whether any is left to make. The window wakes only when it is shown.
+    /// fill it. Returns whether it made a part. The window wakes only when it is shown.
     bool MakeChestOpenWindowAhead();
     void ShowChestContentsInfo(const ContentShop::ParsedChest& selectedChest);
     void Show_PromoChestWindow();
@@ -210,6 +210,8 @@ private:
     Ref<NoAdsWindow> shownNoAdsWindow;
     Ref<Node> ahead;
     Ref<ChestOpenWindow> chestOpenWindowAhead;
+    /// How many of the chest window's own pictures have been read ahead of it.
+    std::size_t chestPicturesRead = 0;
     bool sceneIsEnding = false;
 };
 

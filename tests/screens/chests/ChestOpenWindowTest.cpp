@@ -2,7 +2,9 @@
 #include "data/dice/DieManager.h"
 #include "data/rewards/ChestReward.h"
 #include "engine/widgets/graphics/Image.h"
+#include "engine/widgets/graphics/Text.h"
 #include "screens/chests/opening/ChestOpenLayout.h"
+#include "screens/chests/opening/ChestRewardItem.h"
 #include "screens/dice/cards/DieCardLayout.h"
 #include "shop/ShopManager.h"
 #include "support/game/InMenuTest.h"
@@ -53,6 +55,17 @@ protected:
     }
 
     static int Gold() { return ShopManager::Instance()->GetBalance(CurrencyType::Soft); }
+
+    static ChestOpenWindow* MadeAhead() {
+        return WindowController::Instance()->GetNode().GetInChildren<ChestOpenWindow>(IncludeInactive::Yes);
+    }
+
+    void AwaitMadeAhead() {
+        game.Until("a window and two items made ahead", [] {
+            const ChestOpenWindow* window = MadeAhead();
+            return window && window->itemsAhead->ChildCount() >= 2;
+        });
+    }
 };
 
 TEST_F(ChestOpenWindowTest, RevealsOnceGrantsNothingAndFliesTheRewardsFromTheShopsClick) {
@@ -83,26 +96,38 @@ TEST_F(ChestOpenWindowTest, RevealsOnceGrantsNothingAndFliesTheRewardsFromTheSho
 // In the menu's quiet frames the next window is made ahead with some of its items, asleep; it shows what holds when a
 // chest is bought, and the chest after it gets another.
 TEST_F(ChestOpenWindowTest, AWindowMadeAheadShowsTheChestBoughtAndTheNextChestGetsAnother) {
-    const auto madeAhead = [] {
-        return WindowController::Instance()->GetNode().GetInChildren<ChestOpenWindow>(IncludeInactive::Yes);
-    };
-    game.Until("a window and two items made ahead", [&] {
-        const ChestOpenWindow* window = madeAhead();
-        return window && window->itemsAhead->ChildCount() >= 2;
-    });
-    const Ref<ChestOpenWindow> first = *madeAhead();
+    AwaitMadeAhead();
+    const Ref<ChestOpenWindow> first = *MadeAhead();
     EXPECT_EQ(&Present(), first.Get());
     Reveal();
     EXPECT_THAT(Items(), ElementsAre("70", EndsWith("0 | +5"), "Sir Ralf | 3"));
     EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
     game.Wait(1);
-    EXPECT_EQ(madeAhead(), nullptr) << "nothing is made ahead while a window shows";
+    EXPECT_EQ(MadeAhead(), nullptr) << "nothing is made ahead while a window shows";
 
     game.TapWhenReady("Collect");
-    game.Until("another window made ahead", [&] { return !first && madeAhead(); });
+    game.Until("another window made ahead", [&] { return !first && MadeAhead(); });
     Present();
     Reveal();
     EXPECT_THAT(Items(), ElementsAre("70", EndsWith("5 | +5"), "Sir Ralf | 3"));
+}
+
+// While the chest shows closed its items are filled out of sight; tapping it fills them again, so that they show what
+// holds when it opens, here a die that got more shards meanwhile.
+TEST_F(ChestOpenWindowTest, ItemsFilledWhileTheChestShowsClosedShowWhatHoldsWhenItOpens) {
+    AwaitMadeAhead();
+    ChestOpenWindow& window = Present();
+    game.Wait(0.5);
+    ASSERT_GE(window.itemsAhead->ChildCount(), 2);
+    const auto filled = [&window](int index) { return window.itemsAhead->Child(index).Get<ChestRewardItem>(); };
+    EXPECT_EQ(filled(0)->amountText->GetText(), "70");
+    EXPECT_EQ(filled(1)->bonusValText->GetText(), "+5");
+    EXPECT_EQ(filled(1)->currentValText->GetText(), "0");
+
+    DieManager::Instance()->AddDieShards(405, 10);
+    Reveal();
+    EXPECT_THAT(Items(), ElementsAre("70", EndsWith("10 | +5"), "Sir Ralf | 3"));
+    EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
 }
 
 TEST_F(ChestOpenWindowTest, OnlyAFinishedAdDoublesTheChest) {

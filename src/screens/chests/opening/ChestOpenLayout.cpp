@@ -20,6 +20,9 @@ namespace Kestrun {
 
 namespace {
 
+constexpr const char* VaultPicture = "chest_opening/vault";
+constexpr const char* DaisPicture = "chest_opening/dais";
+
 constexpr Vec2 ItemSize{312.f, 416.f};
 constexpr int ItemsPerRow = 3;
 constexpr float ChestSize = 700.f;
@@ -52,7 +55,7 @@ ChestView& BuildChestView(Node& parent, std::string name) {
 Node& BuildStage(Node& root, ChestOpenWindow& window) {
     Node& stage = Kit::Box(root, "Stage", Anchor::Centre(ChestSize, ChestSize));
     BuildChestHalo(stage, 1700);
-    Kit::Icon(stage, "Dais", Sprite("chest_opening/dais"), Anchor::Centre(1000, 340).At(0, -300));
+    Kit::Icon(stage, "Dais", Sprite(DaisPicture), Anchor::Centre(1000, 340).At(0, -300));
     Node& chest = Kit::Box(stage, "ChestPicture");
     chest.Add<PopIn>();
     window.chestObject = chest;
@@ -154,13 +157,17 @@ ChestRewardItem& BuildChestRewardItem(Node& parent) {
     return item;
 }
 
+std::vector<Sprite> ChestOpenPictures() {
+    return {Sprite(VaultPicture), Sprite(DaisPicture)};
+}
+
 ChestOpenWindow& BuildChestOpenWindow(Node& parent) {
     // The back key collects, as the button does once the reveal has ended; closing the window outright would skip the
     // reveal, for which a tutorial may be waiting.
     auto& window = BuildWindow<ChestOpenWindow>(parent, "ChestOpenWindow", {.closeOnBackAction = false});
     Node& root = window.GetNode();
     // The painting fills the whole screen, so that the page behind need not be drawn.
-    Kit::Backdrop(root, Sprite("chest_opening/vault")).SetOpaque(true);
+    Kit::Backdrop(root, Sprite(VaultPicture)).SetOpaque(true);
     Node& stage = BuildStage(root, window);
     Node& prompt = BuildPrompt(root);
 

@@ -6,6 +6,8 @@
 namespace Kestrun {
 
 ChestOpenWindow& BuildChestOpenWindow(Node& parent);
+/// The window's own pictures, which may be read before it is made.
+std::vector<Sprite> ChestOpenPictures();
 ChestRewardItem& BuildChestRewardItem(Node& parent);
 
 } // namespace Kestrun

@@ -5,11 +5,15 @@
 #include "core/audio/AudioManager.h"
 #include "data/rewards/ChestReward.h"
 #include "data/rewards/Rewards.h"
+#include "engine/render/SpriteCache.h"
+#include "engine/text/Fonts.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
+#include "screens/chests/ChestLights.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestRewardItem.h"
 #include "screens/chests/opening/ChestView.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -53,6 +57,24 @@ std::size_t MostRewardItems() {
     return most;
 }
 
+/// Whether a node below the root shows once the root does.
+bool ShownWithin(const Node& node, const Node& root) {
+    for (const Node* each = &node; each != &root; each = each->Parent()) {
+        if (!each->IsActiveSelf())
+            return false;
+    }
+    return true;
+}
+
+/// Sets the shown texts below the root ready to draw, as they will be once the root shows.
+void ReadyTextsToDraw(const Node& root) {
+    const float pixelsPerUnit = Fonts::Shared().Atlas().PixelsPerUnit();
+    for (const Text* text : root.GetAllInChildren<Text>(IncludeInactive::Yes)) {
+        if (ShownWithin(text->GetNode(), root))
+            text->ReadyToDraw(pixelsPerUnit);
+    }
+}
+
 /// A tutorial chest that was restored from the save has nothing that could be doubled.
 bool IsEmpty(const ChestReward& reward) {
     return reward.SoftReward() <= 0 && reward.HardReward() <= 0 && reward.DieAmount() <= 0 &&
@@ -68,7 +90,12 @@ void WindowController::Show_ChestOpenWindow(const ContentShop::ParsedChest& ches
 
 bool WindowController::MakeChestOpenWindowAhead() {
     if (chestOpenWindowAhead)
-        return chestOpenWindowAhead->MakeRewardItemAhead();
+        return chestOpenWindowAhead->ReadyAhead();
+    // Its own pictures first, a step each, so that making it is a step of its own.
+    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
+        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
+        return true;
+    }
     chestOpenWindowAhead = chestOpenWindow.Instantiate(Ahead());
     return true;
 }
@@ -94,6 +121,7 @@ void ChestOpenWindow::OnOpened() {
     currentChestView->SetSprites(art.GetChestClosedSprite(chestContent.chestSpriteID),
                                  art.GetChestOpenedSprite(chestContent.chestSpriteID));
     shaking = StartRoutine(ShakeRoutine());
+    StartRoutine(FillAheadRoutine());
 }
 
 Routine ChestOpenWindow::ShakeRoutine() {
@@ -102,6 +130,14 @@ Routine ChestOpenWindow::ShakeRoutine() {
         Tween::Shake(chestObject, ShakeStrength, ShakeSeconds, ShakeJoltsPerSecond);
         co_await WaitForSeconds(Random::Range(MinShakeInterval, MaxShakeInterval));
     }
+}
+
+// A chest is tapped open a few frames after it shows at the soonest, and none of those frames is quiet, as a touch is
+// held or letters arrive; so what it holds is filled in out of sight meanwhile, an item a frame, from the frame after.
+Routine ChestOpenWindow::FillAheadRoutine() {
+    do
+        co_await NextFrame();
+    while (FillRewardItemAhead());
 }
 
 void ChestOpenWindow::BttnOpenChest() {
@@ -116,37 +152,107 @@ void ChestOpenWindow::BttnOpenChest() {
 }
 
 // The rewards made here only describe the contents, and must never be claimed.
+std::vector<ChestOpenWindow::Fill> ChestOpenWindow::RewardFills() const {
+    std::vector<Fill> fills;
+    const auto show = [&fills](std::shared_ptr<const Reward> reward) {
+        fills.emplace_back([reward = std::move(reward)](ChestRewardItem& item) { item.SetReward(reward); });
+    };
+    const ChestReward& reward = *chestReward;
+    if (reward.SoftReward() > 0)
+        show(std::make_shared<CurrencyReward>(CurrencyType::Soft, reward.SoftReward(), source));
+    if (reward.HardReward() > 0)
+        show(std::make_shared<CurrencyReward>(CurrencyType::Hard, reward.HardReward(), source));
+    if (reward.DieAmount() > 0) {
+        fills.emplace_back([die = reward.DieReward(), next = reward.MaxShardsBefore(),
+                            current = reward.MaxShardsBeforeBefore(), amount = reward.DieAmount()](
+                               ChestRewardItem& item) { item.SetDieShardsReward(die, next, current, amount); });
+    }
+    for (const auto& [heroID, duplicateTier, amount] : reward.HeroReward())
+        show(std::make_shared<HeroReward>(static_cast<HeroID>(heroID), duplicateTier, amount));
+    return fills;
+}
+
 void ChestOpenWindow::SpawnRewardItems() {
     for (const auto& item : std::exchange(rewardItems, {}))
         item->Destroy();
-
-    const ChestReward& reward = *chestReward;
-    if (reward.SoftReward() > 0)
-        AddRewardItem().SetReward(std::make_shared<CurrencyReward>(CurrencyType::Soft, reward.SoftReward(), source));
-    if (reward.HardReward() > 0)
-        AddRewardItem().SetReward(std::make_shared<CurrencyReward>(CurrencyType::Hard, reward.HardReward(), source));
-    if (reward.DieAmount() > 0) {
-        AddRewardItem().SetDieShardsReward(reward.DieReward(), reward.MaxShardsBefore(), reward.MaxShardsBeforeBefore(),
-                                           reward.DieAmount());
-    }
-    for (const auto& [heroID, duplicateTier, amount] : reward.HeroReward())
-        AddRewardItem().SetReward(std::make_shared<HeroReward>(static_cast<HeroID>(heroID), duplicateTier, amount));
+    for (const Fill& fill : RewardFills())
+        fill(AddRewardItem());
+    filledAhead = 0;
     Layout::RebuildNow(*rewardsHolder);
 }
 
-bool ChestOpenWindow::MakeRewardItemAhead() {
-    const std::size_t wanted = MostRewardItems();
-    if (rewardItemsAhead.size() < wanted)
-        rewardItemsAhead.emplace_back(chestRewardItemPrefab.Instantiate(*itemsAhead));
-    return rewardItemsAhead.size() < wanted;
+bool ChestOpenWindow::ReadyAhead() {
+    switch (readying) {
+    case Readying::Items:
+        if (rewardItemsAhead.size() < MostRewardItems()) {
+            rewardItemsAhead.emplace_back(chestRewardItemPrefab.Instantiate(*itemsAhead));
+            return true;
+        }
+        for (Text* text : GetNode().GetAllInChildren<Text>(IncludeInactive::Yes)) {
+            if (ShownWithin(text->GetNode(), GetNode()))
+                textsAhead.emplace_back(*text);
+        }
+        // Whichever chest is bought, what opening it shows is read by then, as what the window always shows is. Its
+        // closed picture was, as the chest was on show to be bought.
+        picturesAhead = BurstPictures();
+        for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests)
+            picturesAhead.push_back(AssetsShop::Instance().GetChestOpenedSprite(chest.chestSpriteID));
+        readying = Readying::Pictures;
+        return true;
+    case Readying::Pictures:
+        if (!picturesAhead.empty()) {
+            SpriteCache::Shared().Find(picturesAhead.back());
+            picturesAhead.pop_back();
+            return true;
+        }
+        readying = Readying::Typesetting;
+        return true;
+    case Readying::LayingOut:
+        Layout::RebuildHidden(GetNode());
+        readying = Readying::SettingInBoxes;
+        return true;
+    case Readying::Typesetting:
+    case Readying::SettingInBoxes:
+        // A text a step: first typeset, as laying out measures them all, then set in its box.
+        while (nextTextAhead < textsAhead.size()) {
+            const Ref<Text>& text = textsAhead[nextTextAhead++];
+            if (!text)
+                continue;
+            if (readying == Readying::Typesetting)
+                text->PreferredWidth();
+            else
+                text->ReadyToDraw(Fonts::Shared().Atlas().PixelsPerUnit());
+            return true;
+        }
+        nextTextAhead = 0;
+        readying = readying == Readying::Typesetting ? Readying::LayingOut : Readying::Done;
+        return readying != Readying::Done;
+    case Readying::Done: break;
+    }
+    return false;
+}
+
+bool ChestOpenWindow::FillRewardItemAhead() {
+    if (chestOpened)
+        return false;
+    const std::vector<Fill> fills = RewardFills();
+    if (filledAhead >= std::min(fills.size(), rewardItemsAhead.size()))
+        return false;
+    ChestRewardItem* item = rewardItemsAhead[filledAhead].Get();
+    if (!item)
+        return false;
+    fills[filledAhead++](*item);
+    Layout::RebuildHidden(item->GetNode());
+    ReadyTextsToDraw(item->GetNode());
+    return true;
 }
 
 // An item made ahead wakes as it joins the others, as a new one would.
 ChestRewardItem& ChestOpenWindow::AddRewardItem() {
     ChestRewardItem* made = nullptr;
     while (!made && !rewardItemsAhead.empty()) {
-        made = rewardItemsAhead.back().Get();
-        rewardItemsAhead.pop_back();
+        made = rewardItemsAhead.front().Get();
+        rewardItemsAhead.erase(rewardItemsAhead.begin());
     }
     if (made)
         made->GetNode().SetParent(*rewardsHolder);

@@ -4,6 +4,7 @@
 #include "data/CurrencySource.h"
 #include "ui/windows/Window.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,9 +33,11 @@ public:
     void BttnCloseClick();
     void BttnDoubleRewards();
 
-    /// Makes one more reward item out of sight, while the window waits to be shown, so that opening the chest has
-    /// only to fill the items. Returns whether the richest chest of the shop would want more.
-    bool MakeRewardItemAhead();
+    /// Readies the window out of sight, a step at a time, while it waits to be shown: makes its reward items, as many
+    /// as the richest chest of the shop deals out, reads what opening any chest shows (its opened picture, the burst),
+    /// typesets the texts that show with the window, lays it out and sets them in their boxes, so that
+    /// buying a chest has little more to do than show it. Returns whether it did a step.
+    bool ReadyAhead();
 
     /// The player tapped the chest open, and the first reward is on its way.
     Event<> OnOpenChest;
@@ -58,7 +61,15 @@ private:
     void OnClosed() override;
 
     Routine ShakeRoutine();
+    Routine FillAheadRoutine();
+    /// While the chest shows closed, fills the next of its rewards out of sight, in the item that will deal it out,
+    /// and sets it ready to draw. Tapping the chest fills every item again, which finds the work done unless what
+    /// the chest gave has changed meanwhile. Returns whether it filled one.
+    bool FillRewardItemAhead();
     Routine RevealRoutine();
+    using Fill = std::function<void(ChestRewardItem&)>;
+    /// What each item shows, in the order in which they are dealt out.
+    std::vector<Fill> RewardFills() const;
     void SpawnRewardItems();
     ChestRewardItem& AddRewardItem();
     void RefreshDoubling();
@@ -68,7 +79,17 @@ private:
     CurrencySource source{};
     Ref<ChestView> currentChestView;
     std::vector<Ref<Node>> rewardItems;
+    /// Dealt out from the front.
     std::vector<Ref<ChestRewardItem>> rewardItemsAhead;
+    /// How many of those, from the front, show the chest's rewards already.
+    std::size_t filledAhead = 0;
+    /// How far readying the window ahead has come.
+    enum class Readying { Items, Pictures, Typesetting, LayingOut, SettingInBoxes, Done };
+    Readying readying = Readying::Items;
+    std::vector<Sprite> picturesAhead;
+    /// Those that show with the window.
+    std::vector<Ref<Text>> textsAhead;
+    std::size_t nextTextAhead = 0;
     RoutineHandle shaking;
     bool chestOpened = false;
     bool canClosePopup = false;
