@@ -58,7 +58,7 @@ void World::StartNewComponents() {
             if (!component || !component->live || std::exchange(component->started, true))
                 continue;
             const Component& each = *component;
-            const auto known = unwanted.find(typeid(each));
+            const auto known = unwanted.find(&typeid(each));
             for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
                 if (known != unwanted.end() && (known->second & list->bit) != 0)
                     component.Get()->*list->wanted = false;
@@ -80,7 +80,7 @@ void World::Run(UpdateList& list) {
         if (component && component->*list.wanted)
             return false;
         if (component)
-            unwanted[typeid(*component)] |= list.bit;
+            unwanted[&typeid(*component)] |= list.bit;
         return true;
     });
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -68,7 +68,8 @@ private:
     UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate, 4};
     /// The per-frame callbacks that each class of component leaves to the default, as the first of its kind to run
     /// them has shown. Whether a callback is overridden is the class's affair, so later ones are not listed for those.
-    std::unordered_map<std::type_index, std::uint8_t> unwanted;
+    /// A class has one description in the program, and its address is quicker to look up than its name.
+    std::unordered_map<const std::type_info*, std::uint8_t> unwanted;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
     /// Destroyed nodes, kept until no callback of theirs can still be on the stack.
