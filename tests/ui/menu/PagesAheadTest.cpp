@@ -83,6 +83,7 @@ protected:
         MenuController::Instance()->OpenShopScreen();
         game.Wait(0.02);
         std::vector<Vec2> shown;
+        shown.reserve(cards.size());
         for (const BaseSpecialOfferDisplay* card : cards)
             shown.push_back(card->GetNode().Position());
         grid.tileLayout->RebuildLayout();
