@@ -61,6 +61,32 @@ TEST_F(Lifecycle, CallbacksComeInOrderAndDestructionWaitsForTheEndOfTheFrame) {
     EXPECT_THROW(pair->Name(), std::logic_error);
 }
 
+/// Leaves every per-frame callback to the default.
+class Still : public Component {
+    void OnStart() override { *trace += "still.start "; }
+};
+
+/// A kind of it that does update.
+class Stirring final : public Still {
+    void OnUpdate() override { *trace += "stirring.update "; }
+};
+
+// Which callbacks a class overrides is learned from the first of its kind, and taken for the later ones of that class
+// alone, not for classes derived from it.
+TEST_F(Lifecycle, LaterComponentsOfAClassThatDoesNotUpdateStartAndClassesDerivedFromItStillUpdate) {
+    root.AddChild("first").Add<Still>();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "still.start ");
+
+    root.AddChild("second").Add<Still>();
+    root.AddChild("derived").Add<Stirring>();
+    root.AddChild("third").Add<Still>();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "still.start still.start still.start stirring.update ");
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "stirring.update ");
+}
+
 TEST_F(Lifecycle, NothingWakesUnderAnInactiveParent) {
     root.SetActive(false);
     Instantiate(BuildPair, root).Child(0).Destroy();

@@ -57,8 +57,14 @@ void World::StartNewComponents() {
             // One that was switched off meanwhile is queued again when it is next enabled.
             if (!component || !component->live || std::exchange(component->started, true))
                 continue;
-            for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates})
-                list->members.push_back(component);
+            const Component& each = *component;
+            const auto known = unwanted.find(&typeid(each));
+            for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
+                if (known != unwanted.end() && (known->second & list->bit) != 0)
+                    component.Get()->*list->wanted = false;
+                else
+                    list->members.push_back(component);
+            }
             Guarded([&] { component->OnStart(); });
         }
     }
@@ -70,7 +76,13 @@ void World::Run(UpdateList& list) {
         if (component && component->live)
             Guarded([&] { (component->*list.callback)(); });
     }
-    std::erase_if(list.members, [&](const Component* component) { return !component || !(component->*list.wanted); });
+    std::erase_if(list.members, [&](const Component* component) {
+        if (component && component->*list.wanted)
+            return false;
+        if (component)
+            unwanted[&typeid(*component)] |= list.bit;
+        return true;
+    });
 }
 
 void World::DestroyDoomed() {

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -33,6 +36,8 @@ private:
     struct UpdateList {
         void (Component::*callback)();
         bool Component::* wanted;
+        /// Its place in `unwanted`.
+        std::uint8_t bit;
         std::vector<Ref<Component>> members;
     };
 
@@ -58,9 +63,13 @@ private:
     int buildDepth = 0;
     std::vector<Component*> heldBack;
     std::vector<Ref<Component>> unstarted;
-    UpdateList fixedUpdates{&Component::OnFixedUpdate, &Component::wantsFixedUpdate};
-    UpdateList updates{&Component::OnUpdate, &Component::wantsUpdate};
-    UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate};
+    UpdateList fixedUpdates{&Component::OnFixedUpdate, &Component::wantsFixedUpdate, 1};
+    UpdateList updates{&Component::OnUpdate, &Component::wantsUpdate, 2};
+    UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate, 4};
+    /// The per-frame callbacks that each class of component leaves to the default, as the first of its kind to run
+    /// them has shown. Whether a callback is overridden is the class's affair, so later ones are not listed for those.
+    /// A class has one description in the program, and its address is quicker to look up than its name.
+    std::unordered_map<const std::type_info*, std::uint8_t> unwanted;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
     /// Destroyed nodes, kept until no callback of theirs can still be on the stack.

@@ -9,6 +9,7 @@
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/layout/Layout.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/cards/RarityTabs.h"
 #include "screens/heroes/info/HeroInfoUI.h"
@@ -23,10 +24,12 @@
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/ad_rewards/AdRewardTab.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
+#include "shop/view/offer_grids/ShopOfferGrids.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "support/engine/ExpectedErrors.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/widgets/TileLayoutGroup.h"
 
 #include <algorithm>
 #include <array>
@@ -41,6 +44,7 @@ namespace {
 using UI::MainMenu::AdRewards::AdRewardPanel;
 using UI::MainMenu::AdRewards::AdRewardTab;
 using UI::MainMenu::SpecialOffers::BaseSpecialOfferDisplay;
+using UI::MainMenu::SpecialOffers::ShopSpecialOffersPermaGrid;
 
 class PagesAheadTest : public MenuFixture {
 protected:
@@ -82,6 +86,32 @@ protected:
             return cards.size() == OfferCardsWanted() && cards.back()->priceLabel->GetNode().Size().x > 0.f;
         });
         return cards;
+    }
+
+    void ExpectOfferCardsArrangedOnOpening(bool offersChanged) const {
+        game.ReachMenu();
+        const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
+        const auto cardsMade = [&grid] {
+            return grid.displayParent->GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
+        };
+        ASSERT_GE(Offers().PermanentSpecialOffers().size(), 2U);
+        UntilTheShopIsLaidOut();
+        const auto cards = cardsMade();
+        if (offersChanged)
+            Offers().DebugLockOffer(*Offers().PermanentSpecialOffers().front());
+
+        MenuController::Instance()->OpenShopScreen();
+        game.Wait(0.02);
+        std::vector<Vec2> shown;
+        shown.reserve(cards.size());
+        for (const BaseSpecialOfferDisplay* card : cards)
+            shown.push_back(card->GetNode().Position());
+        grid.tileLayout->RebuildLayout();
+        Layout::Flush();
+        for (std::size_t i = 0; i < cards.size(); ++i)
+            EXPECT_EQ(cards[i]->GetNode().Position(), shown[i]) << i;
+        EXPECT_EQ(std::ranges::count_if(cards, [](const auto* card) { return card->GetNode().IsActiveSelf(); }),
+                  std::ssize(Offers().PermanentSpecialOffers()));
     }
 };
 
@@ -134,6 +164,16 @@ TEST_F(PagesAheadTest, TheShopIsLaidOutAheadAsItFirstShowsWithItsOffers) {
     game.Wait(0.1);
     for (std::size_t i = 0; i < cards.size(); ++i)
         EXPECT_EQ(cards[i]->priceLabel->GetNode().Size(), ahead[i]) << i;
+}
+
+// An area whose cards were arranged ahead leaves arranging them to the end of its first frame, unless its offers have
+// changed since. Either way the cards stand where arranging them again leaves them.
+TEST_F(PagesAheadTest, TheShopsOfferCardsStandArrangedAfterItsFirstFrameAsArrangedAhead) {
+    ExpectOfferCardsArrangedOnOpening(false);
+}
+
+TEST_F(PagesAheadTest, TheShopsOfferCardsStandArrangedAfterItsFirstFrameWithOffersChangedSince) {
+    ExpectOfferCardsArrangedOnOpening(true);
 }
 
 TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpens) {

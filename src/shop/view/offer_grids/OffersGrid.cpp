@@ -21,7 +21,7 @@ void OffersGrid::OnLateUpdate() {
 
 // Filling a card may announce a change of the offers, and so run this again from within.
 void OffersListGrid::Refresh() {
-    shown = true;
+    const bool firstShowing = !std::exchange(shown, true);
     const auto offers = OrderedOffers();
     // A card made ahead wakes where a new one would be made, so that the components start in the same order.
     for (; cardsAhead > 0 && displays.size() - cardsAhead < offers.size(); --cardsAhead)
@@ -34,6 +34,11 @@ void OffersListGrid::Refresh() {
             displays[i]->Init(*offers[i]);
         displays[i]->SetActive(i < offers.size());
     }
+    // Cards arranged ahead for these very offers are in place already, and the refresh at the end of this frame lays
+    // the page out and arranges them again before anything is drawn. Laying the whole page out now, while most of it
+    // is still waking, would only be done again.
+    if (firstShowing && std::ranges::equal(offers, arrangedAhead, {}, &Ref<SpecialOffer>::Get, &Ref<SpecialOffer>::Get))
+        return;
     Layout::Flush();
     ArrangeCards();
 }
@@ -61,6 +66,7 @@ void OffersListGrid::ShowCardsAhead() {
 void OffersListGrid::ArrangeAhead() {
     if (shown)
         return;
+    arrangedAhead = OrderedOffers();
     ArrangeCards();
 }
 

@@ -38,7 +38,9 @@ public:
     /// While the page is hidden and the area has never shown, shows the cards that the offers need, as its first
     /// showing will, so that the page can be laid out ahead. The caller puts back which nodes are active.
     void ShowCardsAhead();
-    /// Then arranges them, in the room that laying the page out has given the area.
+    /// Then arranges them, in the room that laying the page out has given the area. When the area first shows the
+    /// same offers in the same order, its refresh on showing finds them arranged, and leaves laying the page out and
+    /// arranging them to its refresh at the end of that frame.
     void ArrangeAhead();
 
     Template<BaseSpecialOfferDisplay> displayPrefab;
@@ -52,6 +54,8 @@ private:
     std::size_t cardsAhead = 0;
     /// So many of the first cards have been filled ahead; none once the area has shown.
     std::size_t cardsFilled = 0;
+    /// The offers whose cards were arranged ahead, in their order.
+    std::vector<Ref<SpecialOffer>> arrangedAhead;
     bool shown = false;
 };
 
