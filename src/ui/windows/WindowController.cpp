@@ -1,6 +1,9 @@
 #include "ui/windows/WindowController.h"
 
 #include "core/SceneManagerHelper.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/popups/ConfirmationWindow.h"
 #include "ui/windows/popups/InfoPopup.h"
@@ -48,6 +51,14 @@ Node& WindowController::Ahead() {
         ahead->SetActive(false);
     }
     return *ahead;
+}
+
+// The settings first, as they open more often than a chest is bought, and the glossary opens from them.
+bool WindowController::MakeWindowsAhead() {
+    if (MakeAhead(settingsWindow, settingsWindowAhead) || MakeAhead(glossaryWindow, glossaryWindowAhead) ||
+        MakeAhead(chestOpenWindow, chestOpenWindowAhead))
+        return true;
+    return chestOpenWindowAhead && chestOpenWindowAhead->MakeRewardItemAhead();
 }
 
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {

@@ -66,13 +66,6 @@ void WindowController::Show_ChestOpenWindow(const ContentShop::ParsedChest& ches
     Make(chestOpenWindow, chestOpenWindowAhead).Init(chest, source, std::move(reward));
 }
 
-bool WindowController::MakeChestOpenWindowAhead() {
-    if (chestOpenWindowAhead)
-        return chestOpenWindowAhead->MakeRewardItemAhead();
-    chestOpenWindowAhead = chestOpenWindow.Instantiate(Ahead());
-    return true;
-}
-
 void ChestOpenWindow::Init(ContentShop::ParsedChest chest, CurrencySource currencySource,
                            std::shared_ptr<ChestReward> reward) {
     chestContent = std::move(chest);
