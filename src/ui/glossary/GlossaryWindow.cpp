@@ -8,7 +8,7 @@
 namespace Kestrun {
 
 void WindowController::Show_GlossaryWindow() {
-    Make(glossaryWindow).Init();
+    Make(glossaryWindow, glossaryWindowAhead).Init();
 }
 
 void GlossaryWindow::OnOpened() {

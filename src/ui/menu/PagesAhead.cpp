@@ -168,7 +168,7 @@ PagesAhead::Step PagesAhead::MakeOne() {
         return Step::Waiting;
     // Not while a window shows, which would have to share its frames.
     if (const auto& windows = WindowController::Instance(); windows && !WindowManager::Instance()->IsWindowActive()) {
-        if (const auto step = Try(Kind::ChestWindow, [&windows] { return windows->MakeChestOpenWindowAhead(); }))
+        if (const auto step = Try(Kind::Windows, [&windows] { return windows->MakeWindowsAhead(); }))
             return *step;
     }
     // A page at a time, as a large one takes a while to search.

@@ -23,7 +23,7 @@ constexpr float ShakeSwings = 15.f;
 } // namespace
 
 void WindowController::Show_SettingsWindow() {
-    Make(settingsWindow).Init();
+    Make(settingsWindow, settingsWindowAhead).Init();
 }
 
 void SettingsWindow::OnOpened() {

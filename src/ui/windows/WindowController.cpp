@@ -1,6 +1,11 @@
 #include "ui/windows/WindowController.h"
 
 #include "core/SceneManagerHelper.h"
+#include "engine/render/SpriteCache.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/settings/SettingsWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/popups/ConfirmationWindow.h"
 #include "ui/windows/popups/InfoPopup.h"
@@ -48,6 +53,20 @@ Node& WindowController::Ahead() {
         ahead->SetActive(false);
     }
     return *ahead;
+}
+
+// The settings first, as they open more often than a chest is bought, and the glossary opens from them.
+bool WindowController::MakeWindowsAhead() {
+    if (MakeAhead(settingsWindow, settingsWindowAhead) || MakeAhead(glossaryWindow, glossaryWindowAhead))
+        return true;
+    if (chestOpenWindowAhead)
+        return chestOpenWindowAhead->ReadyAhead();
+    // The chest window's own pictures first, a step each, so that making it is a step of its own.
+    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
+        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
+        return true;
+    }
+    return MakeAhead(chestOpenWindow, chestOpenWindowAhead);
 }
 
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {

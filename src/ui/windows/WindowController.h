@@ -148,9 +148,6 @@ public:
     /// The reward has been granted already.
     void Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
                               std::shared_ptr<ChestReward> reward);
-    /// Makes the next chest window out of sight, a part at a time, so that buying a chest has little more to do than
-    /// fill it. Returns whether it made a part. The window wakes only when it is shown.
-    bool MakeChestOpenWindowAhead();
     void ShowChestContentsInfo(const ContentShop::ParsedChest& selectedChest);
     void Show_PromoChestWindow();
 
@@ -182,6 +179,12 @@ public:
     Template<SpecialOfferRewardPopupWindow> starterPackRewardWindow;
     Template<OffersScheduleWindow> offersScheduleWindow;
 
+    /// Makes the next settings, glossary and chest windows out of sight, a window or a part of one at a time (the
+    /// chest window's pictures, reward items and texts), so that opening one has little more to do than wake it and
+    /// fill it. Returns whether it made something. A window made ahead sleeps until it is shown, and so reads what
+    /// holds then.
+    bool MakeWindowsAhead();
+
 private:
     void OnAwake() override;
     void OnStart() override;
@@ -201,6 +204,14 @@ private:
         window->GetNode().SetParent(Layer());
         return *window;
     }
+    /// Makes a window of the kind where windows made ahead wait, unless one waits there. Whether it made one.
+    template <class T>
+    bool MakeAhead(const Template<T>& kind, Ref<T>& madeAhead) {
+        if (madeAhead || !kind)
+            return false;
+        madeAhead = kind.Instantiate(Ahead());
+        return true;
+    }
     static Node& Layer();
     /// Where windows made ahead wait, asleep.
     Node& Ahead();
@@ -209,6 +220,8 @@ private:
     Ref<DieInfoUI> currentDieInfoUI;
     Ref<NoAdsWindow> shownNoAdsWindow;
     Ref<Node> ahead;
+    Ref<SettingsWindow> settingsWindowAhead;
+    Ref<GlossaryWindow> glossaryWindowAhead;
     Ref<ChestOpenWindow> chestOpenWindowAhead;
     /// How many of the chest window's own pictures have been read ahead of it.
     std::size_t chestPicturesRead = 0;

@@ -1,9 +1,14 @@
 #include "MenuFixture.h"
+#include "core/audio/AudioManager.h"
 #include "data/save/GameData.h"
 #include "engine/widgets/controls/Control.h"
 #include "engine/widgets/controls/TextField.h"
 #include "platform/local/LocalGameServices.h"
 #include "platform/local/LocalSavedGames.h"
+#include "ui/glossary/GlossaryRows.h"
+#include "ui/glossary/GlossaryWindow.h"
+#include "ui/settings/SettingsWindow.h"
+#include "ui/windows/WindowController.h"
 
 namespace Kestrun {
 namespace {
@@ -29,6 +34,12 @@ protected:
 
     std::string CloudInfo() const { return game.TextOf("CloudSavesPopup/Info"); }
     bool CanPress(const char* name) const { return game.Get(name).Get<Control>()->IsUsable(); }
+
+    /// The window of that kind that waits, made ahead, to be shown next.
+    template <class T>
+    static T* MadeAhead() {
+        return WindowController::Instance()->GetNode().GetInChildren<T>(IncludeInactive::Yes);
+    }
 };
 
 TEST_F(SettingsTest, TheSwitchesSurviveARestart) {
@@ -43,6 +54,34 @@ TEST_F(SettingsTest, TheSwitchesSurviveARestart) {
         EXPECT_TRUE(game.Sees(look)) << look;
     EXPECT_FALSE(GameData::SettingsData().musicEnabled);
     EXPECT_TRUE(GameData::SettingsData().autoSkip);
+}
+
+// In the menu's quiet frames the next settings and glossary windows are made ahead, asleep; they show what holds when
+// they open, and the next opening gets others.
+TEST_F(SettingsTest, WindowsMadeAheadShowWhatHoldsWhenTheyOpenAndTheNextOpeningGetsOthers) {
+    game.ReachMenu();
+    game.Until("the windows made ahead", [] { return MadeAhead<SettingsWindow>() && MadeAhead<GlossaryWindow>(); });
+    const Ref<SettingsWindow> settings = *MadeAhead<SettingsWindow>();
+    const Ref<GlossaryWindow> glossary = *MadeAhead<GlossaryWindow>();
+    AudioManager::Instance()->EnableMusic(false);
+
+    TapAll({"SettingsButton"});
+    EXPECT_EQ(game.Get("SettingsWindow").Get<SettingsWindow>(), settings.Get());
+    EXPECT_TRUE(game.Sees("MusicSwitch/Off")) << "the switch reads the setting as it opens";
+    TapAll({"Glossary"});
+    EXPECT_EQ(game.Get("GlossaryWindow").Get<GlossaryWindow>(), glossary.Get());
+    EXPECT_TRUE(game.Sees("EffectsPage"));
+    EXPECT_FALSE(game.Get("EffectsPage").GetAllInChildren<GlossaryRow>().empty());
+    EXPECT_THAT(game.VisibleFaults(), testing::IsEmpty());
+    game.Wait(1);
+    EXPECT_EQ(MadeAhead<SettingsWindow>(), nullptr) << "nothing is made ahead while a window shows";
+
+    game.Back();
+    game.Back();
+    game.Until("others made ahead",
+               [&] { return !settings && !glossary && MadeAhead<SettingsWindow>() && MadeAhead<GlossaryWindow>(); });
+    TapAll({"SettingsButton"});
+    EXPECT_TRUE(game.Sees("MusicSwitch/Off"));
 }
 
 TEST_F(SettingsTest, APromoCodePaysOnceHoweverItIsSpelt) {

@@ -13,7 +13,6 @@
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
 #include "screens/chests/ChestLights.h"
-#include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestRewardItem.h"
 #include "screens/chests/opening/ChestView.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -86,18 +85,6 @@ bool IsEmpty(const ChestReward& reward) {
 void WindowController::Show_ChestOpenWindow(const ContentShop::ParsedChest& chest, CurrencySource source,
                                             std::shared_ptr<ChestReward> reward) {
     Make(chestOpenWindow, chestOpenWindowAhead).Init(chest, source, std::move(reward));
-}
-
-bool WindowController::MakeChestOpenWindowAhead() {
-    if (chestOpenWindowAhead)
-        return chestOpenWindowAhead->ReadyAhead();
-    // Its own pictures first, a step each, so that making it is a step of its own.
-    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
-        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
-        return true;
-    }
-    chestOpenWindowAhead = chestOpenWindow.Instantiate(Ahead());
-    return true;
 }
 
 void ChestOpenWindow::Init(ContentShop::ParsedChest chest, CurrencySource currencySource,
