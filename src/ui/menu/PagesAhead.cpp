@@ -109,6 +109,32 @@ std::optional<PagesAhead::Step> PagesAhead::Try(Kind kind, Work work) {
     return std::nullopt;
 }
 
+template <class Work>
+PagesAhead::Step PagesAhead::Once(Kind kind, Work work) {
+    if (!Fits(kind))
+        return Step::Waiting;
+    const double start = ThreadSeconds();
+    work();
+    Took(kind, start);
+    return Step::Made;
+}
+
+// A list is noted whole at every step, so one that is filled is not looked at again.
+template <class List>
+std::optional<PagesAhead::Step> PagesAhead::FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled,
+                                                      Kind kind) {
+    for (; filled < lists.size(); ++filled) {
+        const Ref<List>& list = lists[filled];
+        if (list && Hidden(list->GetNode())) {
+            if (const auto step = Try(kind, [&list] {
+                    return KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); });
+                }))
+                return step;
+        }
+    }
+    return std::nullopt;
+}
+
 // Cards, rows and tiles come first, so that their texts are typeset with the rest.
 PagesAhead::Step PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
@@ -133,36 +159,18 @@ PagesAhead::Step PagesAhead::MakeOne() {
         if (const auto step = Try(Kind::LadderTab, [this] { return ladder->MakeTabAhead(); }))
             return *step;
     }
-    for (; gridsFilled < grids.size(); ++gridsFilled) {
-        const auto& grid = grids[gridsFilled];
-        if (grid && Hidden(grid->GetNode())) {
-            if (const auto step = Try(Kind::OfferFill, [&grid] {
-                    return KeepingActivity(grid->GetNode(), [&grid] { return grid->FillCardAhead(); });
-                }))
-                return *step;
-        }
-    }
-    // A list is noted whole at every step, so one that is filled is not looked at again.
-    for (; heroListsFilled < heroLists.size(); ++heroListsFilled) {
-        const auto& list = heroLists[heroListsFilled];
-        if (list && Hidden(list->GetNode())) {
-            if (const auto step = Try(Kind::HeroFill, [&list] {
-                    return KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); });
-                }))
-                return *step;
-        }
-    }
+    if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill))
+        return *step;
+    if (const auto step = FillCards(heroLists, heroListsFilled, Kind::HeroFill))
+        return *step;
     if (shop && Hidden(shop->GetNode()) && !stocked) {
-        if (!Fits(Kind::Stock))
-            return Step::Waiting;
-        const double start = ThreadSeconds();
-        KeepingActivity(shop->GetNode(), [this] {
-            shop->StockAhead();
-            return false;
+        return Once(Kind::Stock, [this] {
+            KeepingActivity(shop->GetNode(), [this] {
+                shop->StockAhead();
+                return false;
+            });
+            stocked = true;
         });
-        stocked = true;
-        Took(Kind::Stock, start);
-        return Step::Made;
     }
     if (RanOut(Kind::Stock))
         return Step::Waiting;
@@ -173,16 +181,13 @@ PagesAhead::Step PagesAhead::MakeOne() {
     }
     // A page at a time, as a large one takes a while to search.
     if (screensSearched < screens.size()) {
-        if (!Fits(Kind::Search))
-            return Step::Waiting;
-        const double start = ThreadSeconds();
-        const Ref<MenuScreen>& screen = screens[screensSearched++];
-        if (screen && Hidden(screen->GetNode())) {
-            for (Text* text : screen->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
-                texts.emplace_back(*text);
-        }
-        Took(Kind::Search, start);
-        return Step::Made;
+        return Once(Kind::Search, [this] {
+            const Ref<MenuScreen>& screen = screens[screensSearched++];
+            if (screen && Hidden(screen->GetNode())) {
+                for (Text* text : screen->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
+                    texts.emplace_back(*text);
+            }
+        });
     }
     if (RanOut(Kind::Search))
         return Step::Waiting;
@@ -202,18 +207,15 @@ PagesAhead::Step PagesAhead::MakeOne() {
         return Step::Waiting;
     // Laid out once its texts are typeset, which the layout would otherwise do at once.
     if (shop && Hidden(shop->GetNode())) {
-        if (!Fits(Kind::LayOut))
-            return Step::Waiting;
-        const double start = ThreadSeconds();
-        KeepingActivity(shop->GetNode(), [this] {
-            shop->LayOutAhead();
-            return false;
+        return Once(Kind::LayOut, [this] {
+            KeepingActivity(shop->GetNode(), [this] {
+                shop->LayOutAhead();
+                return false;
+            });
+            for (Text* text : shop->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
+                inBoxes.emplace_back(*text);
+            shop = {};
         });
-        for (Text* text : shop->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
-            inBoxes.emplace_back(*text);
-        shop = {};
-        Took(Kind::LayOut, start);
-        return Step::Made;
     }
     if (RanOut(Kind::LayOut))
         return Step::Waiting;

@@ -83,6 +83,12 @@ private:
     /// has more to do.
     template <class Work>
     std::optional<Step> Try(Kind kind, Work work);
+    /// Does the one step of `kind` that `work` is, if it fits.
+    template <class Work>
+    Step Once(Kind kind, Work work);
+    /// Fills the next card of the hidden lists from `filled` on, keeping which of their nodes are active.
+    template <class List>
+    std::optional<Step> FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled, Kind kind);
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
