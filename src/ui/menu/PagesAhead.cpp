@@ -33,14 +33,15 @@ void NoteActivity(Node& node, std::vector<std::pair<Node*, bool>>& activity) {
 }
 
 /// Fills a hidden subtree, and then puts back which of its nodes are active. Nothing is freed before the frame ends.
+/// Returns what `fill` does.
 template <class Fill>
 bool KeepingActivity(Node& root, Fill fill) {
     std::vector<std::pair<Node*, bool>> activity;
     NoteActivity(root, activity);
-    const bool more = fill();
+    const bool filled = fill();
     for (const auto& [node, active] : activity)
         node->SetActive(active);
-    return more;
+    return filled;
 }
 
 } // namespace
@@ -93,8 +94,6 @@ bool PagesAhead::RanOut(Kind kind) {
     return std::exchange(paces[static_cast<std::size_t>(kind)].underWay, false) && begun;
 }
 
-// Some tell whether they have more to do rather than whether they did a step, so that the last step of those may share
-// its budget with the next kind.
 template <class Work>
 std::optional<PagesAhead::Step> PagesAhead::Try(Kind kind, Work work) {
     if (!Fits(kind))

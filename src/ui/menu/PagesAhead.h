@@ -35,9 +35,10 @@ class OffersListGrid;
 /// shows, and which nodes are active is put back afterwards, so that the page wakes and starts the same components in
 /// the same order as it would have without. A page that is shown meanwhile is left to do its own.
 ///
-/// The steps of one kind cost much alike, and those of different kinds do not: a step of a kind under way is begun only
-/// while what is left of the budget would hold another like the longest of its last ones, and once a kind has run out,
-/// the next begins with a budget of its own, as its cost is not known yet.
+/// The steps of one kind cost much alike, and those of different kinds do not: every step is timed, the last of its
+/// kind too, and a step of a kind under way is begun only while what is left of the budget would hold another like the
+/// longest of its last ones; once a kind has nothing left, the next begins with a budget of its own, as its cost is not
+/// known yet.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -79,8 +80,8 @@ private:
     /// No step of `kind` is left for now. Whether it was under way and a step has been made with this budget, so that
     /// the next kind waits for a budget of its own.
     bool RanOut(Kind kind);
-    /// Does one step of `kind` with `work` if it fits. `work` returns whether it did one, or for some kinds whether it
-    /// has more to do.
+    /// Does one step of `kind` with `work` if it fits. `work` returns whether it did one: false only when there was
+    /// nothing left for it to do, which is not timed.
     template <class Work>
     std::optional<Step> Try(Kind kind, Work work);
     /// Does the one step of `kind` that `work` is, if it fits.

@@ -88,6 +88,53 @@ protected:
         return cards;
     }
 
+    /// How far each kind of work on the pages' cards has come, in the order in which they are done: the offer cards
+    /// made, the hero cards made, the tier rows made, the ad ladder's tabs made, the offer cards filled and the hero
+    /// cards filled.
+    static std::array<std::size_t, 6> CardsReadied() {
+        const auto offers = Page(MenuScreenType::SHOP).GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
+        const auto heroes = Page(MenuScreenType::HERO).GetAllInChildren<HeroScreenHeroItemView>(IncludeInactive::Yes);
+        const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
+        const auto filled = [](const auto& cards, auto text) {
+            return static_cast<std::size_t>(
+                std::ranges::count_if(cards, [text](const auto* card) { return !(card->*text)->GetText().empty(); }));
+        };
+        return {offers.size(),
+                heroes.size(),
+                PartsOnPage<HeroUpgradeRow>(MenuScreenType::HERO),
+                static_cast<std::size_t>(ladder.tabParent->ChildCount()),
+                filled(offers, &BaseSpecialOfferDisplay::priceLabel),
+                filled(heroes, &HeroScreenHeroItemView::heroNameText)};
+    }
+
+    /// Readies the pages' cards with budgets of `budget` until every hero card is filled, and expects each budget to
+    /// have been spent on one kind of work.
+    void ExpectEachBudgetSpentOnOneKind(std::chrono::microseconds budget) const {
+        game.ReachMenu();
+        const std::size_t heroes = ContentHeroes::Instance().heroes.size();
+        PagesAhead pages(MenuController::Instance()->screenList);
+        const auto allReadied = [heroes] {
+            const auto readied = CardsReadied();
+            return readied[1] == heroes && readied.back() == heroes;
+        };
+        std::array<bool, 6> kindsSeen{};
+        for (auto [before, calls] = std::pair(CardsReadied(), 0); !allReadied() && calls < 1000; ++calls) {
+            ASSERT_TRUE(pages.Make(budget));
+            const auto after = CardsReadied();
+            int changed = 0;
+            for (std::size_t kind = 0; kind < after.size(); ++kind) {
+                if (after[kind] != before[kind]) {
+                    ++changed;
+                    kindsSeen[kind] = true;
+                }
+            }
+            EXPECT_LE(changed, 1) << "budget " << calls;
+            before = after;
+        }
+        ASSERT_TRUE(allReadied());
+        EXPECT_GE(std::ranges::count(kindsSeen, true), 4);
+    }
+
     void ExpectOfferCardsArrangedOnOpening(bool offersChanged) const {
         game.ReachMenu();
         const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
@@ -270,28 +317,13 @@ TEST_F(PagesAheadTest, TheHeroCardsAreFilledAheadAndBoundFromWhatHoldsWhenThePag
 // A kind of work whose cost is not known yet waits for a budget of its own, lest it begin in one that the kind before
 // it has nearly spent and run far past its end.
 TEST_F(PagesAheadTest, EachBudgetIsSpentOnOneKindOfWorkAtATime) {
-    game.ReachMenu();
-    const auto made = [] {
-        return std::array{PartsOnPage<BaseSpecialOfferDisplay>(MenuScreenType::SHOP),
-                          PartsOnPage<HeroScreenHeroItemView>(MenuScreenType::HERO),
-                          PartsOnPage<HeroUpgradeRow>(MenuScreenType::HERO)};
-    };
-    const auto& heroes = ContentHeroes::Instance().heroes;
-    PagesAhead pages(MenuController::Instance()->screenList);
-    const auto allMade = [&] { return made()[1] == heroes.size() && made()[2] == heroes.front().heroTiers.size(); };
-    int kindsSeen = 0;
-    for (auto [before, calls] = std::pair(made(), 0); !allMade() && calls < 100; ++calls) {
-        ASSERT_TRUE(pages.Make(std::chrono::seconds(1)));
-        const auto after = made();
-        int changed = 0;
-        for (std::size_t kind = 0; kind < after.size(); ++kind)
-            changed += after[kind] != before[kind] ? 1 : 0;
-        EXPECT_LE(changed, 1);
-        kindsSeen += changed;
-        before = after;
-    }
-    ASSERT_TRUE(allMade());
-    EXPECT_GE(kindsSeen, 2);
+    ExpectEachBudgetSpentOnOneKind(std::chrono::seconds(1));
+}
+
+// The last step of a kind is a step like the others: where a budget holds only one, the one in which the last tab of
+// the ad ladder, or the last of anything, is made does nothing else.
+TEST_F(PagesAheadTest, ABudgetThatHoldsOneStepIsSpentOnOneKindOfWorkWhereAKindEnds) {
+    ExpectEachBudgetSpentOnOneKind(std::chrono::microseconds(20));
 }
 
 // It only measures texts and loads pictures: the details are filled when a card is tapped.

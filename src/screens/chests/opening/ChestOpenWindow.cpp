@@ -168,6 +168,7 @@ void ChestOpenWindow::SpawnRewardItems() {
     Layout::RebuildNow(*rewardsHolder);
 }
 
+// A stage with nothing left to do goes on to the next, so that a call does nothing only once the window is ready.
 bool ChestOpenWindow::ReadyAhead() {
     switch (readying) {
     case Readying::Items:
@@ -193,7 +194,7 @@ bool ChestOpenWindow::ReadyAhead() {
             return true;
         }
         readying = Readying::Typesetting;
-        return true;
+        return ReadyAhead();
     case Readying::LayingOut:
         Layout::RebuildHidden(GetNode());
         readying = Readying::SettingInBoxes;
@@ -213,7 +214,7 @@ bool ChestOpenWindow::ReadyAhead() {
         }
         nextTextAhead = 0;
         readying = readying == Readying::Typesetting ? Readying::LayingOut : Readying::Done;
-        return readying != Readying::Done;
+        return ReadyAhead();
     case Readying::Done: break;
     }
     return false;

@@ -36,7 +36,8 @@ public:
     /// Readies the window out of sight, a step at a time, while it waits to be shown: makes its reward items, as many
     /// as the richest chest of the shop deals out, reads what opening any chest shows (its opened picture, the burst),
     /// typesets the texts that show with the window, lays it out and sets them in their boxes, so that
-    /// buying a chest has little more to do than show it. Returns whether it did a step.
+    /// buying a chest has little more to do than show it. Returns whether it did a step, which it does until the
+    /// window is ready.
     bool ReadyAhead();
 
     /// The player tapped the chest open, and the first reward is on its way.

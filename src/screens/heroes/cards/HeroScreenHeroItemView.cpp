@@ -25,8 +25,7 @@ std::string LevelOf(int tier) {
 void HeroScreenHeroItemView::Init(const ContentHeroes::ParsedHero& hero) {
     heroContent = &hero;
     heroData = &GameData::GetHeroData(hero.heroID);
-    if (const auto* character = ContentWorld::Instance().GetCharacter(hero.CharacterID()))
-        heroNameText->SetText(character->NameTranslation());
+    ShowName(hero);
     Refresh();
     tierChanges = heroData->OnUnlockedTierChanged.Subscribe([this](int tier) { SetTier(tier); });
     copiesChanges = heroData->OnCopiesChanged.Subscribe([this] { Refresh(); });
@@ -65,9 +64,13 @@ void HeroScreenHeroItemView::FillAhead(const ContentHeroes::ParsedHero& hero) {
     HeroData* data = FindBy(GameData::HeroesData(), &HeroData::HeroID, hero.heroID);
     if (!data)
         return;
+    ShowName(hero);
+    ShowTier(*data, data->UnlockedTier(), false);
+}
+
+void HeroScreenHeroItemView::ShowName(const ContentHeroes::ParsedHero& hero) {
     if (const auto* character = ContentWorld::Instance().GetCharacter(hero.CharacterID()))
         heroNameText->SetText(character->NameTranslation());
-    ShowTier(*data, data->UnlockedTier(), false);
 }
 
 void HeroScreenHeroItemView::ShowLocked(bool locked) {

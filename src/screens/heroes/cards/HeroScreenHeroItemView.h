@@ -61,6 +61,8 @@ public:
 private:
     void OnEnable() override;
 
+    /// The name of the hero's character, if the world has it.
+    void ShowName(const ContentHeroes::ParsedHero& hero);
     void ShowTier(HeroData& data, int tier, bool selectCopies);
     void ShowLocked(bool locked);
     void RecomputeIndicator();

@@ -78,7 +78,7 @@ bool AdRewardPanel::MakeTabAhead() {
     AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
     tab.SetActive(false);
     tabsAhead.emplace_back(tab);
-    return tabsAhead.size() < rows;
+    return true;
 }
 
 void AdRewardPanel::RebuildTabs(int count) {

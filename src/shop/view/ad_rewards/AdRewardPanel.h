@@ -28,7 +28,7 @@ public:
     void ActionTryClaim();
     void ToggleAllButtonLock(bool shouldLock) const;
     /// Makes one more of the tabs that the ladder has rows for, hidden, so that the panel's first refresh finds them
-    /// made; they wake where it would have made them. Returns whether more are needed.
+    /// made; they wake where it would have made them. Returns whether it made one.
     bool MakeTabAhead();
 
     Ref<Node> tabParent;
