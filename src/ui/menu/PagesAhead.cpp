@@ -190,6 +190,8 @@ PagesAhead::Step PagesAhead::MakeOne() {
     }
     if (RanOut(Kind::Search))
         return Step::Waiting;
+    // Texts are many and each is quick, so they go on while they fit rather than one to a call, which would look over
+    // everything above again each time.
     while (nextText < texts.size()) {
         if (!Fits(Kind::Typeset))
             return Step::Waiting;
@@ -198,7 +200,6 @@ PagesAhead::Step PagesAhead::MakeOne() {
             const double start = ThreadSeconds();
             text->PreferredWidth();
             Took(Kind::Typeset, start);
-            return Step::Made;
         }
     }
     texts.clear();
@@ -232,7 +233,6 @@ PagesAhead::Step PagesAhead::MakeOne() {
                 const double start = ThreadSeconds();
                 text->ReadyToDraw(atlas.PixelsPerUnit());
                 Took(Kind::InBox, start);
-                return Step::Made;
             }
         }
     }
