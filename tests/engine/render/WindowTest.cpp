@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/render/Video.h"
 #include "engine/scene/World.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 
@@ -51,7 +52,9 @@ protected:
 TEST_F(WindowTest, DrawsAgainOnlyWhatHasChangedAndLooksAsIfItHadDrawnEverything) {
     const Display window{Display::Windowed{.title = "Partly", .size = WindowSize}};
     app.Step();
-    ASSERT_TRUE(app.RunUntil([] { return !SpriteCache::Shared().IsRasterising(); }, 30.0));
+    // The letters are made on a thread of their own too, and a busy machine may hand them over later than the rasters.
+    ASSERT_TRUE(app.RunUntil(
+        [] { return !SpriteCache::Shared().IsRasterising() && !Fonts::Shared().Atlas().IsMaking(); }, 30.0));
     app.Step();
     const std::int64_t shown = window.FramesShown();
     app.Step();
