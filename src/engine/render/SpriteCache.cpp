@@ -80,10 +80,10 @@ void SpriteCache::ExpectFolder(const std::string& folder) {
         Expect(Sprite(std::move(name)));
 }
 
-bool SpriteCache::LoadAhead(std::chrono::microseconds budget) {
+bool SpriteCache::LoadAhead(std::chrono::microseconds budget, std::size_t upTo) {
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end = Clock::now() + budget;
-    for (; nextExpected < expected.size(); ++nextExpected) {
+    for (; nextExpected < std::min(expected.size(), upTo); ++nextExpected) {
         if (Clock::now() >= end)
             return true;
         const Sprite& sprite = expected[nextExpected];
@@ -94,8 +94,6 @@ bool SpriteCache::LoadAhead(std::chrono::microseconds budget) {
         if (auto picture = text ? Picture::Parse(std::move(*text)) : std::nullopt)
             pictures.emplace(sprite.Name(), std::move(picture));
     }
-    expected.clear();
-    nextExpected = 0;
     return false;
 }
 

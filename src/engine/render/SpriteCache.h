@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <future>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -35,9 +36,12 @@ public:
     void Expect(const Sprite& sprite);
     /// Every picture in a folder of the art, such as "icons", in the order of their names.
     void ExpectFolder(const std::string& folder);
+    /// How many pictures have been expected so far, so that `LoadAhead` can read those before any expected later.
+    std::size_t ExpectedSoFar() const { return expected.size(); }
     /// Reads the pictures expected, in order, for at most `budget`, so that a page or window that shows many of them
-    /// for the first time need not read their files. Returns whether any are left.
-    bool LoadAhead(std::chrono::microseconds budget);
+    /// for the first time need not read their files. With `upTo`, it reads none after the first so many expected.
+    /// Returns whether any of those are left.
+    bool LoadAhead(std::chrono::microseconds budget, std::size_t upTo = std::numeric_limits<std::size_t>::max());
 
     /// A raster that is sharp when one unit of the picture covers so many pixels. It lives until `BeginFrame`.
     Texture& Raster(Picture& picture, float pixelsPerUnit, bool gray);
@@ -89,6 +93,7 @@ private:
     std::size_t bytes = 0;
     std::uint64_t frame = 0;
     std::unordered_map<std::string, std::optional<Picture>> pictures;
+    /// Every picture expected, in order; those before `nextExpected` have been read or found read.
     std::vector<Sprite> expected;
     std::size_t nextExpected = 0;
 

@@ -14,6 +14,7 @@
 #include "engine/time/Clock.h"
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
+#include "screens/chests/opening/ChestOpenWindow.h"
 #include "screens/world/WorldScreen.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "shop/offers/SpecialOffersManager.h"
@@ -68,15 +69,19 @@ std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::min(room, slice));
 }
 
-/// In the menu's quiet frames, those that show no new letter and open nothing, readies the hidden pages, then reads the
-/// pictures of the kit and of the glossary's rows, then makes the common letters in the faces, sizes and outlines drawn
-/// so far and in the theme's lettering, and measures how they space, so that a page, window or chest that opens later
-/// finds most of its work done.
+/// In the menu's quiet frames, those that show no new letter and open nothing, reads the pictures of the chest window,
+/// then readies the hidden pages, then reads the pictures of the kit and of the glossary's rows, then makes the common
+/// letters in the faces, sizes and outlines drawn so far and in the theme's lettering, and measures how they space, so
+/// that a page, window or chest that opens later finds most of its work done.
 Routine MakeAhead(PagesAhead pages) {
     Kit::ExpectLetterings();
+    SpriteCache& pictures = SpriteCache::Shared();
+    // Read before the pages are readied: the next chest window is made with them, and making it would otherwise read
+    // its own pictures, which would make that step the longer.
+    ChestOpenWindow::ExpectPictures();
+    const std::size_t readFirst = pictures.ExpectedSoFar();
     Kit::ExpectPictures();
     GlossaryUI::ExpectPictures();
-    SpriteCache& pictures = SpriteCache::Shared();
     GlyphAtlas& atlas = Fonts::Shared().Atlas();
     // The work ahead in the last frame, if it was done.
     std::optional<Microseconds> spent;
@@ -102,7 +107,8 @@ Routine MakeAhead(PagesAhead pages) {
         const auto left = [&] { return room - Microseconds((ThreadSeconds() - start) * 1e6); };
         // Each kind of work has what the one before it left; letters made on their own thread take next to nothing
         // of it, so spacing has the rest.
-        if (!pages.Make(Within(left(), WorkSlice)) && !pictures.LoadAhead(Within(left(), WorkSlice)) &&
+        if (!pictures.LoadAhead(Within(left(), WorkSlice), readFirst) && !pages.Make(Within(left(), WorkSlice)) &&
+            !pictures.LoadAhead(Within(left(), WorkSlice)) &&
             (!atlas.MakeAhead(Within(left(), WorkSlice)) || left() >= LeastSlice))
             Fonts::Shared().MeasureAhead(Within(left(), SpacingSlice));
         spent = Microseconds((ThreadSeconds() - start) * 1e6);

@@ -1,8 +1,6 @@
 #include "ui/windows/WindowController.h"
 
 #include "core/SceneManagerHelper.h"
-#include "engine/render/SpriteCache.h"
-#include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestOpenWindow.h"
 #include "ui/glossary/GlossaryWindow.h"
 #include "ui/settings/SettingsWindow.h"
@@ -61,11 +59,6 @@ bool WindowController::MakeWindowsAhead() {
         return true;
     if (chestOpenWindowAhead)
         return chestOpenWindowAhead->ReadyAhead();
-    // The chest window's own pictures first, a step each, so that making it is a step of its own.
-    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
-        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
-        return true;
-    }
     return MakeAhead(chestOpenWindow, chestOpenWindowAhead);
 }
 

@@ -249,6 +249,29 @@ TEST_F(DrawingTest, ExpectedPicturesAreReadAheadAndBrokenOnesReportedWhenDrawn) 
     EXPECT_EQ(missing.Count(), 1);
 }
 
+// Those expected up to a point are read first, and the rest only by a later call, as their files then stand.
+TEST_F(DrawingTest, PicturesExpectedFirstCanBeReadBeforeThoseExpectedAfterThem) {
+    for (const char* name : {"first", "later"})
+        std::filesystem::copy_file(folder / "art/left.svg", folder / "art" / (std::string(name) + ".svg"));
+    SpriteCache cache(folder / "art");
+    cache.Expect(Sprite("first"));
+    const std::size_t first = cache.ExpectedSoFar();
+    cache.Expect(Sprite("later"));
+
+    EXPECT_FALSE(cache.LoadAhead(std::chrono::seconds(10), first));
+    std::filesystem::remove(folder / "art/first.svg");
+    std::filesystem::copy_file(folder / "art/framed.svg", folder / "art/later.svg",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_FALSE(cache.LoadAhead(std::chrono::seconds(10), first)) << "nothing is left before the point";
+    EXPECT_FALSE(cache.LoadAhead(std::chrono::seconds(10)));
+    std::filesystem::remove(folder / "art/later.svg");
+
+    ASSERT_NE(cache.Find(Sprite("first")), nullptr);
+    EXPECT_EQ(cache.Find(Sprite("first"))->Size(), Vec2(100.f));
+    ASSERT_NE(cache.Find(Sprite("later")), nullptr);
+    EXPECT_EQ(cache.Find(Sprite("later"))->Size(), Vec2(150.f, 130.f));
+}
+
 TEST_F(DrawingTest, AMissingSpriteIsReportedOnceAndDrawsNothing) {
     const ExpectedErrors errors("nothing");
     root.Add<Image>(Sprite("nothing"));

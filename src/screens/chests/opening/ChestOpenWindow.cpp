@@ -13,6 +13,7 @@
 #include "engine/widgets/layout/Layout.h"
 #include "localization/LocalizationManager.h"
 #include "screens/chests/ChestLights.h"
+#include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestRewardItem.h"
 #include "screens/chests/opening/ChestView.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -168,6 +169,18 @@ void ChestOpenWindow::SpawnRewardItems() {
     Layout::RebuildNow(*rewardsHolder);
 }
 
+// Whichever chest is bought, what opening it shows is read by then, as what the window always shows is. Its closed
+// picture was, as the chest was on show to be bought.
+void ChestOpenWindow::ExpectPictures() {
+    SpriteCache& pictures = SpriteCache::Shared();
+    for (const std::vector<Sprite>& sprites : {ChestOpenPictures(), BurstPictures()}) {
+        for (const Sprite& sprite : sprites)
+            pictures.Expect(sprite);
+    }
+    for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests)
+        pictures.Expect(AssetsShop::Instance().GetChestOpenedSprite(chest.chestSpriteID));
+}
+
 // A stage with nothing left to do goes on to the next, so that a call does nothing only once the window is ready.
 bool ChestOpenWindow::ReadyAhead() {
     switch (readying) {
@@ -179,19 +192,6 @@ bool ChestOpenWindow::ReadyAhead() {
         for (Text* text : GetNode().GetAllInChildren<Text>(IncludeInactive::Yes)) {
             if (ShownWithin(text->GetNode(), GetNode()))
                 textsAhead.emplace_back(*text);
-        }
-        // Whichever chest is bought, what opening it shows is read by then, as what the window always shows is. Its
-        // closed picture was, as the chest was on show to be bought.
-        picturesAhead = BurstPictures();
-        for (const ContentShop::ParsedChest& chest : ContentShop::Instance().chests)
-            picturesAhead.push_back(AssetsShop::Instance().GetChestOpenedSprite(chest.chestSpriteID));
-        readying = Readying::Pictures;
-        return true;
-    case Readying::Pictures:
-        if (!picturesAhead.empty()) {
-            SpriteCache::Shared().Find(picturesAhead.back());
-            picturesAhead.pop_back();
-            return true;
         }
         readying = Readying::Typesetting;
         return ReadyAhead();

@@ -33,11 +33,13 @@ public:
     void BttnCloseClick();
     void BttnDoubleRewards();
 
+    /// The pictures of the window and those that opening any chest shows (its opened picture, the burst), for the
+    /// pictures read ahead. Making the window reads its own, unless they have been read by then.
+    static void ExpectPictures();
     /// Readies the window out of sight, a step at a time, while it waits to be shown: makes its reward items, as many
-    /// as the richest chest of the shop deals out, reads what opening any chest shows (its opened picture, the burst),
-    /// typesets the texts that show with the window, lays it out and sets them in their boxes, so that
-    /// buying a chest has little more to do than show it. Returns whether it did a step, which it does until the
-    /// window is ready.
+    /// as the richest chest of the shop deals out, typesets the texts that show with the window, lays it out and sets
+    /// them in their boxes, so that buying a chest has little more to do than show it. Returns whether it did a step,
+    /// which it does until the window is ready.
     bool ReadyAhead();
 
     /// The player tapped the chest open, and the first reward is on its way.
@@ -85,9 +87,8 @@ private:
     /// How many of those, from the front, show the chest's rewards already.
     std::size_t filledAhead = 0;
     /// How far readying the window ahead has come.
-    enum class Readying { Items, Pictures, Typesetting, LayingOut, SettingInBoxes, Done };
+    enum class Readying { Items, Typesetting, LayingOut, SettingInBoxes, Done };
     Readying readying = Readying::Items;
-    std::vector<Sprite> picturesAhead;
     /// Those that show with the window.
     std::vector<Ref<Text>> textsAhead;
     std::size_t nextTextAhead = 0;
