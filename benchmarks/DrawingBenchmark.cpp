@@ -1,4 +1,5 @@
 #include "engine/app/SteppedApplication.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/World.h"
 #include "engine/text/Fonts.h"
@@ -36,6 +37,27 @@ void DrawListOfThousandWidgets(benchmark::State& state) {
     }
 }
 BENCHMARK(DrawListOfThousandWidgets)->Unit(benchmark::kMicrosecond);
+
+/// The same widgets drawn for the first time, as a page or window that has just opened is, after a frame with nothing
+/// on it: none of their texts is typeset yet, and their pictures and letters are asked of the threads that make them.
+/// Its processor time is the main thread's.
+void FirstDrawOfThousandWidgets(benchmark::State& state) {
+    for ([[maybe_unused]] auto frame : state) {
+        state.PauseTiming();
+        std::optional<SteppedApplication> app;
+        app.emplace();
+        SpriteCache::Shared().RasteriseInBackground();
+        Fonts::Shared().Atlas().MakeInBackground();
+        Stage::Draw(1.f);
+        FillScreenWithWidgets();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(&Stage::Draw(1.f));
+        state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(FirstDrawOfThousandWidgets)->Unit(benchmark::kMicrosecond);
 
 /// A letter rasterised for the first time, at so many pixels to the em, plain or with an outline of a tenth of an em,
 /// as the shop's prices and titles have. Each round of letters opens the fonts anew, as nothing of theirs is kept.

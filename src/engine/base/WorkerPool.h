@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <functional>
 #include <future>
@@ -35,6 +36,8 @@ private:
     std::mutex lock;
     std::condition_variable_any posted;
     std::deque<std::function<void()>> jobs;
+    /// Threads waiting for a job, those woken but not yet running included.
+    std::size_t waiting = 0;
     // Last, so that they end before what they use.
     std::vector<std::jthread> threads;
 };

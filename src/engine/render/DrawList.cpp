@@ -2,6 +2,14 @@
 
 namespace Engine {
 
+// Writing the memory once makes the system hand it over now rather than page by page in a frame that first needs it.
+DrawList::DrawList() {
+    batches.resize(BusyFrame / 16);
+    vertices.resize(BusyFrame);
+    indices.resize(BusyFrame * 3 / 2);
+    Clear();
+}
+
 void DrawList::Clear() {
     batches.clear();
     vertices.clear();

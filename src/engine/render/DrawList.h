@@ -37,6 +37,13 @@ struct Material {
 /// One frame's triangles in world space, back to front. It keeps its memory from frame to frame.
 class DrawList {
 public:
+    /// So many corners a busy page or window draws in a frame, with room to spare.
+    static constexpr std::size_t BusyFrame = 16384;
+
+    /// With room for a busy frame, its memory already handed over by the system, so that the first frame that shows a
+    /// busy page need not grow the list.
+    DrawList();
+
     struct Batch {
         Material material;
         std::size_t firstVertex = 0;

@@ -58,13 +58,17 @@ GlyphAtlas::~GlyphAtlas() = default;
 GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
     const Style style = StyleFor(face, pixelsPerEm, outline);
     const Key key{&face, code, style.em, style.stroke};
-    if (const auto found = entries.find(key); found != entries.end())
-        return found->second;
+    const Sized* const sized = SizedAs(key);
+    if (sized && sized->made)
+        return sized->entry;
 
     ++newLettersDrawn;
+    // One on its way was noted and handed over when it was first asked for.
+    if (sized)
+        return StandInFor(key);
     Note(style);
     if (!maker)
-        return entries.emplace(key, Make(face, code, style.em, style.stroke)).first->second;
+        return Keep(key, Make(face, code, style.em, style.stroke));
     Queue(style, code);
     return StandInFor(key);
 }
@@ -113,12 +117,12 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
         const Key key{style.face, code, style.em, style.stroke};
-        if (entries.contains(key) || jobs.contains(key) || !style.face->Has(code))
+        if (SizedAs(key) || jobs.contains(key) || !style.face->Has(code))
             continue;
         if (maker)
             Queue(style, code);
         else
-            entries.emplace(key, Make(*style.face, code, style.em, style.stroke));
+            Keep(key, Make(*style.face, code, style.em, style.stroke));
     }
     return false;
 }
@@ -140,7 +144,7 @@ void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
             ++job;
             continue;
         }
-        entries.insert_or_assign(job->first, Add(job->second.get(), std::get<2>(job->first)));
+        Keep(job->first, Add(job->second.get(), std::get<2>(job->first)));
         job = jobs.erase(job);
         ++joined;
     }
@@ -174,8 +178,10 @@ GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int st
 }
 
 void GlyphAtlas::Queue(const Style& style, char32_t code) {
-    const auto [job, isNew] = jobs.try_emplace({style.face, code, style.em, style.stroke});
+    const Key key{style.face, code, style.em, style.stroke};
+    const auto [job, isNew] = jobs.try_emplace(key);
     if (isNew) {
+        Keep(key, {}, false);
         job->second = maker->Run([face = style.face, code, em = style.em, stroke = style.stroke] {
             const Typeface::Glyph glyph = face->RasteriseInBackground(code, em, stroke);
             return CutOut(glyph.bitmap, glyph.pen);
@@ -186,18 +192,40 @@ void GlyphAtlas::Queue(const Style& style, char32_t code) {
 GlyphAtlas::Entry GlyphAtlas::StandInFor(const Key& key) const {
     const auto& [face, code, em, stroke] = key;
     // The same letter at another size, with an outline as wide for its size, of which the largest is the sharpest.
-    const Entry* standIn = nullptr;
-    for (auto each = entries.lower_bound({face, code, 0, 0});
-         each != entries.end() && std::get<0>(each->first) == face && std::get<1>(each->first) == code; ++each) {
-        const auto [otherEm, otherStroke] = std::pair(std::get<2>(each->first), std::get<3>(each->first));
-        const bool outlinedAlike =
-            stroke == 0 ? otherStroke == 0 : otherStroke > 0 && std::abs(otherStroke * em - stroke * otherEm) <= em;
-        if (outlinedAlike && each->second.texture)
-            standIn = &each->second;
+    const Sized* standIn = nullptr;
+    if (const auto letter = entries.find({face, code}); letter != entries.end()) {
+        for (const Sized& each : letter->second) {
+            const bool outlinedAlike =
+                stroke == 0 ? each.stroke == 0 : each.stroke > 0 && std::abs(each.stroke * em - stroke * each.em) <= em;
+            if (outlinedAlike && each.made && each.entry.texture &&
+                (!standIn || std::pair(each.em, each.stroke) > std::pair(standIn->em, standIn->stroke)))
+                standIn = &each;
+        }
     }
-    Entry drawn = standIn ? *standIn : Entry{};
+    Entry drawn = standIn ? standIn->entry : Entry{};
     drawn.isStandIn = true;
     return drawn;
+}
+
+const GlyphAtlas::Sized* GlyphAtlas::SizedAs(const Key& key) const {
+    const auto& [face, code, em, stroke] = key;
+    const auto letter = entries.find({face, code});
+    if (letter == entries.end())
+        return nullptr;
+    const auto sized =
+        std::ranges::find_if(letter->second, [&](const Sized& each) { return each.em == em && each.stroke == stroke; });
+    return sized != letter->second.end() ? &*sized : nullptr;
+}
+
+const GlyphAtlas::Entry& GlyphAtlas::Keep(const Key& key, const Entry& entry, bool made) {
+    const auto& [face, code, em, stroke] = key;
+    std::vector<Sized>& sizes = entries[{face, code}];
+    const auto sized =
+        std::ranges::find_if(sizes, [&](const Sized& each) { return each.em == em && each.stroke == stroke; });
+    if (sized == sizes.end())
+        return sizes.emplace_back(em, stroke, entry, made).entry;
+    *sized = {em, stroke, entry, made};
+    return sized->entry;
 }
 
 GlyphAtlas::Ink GlyphAtlas::CutOut(const Bitmap& glyph, Pixels pen) {

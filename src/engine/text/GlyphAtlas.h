@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -81,6 +82,26 @@ private:
 
     using Key = std::tuple<const Typeface*, char32_t, int, int>;
 
+    /// A letter of a face, which may be kept at several sizes and outlines.
+    struct Letter {
+        const Typeface* face;
+        char32_t code;
+
+        bool operator==(const Letter&) const = default;
+    };
+    struct LetterHash {
+        std::size_t operator()(const Letter& letter) const {
+            return std::hash<const Typeface*>{}(letter.face) ^ (std::size_t{letter.code} * 0x9E3779B97F4A7C15U);
+        }
+    };
+    /// One size and outline of a letter, made or on its way.
+    struct Sized {
+        int em;
+        int stroke;
+        Entry entry;
+        bool made;
+    };
+
     /// The inked part of a rasterised letter, and where the pen stands from its top left corner.
     struct Ink {
         Coverage coverage;
@@ -93,12 +114,16 @@ private:
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
     void Queue(const Style& style, char32_t code);
     Entry StandInFor(const Key& key) const;
+    const Sized* SizedAs(const Key& key) const;
+    const Entry& Keep(const Key& key, const Entry& entry, bool made = true);
     static Ink CutOut(const Bitmap& glyph, Pixels pen);
     Entry Add(const Ink& ink, int pixelsPerEm);
     Pixels Allocate(Pixels size);
     Coverage NewPage();
 
-    std::map<Key, Entry> entries;
+    // Looked up for every letter of a text that is drawn anew, or again while letters are on their way, so by hashing;
+    // a letter has few sizes.
+    std::unordered_map<Letter, std::vector<Sized>, LetterHash> entries;
     std::vector<std::unique_ptr<Texture>> pages;
     Pixels cursor{0};
     int shelfHeight = 0;

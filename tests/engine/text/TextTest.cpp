@@ -171,6 +171,13 @@ TEST_F(TextTest, InTheBackgroundNoLetterIsMadeWithinAFrameAndTheSameLetterAtAnot
     EXPECT_EQ(atlas.Find(face, U'W', 160.f, 0.1f).texture, nullptr) << "a letter does not stand in for its outline";
     awaitLetters();
     EXPECT_FALSE(atlas.Find(face, U'W', 160.f, 0.f).isStandIn);
+
+    atlas.Find(face, U'W', 80.f, 0.f);
+    awaitLetters();
+    const GlyphAtlas::Entry sharpest = atlas.Find(face, U'W', 160.f, 0.f);
+    const GlyphAtlas::Entry between = atlas.Find(face, U'W', 120.f, 0.f);
+    EXPECT_TRUE(between.isStandIn);
+    EXPECT_EQ(between.uv, sharpest.uv) << "of the sizes made, the largest stands in";
 }
 
 TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {
