@@ -4,6 +4,7 @@
 #include "engine/render/SpriteCache.h"
 #include "screens/chests/opening/ChestOpenLayout.h"
 #include "screens/chests/opening/ChestOpenWindow.h"
+#include "ui/glossary/GlossaryUI.h"
 #include "ui/glossary/GlossaryWindow.h"
 #include "ui/settings/SettingsWindow.h"
 #include "ui/windows/WindowManager.h"
@@ -55,18 +56,23 @@ Node& WindowController::Ahead() {
     return *ahead;
 }
 
-// The settings first, as they open more often than a chest is bought, and the glossary opens from them.
+// The settings first, as they open more often than a chest is bought, and the glossary opens from them; the glossary's
+// rows last, as there are many.
 bool WindowController::MakeWindowsAhead() {
     if (MakeAhead(settingsWindow, settingsWindowAhead) || MakeAhead(glossaryWindow, glossaryWindowAhead))
         return true;
-    if (chestOpenWindowAhead)
-        return chestOpenWindowAhead->ReadyAhead();
-    // The chest window's own pictures first, a step each, so that making it is a step of its own.
-    if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
-        SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
+    if (!chestOpenWindowAhead) {
+        // The chest window's own pictures first, a step each, so that making it is a step of its own.
+        if (const std::vector<Sprite> pictures = ChestOpenPictures(); chestPicturesRead < pictures.size()) {
+            SpriteCache::Shared().Find(pictures[chestPicturesRead++]);
+            return true;
+        }
+        if (MakeAhead(chestOpenWindow, chestOpenWindowAhead))
+            return true;
+    } else if (chestOpenWindowAhead->ReadyAhead()) {
         return true;
     }
-    return MakeAhead(chestOpenWindow, chestOpenWindowAhead);
+    return glossaryWindowAhead && glossaryWindowAhead->glossaryUI->MakeEffectsEntry();
 }
 
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {
