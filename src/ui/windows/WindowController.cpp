@@ -57,7 +57,7 @@ Node& WindowController::Ahead() {
 }
 
 // The settings first, as they open more often than a chest is bought, and the glossary opens from them; the glossary's
-// rows last, as there are many.
+// rows and their texts last, as there are many.
 bool WindowController::MakeWindowsAhead() {
     if (MakeAhead(settingsWindow, settingsWindowAhead) || MakeAhead(glossaryWindow, glossaryWindowAhead))
         return true;
@@ -72,7 +72,7 @@ bool WindowController::MakeWindowsAhead() {
     } else if (chestOpenWindowAhead->ReadyAhead()) {
         return true;
     }
-    return glossaryWindowAhead && glossaryWindowAhead->glossaryUI->MakeEffectsEntry();
+    return glossaryWindowAhead && glossaryWindowAhead->ReadyAhead();
 }
 
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {

@@ -180,9 +180,9 @@ public:
     Template<OffersScheduleWindow> offersScheduleWindow;
 
     /// Makes the next settings, glossary and chest windows out of sight, a window or a part of one at a time (the chest
-    /// window's pictures, reward items and texts, then the glossary's effects rows), so that opening one has little
-    /// more to do than wake it and fill it. Returns whether it made something. A window made ahead sleeps until it is
-    /// shown, and so reads what holds then.
+    /// window's pictures, reward items and texts, then the glossary's effects rows and texts), so that opening one has
+    /// little more to do than wake it and fill it. Returns whether it made something. A window made ahead sleeps until
+    /// it is shown, and so reads what holds then.
     bool MakeWindowsAhead();
 
 private:

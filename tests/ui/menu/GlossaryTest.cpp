@@ -82,5 +82,25 @@ TEST_F(GlossaryTest, AnEffectsPageMadeAheadInPartListsTheSameAsOneMadeOnShowing)
     }
 }
 
+// Its texts are set in their boxes ahead, which is worth doing only if the boxes are those that the window opens with.
+TEST_F(GlossaryTest, AWindowMadeAheadIsLaidOutAheadAsItOpens) {
+    game.ReachMenu();
+    while (WindowController::Instance()->MakeWindowsAhead()) {
+    }
+    const Node* ahead = WindowController::Instance()->GetNode().Find("GlossaryWindow");
+    ASSERT_TRUE(ahead && !ahead->IsActiveInHierarchy());
+    const auto texts = ahead->Find("EffectsPage")->GetAllInChildren<Text>();
+    ASSERT_GT(texts.size(), 20u);
+    std::vector<Rect> laidOut;
+    for (const Text* text : texts)
+        laidOut.push_back(text->GetNode().LocalRect());
+
+    WindowController::Instance()->Show_GlossaryWindow();
+    game.Until("EffectsPage");
+    ASSERT_TRUE(texts.front()->GetNode().IsWithin(game.Get("GlossaryWindow")));
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(texts[i]->GetNode().LocalRect(), laidOut[i]) << texts[i]->GetText();
+}
+
 } // namespace
 } // namespace Kestrun
