@@ -92,6 +92,7 @@ TEST_F(GlossaryTest, AWindowMadeAheadIsLaidOutAheadAsItOpens) {
     const auto texts = ahead->Find("EffectsPage")->GetAllInChildren<Text>();
     ASSERT_GT(texts.size(), 20u);
     std::vector<Rect> laidOut;
+    laidOut.reserve(texts.size());
     for (const Text* text : texts)
         laidOut.push_back(text->GetNode().LocalRect());
 
