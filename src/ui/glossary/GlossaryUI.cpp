@@ -60,15 +60,34 @@ void GlossaryUI::AddHeader(Node& content, const std::string& id) const {
 }
 
 void GlossaryUI::ShowEffectsPage() {
-    if (!Show(effectsPage))
-        return;
+    Show(effectsPage);
+    while (MakeEffectsEntry()) {
+    }
+}
+
+// A header before each group, and a line below each row but the last of its group.
+bool GlossaryUI::MakeEffectsEntry() {
     using enum EntityEffectPurpose;
+    std::size_t index = effectsMade;
     for (const auto& [purpose, header] : {std::pair{Buff, "glossary_buffs"}, std::pair{Debuff, "glossary_debuffs"},
                                           std::pair{Unique, "glossary_unique"}}) {
-        AddHeader(*effectsPage.content, header);
-        AddGroup(effectsPage, ContentDice::Instance().GetEntityEffects(purpose),
-                 [](GlossaryEffectRow& row, const auto* effect) { row.SetContent(*effect); });
+        if (index == 0) {
+            AddHeader(*effectsPage.content, header);
+            ++effectsMade;
+            return true;
+        }
+        const auto effects = ContentDice::Instance().GetEntityEffects(purpose);
+        if (--index < effects.size()) {
+            auto& row = effectsPage.row.Instantiate(*effectsPage.content);
+            row.SetContent(*effects[index]);
+            if (index + 1 == effects.size())
+                row.SetRowSeparator(false);
+            ++effectsMade;
+            return true;
+        }
+        index -= effects.size();
     }
+    return false;
 }
 
 void GlossaryUI::ShowKeywordsPage() {

@@ -12,7 +12,8 @@ class GlossaryKeywordRow;
 class GlossarySpellRow;
 class GlossaryTipRow;
 
-/// The glossary's four pages. Each is filled from the content when it is first shown.
+/// The glossary's four pages. Each is filled from the content when it is first shown, though the effects page of a
+/// window made ahead may have been filled, in part or whole, while it waited.
 class GlossaryUI final : public Component {
 public:
     template <class Row>
@@ -32,6 +33,9 @@ public:
     void ShowKeywordsPage();
     void ShowSpellsPage();
     void ShowTipsPage();
+    /// Makes the effects page's next header or row, which its first showing makes all of, and a window made ahead
+    /// while it waits to be shown. Whether there was one to make. Which page shows is left as it is.
+    bool MakeEffectsEntry();
 
     Template<GlossaryHeaderRow> headerRow;
     Page<GlossaryEffectRow> effectsPage;
@@ -44,6 +48,8 @@ private:
     template <class Row>
     bool Show(Page<Row>& page);
     void AddHeader(Node& content, const std::string& id) const;
+
+    std::size_t effectsMade = 0;
 };
 
 } // namespace Kestrun

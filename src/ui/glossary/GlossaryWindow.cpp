@@ -11,6 +11,14 @@ void WindowController::Show_GlossaryWindow() {
     Make(glossaryWindow, glossaryWindowAhead).Init();
 }
 
+bool GlossaryWindow::ReadyAhead() {
+    if (glossaryUI->MakeEffectsEntry())
+        return true;
+    if (!laidOutAhead)
+        laidOutAhead.emplace(GetNode());
+    return laidOutAhead->Step();
+}
+
 void GlossaryWindow::OnOpened() {
     glossaryUI->Init();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/windows/LaidOutAhead.h"
 #include "ui/windows/Window.h"
+
+#include <optional>
 
 namespace Kestrun {
 
@@ -14,6 +17,9 @@ public:
 
     void Init() { TryToOpenWindow(); }
     void BttnCloseClick() { CloseWindow(); }
+    /// Readies a window made ahead while it waits to be shown, a step at a time: makes its effects rows, which its
+    /// opening shows, and then lays it out with its texts set in their boxes. Whether it did a step.
+    bool ReadyAhead();
 
     Ref<GlossaryUI> glossaryUI;
     /// That of the effects page.
@@ -23,6 +29,8 @@ private:
     void OnOpened() override;
     void OnStart() override;
     void OnClosed() override;
+
+    std::optional<LaidOutAhead> laidOutAhead;
 };
 
 } // namespace Kestrun

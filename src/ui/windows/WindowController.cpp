@@ -53,13 +53,14 @@ Node& WindowController::Ahead() {
     return *ahead;
 }
 
-// The settings first, as they open more often than a chest is bought, and the glossary opens from them.
+// The settings first, as they open more often than a chest is bought, and the glossary opens from them; the glossary's
+// rows and their texts last, as there are many.
 bool WindowController::MakeWindowsAhead() {
     if (MakeAhead(settingsWindow, settingsWindowAhead) || MakeAhead(glossaryWindow, glossaryWindowAhead))
         return true;
-    if (chestOpenWindowAhead)
-        return chestOpenWindowAhead->ReadyAhead();
-    return MakeAhead(chestOpenWindow, chestOpenWindowAhead);
+    if (chestOpenWindowAhead ? chestOpenWindowAhead->ReadyAhead() : MakeAhead(chestOpenWindow, chestOpenWindowAhead))
+        return true;
+    return glossaryWindowAhead && glossaryWindowAhead->ReadyAhead();
 }
 
 void WindowController::Show_ConfirmationWindow(std::string description, Action confirmAction, Action cancelAction) {

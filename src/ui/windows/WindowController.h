@@ -180,9 +180,9 @@ public:
     Template<OffersScheduleWindow> offersScheduleWindow;
 
     /// Makes the next settings, glossary and chest windows out of sight, a window or a part of one at a time (the
-    /// chest window's reward items and texts), so that opening one has little more to do than wake it and fill it.
-    /// Returns whether it did something, which it does until all three are made and ready. A window made ahead sleeps
-    /// until it is shown, and so reads what holds then.
+    /// chest window's reward items and texts, then the glossary's effects rows and texts), so that opening one has
+    /// little more to do than wake it and fill it. Returns whether it did something, which it does until all three are
+    /// made and ready. A window made ahead sleeps until it is shown, and so reads what holds then.
     bool MakeWindowsAhead();
 
 private:

@@ -63,6 +63,29 @@ TEST_F(LayoutTest, ItRunsOnlyWhenDirty) {
     EXPECT_EQ(second.Position(), Vec2(250, 250));
 }
 
+// A window hides its pages as it opens and then shows one: the pages hidden meanwhile are laid out only as they show.
+TEST_F(LayoutTest, WhatIsHiddenAfterItWasMarkedIsLaidOutWhenItShowsAgain) {
+    panel.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Preferred;
+    Node& first = Cell();
+    Node& second = Cell();
+    app.Step();
+
+    first.Add<LayoutElement>().SetPreferredWidth(300);
+    panel.SetActive(false);
+    Layout::Flush();
+    EXPECT_EQ(second.Position().x, 150.f) << "laid out while hidden";
+    EXPECT_FALSE(Layout::IsPending());
+    panel.SetActive(true);
+    app.Step();
+    EXPECT_EQ(second.Position().x, 350.f);
+
+    // A member hidden after it was marked leaves the group that it was in, which still shows.
+    first.Get<LayoutElement>()->SetPreferredWidth(200);
+    first.SetActive(false);
+    Layout::Flush();
+    EXPECT_EQ(second.Position().x, 50.f);
+}
+
 TEST_F(LayoutTest, WrappedTextGetsItsHeightFromItsWidthThroughNestedGroups) {
     const auto addColumn = [](Node& node) {
         auto& column = node.Add<VerticalLayoutGroup>();

@@ -154,9 +154,12 @@ void Flush() {
         }
         std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
         for (Node* root : roots) {
-            // An earlier pass may have destroyed it.
-            if (root)
-                Rebuild(RootOf(*root));
+            // An earlier pass may have destroyed it. One hidden since it was marked is left until it shows again, as
+            // showing it marks it: laying it out now would be done again.
+            if (!root)
+                continue;
+            if (Node& outer = RootOf(*root); outer.IsActiveInHierarchy())
+                Rebuild(outer);
         }
     }
 }

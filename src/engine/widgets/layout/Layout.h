@@ -50,7 +50,8 @@ namespace Layout {
 
 /// Has the node laid out again, together with the groups that it is directly in.
 void MarkDirty(Node& node);
-/// Lays out everything that is dirty, at once.
+/// Lays out everything that is dirty, at once. What has been hidden since it was marked is left until it shows again,
+/// as showing marks it.
 void Flush();
 /// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens.
 bool IsPending();

@@ -22,6 +22,7 @@
 #include "ui/rewards/ObjectReceiveAnimation.h"
 #include "ui/rewards/RewardArt.h"
 #include "ui/rewards/ShopClick.h"
+#include "ui/windows/LaidOutAhead.h"
 #include "ui/windows/WindowController.h"
 
 #include <algorithm>
@@ -55,15 +56,6 @@ std::size_t MostRewardItems() {
         most = std::max(most, items);
     }
     return most;
-}
-
-/// Whether a node below the root shows once the root does.
-bool ShownWithin(const Node& node, const Node& root) {
-    for (const Node* each = &node; each != &root; each = each->Parent()) {
-        if (!each->IsActiveSelf())
-            return false;
-    }
-    return true;
 }
 
 /// Sets the shown texts below the root ready to draw, as they will be once the root shows.
@@ -189,32 +181,14 @@ bool ChestOpenWindow::ReadyAhead() {
             rewardItemsAhead.emplace_back(chestRewardItemPrefab.Instantiate(*itemsAhead));
             return true;
         }
-        for (Text* text : GetNode().GetAllInChildren<Text>(IncludeInactive::Yes)) {
-            if (ShownWithin(text->GetNode(), GetNode()))
-                textsAhead.emplace_back(*text);
-        }
-        readying = Readying::Typesetting;
+        laidOutAhead.emplace(GetNode());
+        readying = Readying::LayingOut;
         return ReadyAhead();
     case Readying::LayingOut:
-        Layout::RebuildHidden(GetNode());
-        readying = Readying::SettingInBoxes;
-        return true;
-    case Readying::Typesetting:
-    case Readying::SettingInBoxes:
-        // A text a step: first typeset, as laying out measures them all, then set in its box.
-        while (nextTextAhead < textsAhead.size()) {
-            const Ref<Text>& text = textsAhead[nextTextAhead++];
-            if (!text)
-                continue;
-            if (readying == Readying::Typesetting)
-                text->PreferredWidth();
-            else
-                text->ReadyToDraw(Fonts::Shared().Atlas().PixelsPerUnit());
+        if (laidOutAhead->Step())
             return true;
-        }
-        nextTextAhead = 0;
-        readying = readying == Readying::Typesetting ? Readying::LayingOut : Readying::Done;
-        return ReadyAhead();
+        readying = Readying::Done;
+        break;
     case Readying::Done: break;
     }
     return false;

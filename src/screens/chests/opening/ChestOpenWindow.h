@@ -2,10 +2,12 @@
 
 #include "content/ContentShop.h"
 #include "data/CurrencySource.h"
+#include "ui/windows/LaidOutAhead.h"
 #include "ui/windows/Window.h"
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -87,11 +89,10 @@ private:
     /// How many of those, from the front, show the chest's rewards already.
     std::size_t filledAhead = 0;
     /// How far readying the window ahead has come.
-    enum class Readying { Items, Typesetting, LayingOut, SettingInBoxes, Done };
+    enum class Readying { Items, LayingOut, Done };
     Readying readying = Readying::Items;
-    /// Those that show with the window.
-    std::vector<Ref<Text>> textsAhead;
-    std::size_t nextTextAhead = 0;
+    /// Its texts are those that show with the window once its items are made.
+    std::optional<LaidOutAhead> laidOutAhead;
     RoutineHandle shaking;
     bool chestOpened = false;
     bool canClosePopup = false;
