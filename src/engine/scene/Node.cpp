@@ -119,8 +119,23 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     const bool active = activeSelf && !dying && (!parent || parent->activeInHierarchy);
     if (std::exchange(activeInHierarchy, active) == active)
         return;
-    for (const auto& component : components)
+    // Most of a page that wakes has not been touched for a while. Asking for what is read next, before it is read,
+    // lets the memory fetch it together rather than one piece after another.
+    for (const auto& component : components) {
+        // What waking it reads first: its class, its node and its flags.
+        __builtin_prefetch(component.get());
+        __builtin_prefetch(static_cast<const void*>(&component->node));
+        __builtin_prefetch(&component->created);
         affected.push_back(component.get());
+    }
+    for (const auto& child : children) {
+        __builtin_prefetch(&child->components);
+        __builtin_prefetch(&child->activeSelf);
+    }
+    for (const auto& child : children) {
+        __builtin_prefetch(child->components.data());
+        __builtin_prefetch(child->children.data());
+    }
     for (const auto& child : children)
         child->SpreadActive(affected);
 }
