@@ -178,6 +178,26 @@ TEST_F(LayoutTest, WhatAPassResizesMayChangeTheHierarchy) {
     EXPECT_EQ(below.Position().y, 150);
 }
 
+// A pass reads a node's components once, and must read them again once something has been added.
+TEST_F(LayoutTest, WhatAPassAddsToANodeCountsForTheRestOfIt) {
+    struct Adder : Component {
+        std::function<void()> add;
+        void OnResized() override {
+            std::exchange(add, [] {})();
+        }
+    };
+
+    auto& column = panel.Add<VerticalLayoutGroup>();
+    column.childWidth = ChildSize::Fill;
+    column.childHeight = ChildSize::Preferred;
+    Node& cell = Cell();
+    // Widened while the widths are settled; its height is asked for only afterwards.
+    cell.Add<Adder>().add = [&] { cell.Add<LayoutElement>().SetPreferredHeight(40); };
+
+    Layout::Flush();
+    EXPECT_EQ(cell.Size(), Vec2(1000, 40));
+}
+
 TEST_F(LayoutTest, WhatAPassChangesBelowANodeIsMeasuredAnew) {
     struct Meddler : Component {
         std::function<void()> meddle;

@@ -7,7 +7,7 @@
 namespace Engine {
 
 LayoutSizes GridLayoutGroup::Measure(Axis axis) const {
-    const int cells = static_cast<int>(Members().size());
+    const int cells = MemberCount();
     const auto padded = [&](int count) { return Span(axis, count) + padding.Total(axis); };
     if (axis == Axis::Vertical)
         return {padded(RowCount(cells)), padded(RowCount(cells))};

@@ -4,14 +4,17 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/graphics/Text.h"
+#include "engine/widgets/layout/LayoutElement.h"
 #include "engine/widgets/layout/LayoutGroup.h"
 #include "engine/widgets/layout/SizeToContent.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <limits>
 #include <optional>
-#include <unordered_map>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -27,18 +30,104 @@ struct Measured {
     LayoutSizes sizes;
 };
 
+/// What a pass has learnt of one node.
+struct Record {
+    const Node* node = nullptr;
+    /// Where the table points at it.
+    std::size_t slot = 0;
+    Parts parts;
+    /// How many components the node had when they were read. Until the frame ends, components are only ever added,
+    /// so while the count holds, so does what was read.
+    std::size_t componentsRead = 0;
+    std::array<std::optional<Measured>, 2> measured;
+};
+
+/// The records of a pass, found by node. Emptying it costs what it holds, not what it has held at most.
+class Records {
+public:
+    static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+
+    /// The index of the node's record, or `None`.
+    std::size_t Find(const Node& node) const {
+        if (slots.empty())
+            return None;
+        for (std::size_t slot = FirstSlot(node); slots[slot].node; slot = Next(slot)) {
+            if (slots[slot].node == &node)
+                return slots[slot].index;
+        }
+        return None;
+    }
+
+    /// Makes a record for a node that has none. It may move the others.
+    std::size_t Add(const Node& node) {
+        if ((records.size() + 1) * 2 > slots.size())
+            Grow();
+        std::size_t slot = FirstSlot(node);
+        while (slots[slot].node)
+            slot = Next(slot);
+        slots[slot] = {&node, records.size()};
+        records.push_back({.node = &node, .slot = slot});
+        return records.size() - 1;
+    }
+
+    Record& operator[](std::size_t index) { return records[index]; }
+
+    void Clear() {
+        for (const Record& record : records)
+            slots[record.slot] = {};
+        records.clear();
+    }
+
+private:
+    /// The node is there to be compared without a look into the records.
+    struct Slot {
+        const Node* node = nullptr;
+        std::size_t index = 0;
+    };
+    static constexpr std::size_t FewestSlots = 64;
+
+    std::size_t FirstSlot(const Node& node) const {
+        // Fibonacci hashing: the high bits of the product mix all the bits of the address.
+        constexpr std::uint64_t Multiplier = 0x9e3779b97f4a7c15;
+        return static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(&node) * Multiplier) >> shift);
+    }
+    std::size_t Next(std::size_t slot) const { return (slot + 1) & (slots.size() - 1); }
+
+    /// Keeps the table at most half full, so that a search ends soon.
+    void Grow() {
+        slots.assign(std::max(FewestSlots, slots.size() * 2), {});
+        shift = 64 - std::countr_zero(slots.size());
+        for (std::size_t index = 0; index < records.size(); ++index) {
+            Record& record = records[index];
+            record.slot = FirstSlot(*record.node);
+            while (slots[record.slot].node)
+                record.slot = Next(record.slot);
+            slots[record.slot] = {record.node, index};
+        }
+    }
+
+    std::vector<Record> records;
+    std::vector<Slot> slots;
+    int shift = 64;
+};
+
 struct Queue {
     std::vector<Ref<Node>> dirty;
     /// The root of the pass that is running. What that pass resizes does not dirty it again.
     Node* running = nullptr;
-    /// While a pass runs, each group above a node would measure it again. A measure holds while the node keeps its
-    /// size and nothing marks it or a node below it dirty; nodes are not freed before the pass ends.
-    std::unordered_map<const Node*, std::array<std::optional<Measured>, 2>> measured;
+    /// While a pass runs, each group above a node would measure it again, and each step would look through its
+    /// components. A measure holds while the node keeps its size and nothing marks it or a node below it dirty; nodes
+    /// are not freed before the pass ends.
+    Records records;
     Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
     Subscription textChanges = Graphic::OnPreferredSizeChanged.Subscribe(MarkDirty);
 };
 
 AppWide<Queue> queue;
+
+/// The queue of the pass that is running, if one is. The steps of a pass reach it without looking it up in the
+/// application; there is one application at a time, and a pass ends before the call that started it returns.
+Queue* passing = nullptr;
 
 /// Gathers the opinions of a node's layout elements on one size.
 struct Vote {
@@ -51,13 +140,67 @@ struct Vote {
     }
 };
 
+Parts Read(const Node& node) {
+    Parts parts;
+    for (const auto& component : node.Components()) {
+        // Asking a component what it is costs less than comparing types, and rules most of them out.
+        if (ILayoutElement* element = component->AsLayoutElement()) {
+            parts.hasElements = true;
+            if (LayoutGroup* group = element->AsGroup(); group && !parts.group)
+                parts.group = group;
+            else if (const Component& each = *component;
+                     !group && !parts.element && typeid(each) == typeid(LayoutElement))
+                parts.element = static_cast<LayoutElement*>(component.get());
+        } else if (const Component& each = *component; component->AsVisual()) {
+            if (!parts.text && typeid(each) == typeid(Text))
+                parts.text = static_cast<Text*>(component.get());
+        } else if (!parts.fitter && typeid(each) == typeid(SizeToContent)) {
+            parts.fitter = static_cast<SizeToContent*>(component.get());
+        }
+    }
+    return parts;
+}
+
+/// Makes a record for a node new to the pass, or reads the parts of one that has gained components.
+std::size_t Learn(Queue& state, const Node& node, std::size_t index) {
+    if (index == Records::None)
+        index = state.records.Add(node);
+    Record& record = state.records[index];
+    record.parts = Read(node);
+    record.componentsRead = node.Components().size();
+    return index;
+}
+
+/// The index of the node's record in the pass that is running, with its parts read.
+std::size_t Known(Queue& state, const Node& node) {
+    const std::size_t index = state.records.Find(node);
+    if (index == Records::None || state.records[index].componentsRead != node.Components().size()) [[unlikely]]
+        return Learn(state, node, index);
+    return index;
+}
+
+Parts Current(const Node& node) {
+    return passing ? passing->records[Known(*passing, node)].parts : Read(node);
+}
+
+LayoutGroup* GroupOn(const Parts& parts) {
+    return parts.group && parts.group->IsEnabled() ? parts.group : nullptr;
+}
+
+/// Outside a pass, looking for a group alone costs less than reading all the parts.
 LayoutGroup* GroupOn(const Node& node) {
+    if (passing)
+        return GroupOn(Current(node));
     for (const auto& component : node.Components()) {
         ILayoutElement* element = component->AsLayoutElement();
         if (LayoutGroup* group = element ? element->AsGroup() : nullptr)
             return group->IsEnabled() ? group : nullptr;
     }
     return nullptr;
+}
+
+SizeToContent* FitterOn(const Node& node) {
+    return passing ? Current(node).fitter : node.Get<SizeToContent>();
 }
 
 Node& RootOf(Node& node) {
@@ -69,9 +212,13 @@ int DepthOf(const Node& node) {
 }
 
 void Arrange(Node& node, Axis axis) {
-    if (auto* fitter = node.Get<SizeToContent>())
-        fitter->Apply(axis);
-    LayoutGroup* group = GroupOn(node);
+    Parts parts = Current(node);
+    if (parts.fitter) {
+        parts.fitter->Apply(axis);
+        // Again, as what fitting resizes may add components.
+        parts = Current(node);
+    }
+    LayoutGroup* group = GroupOn(parts);
     if (!group)
         return;
     group->Arrange(axis);
@@ -83,21 +230,25 @@ void Arrange(Node& node, Axis axis) {
 }
 
 void Rebuild(Node& root) {
-    std::erase_if(queue->dirty, [&](const Node* node) { return node == &root; });
-    Node* outer = std::exchange(queue->running, &root);
+    Queue& state = *queue;
+    std::erase_if(state.dirty, [&](const Node* node) { return node == &root; });
+    Node* outer = std::exchange(state.running, &root);
+    passing = &state;
     Guarded([&] {
         Arrange(root, Axis::Horizontal);
         Arrange(root, Axis::Vertical);
     });
-    queue->running = outer;
-    if (!outer)
-        queue->measured.clear();
+    state.running = outer;
+    if (!outer) {
+        passing = nullptr;
+        state.records.Clear();
+    }
 }
 
 /// Lays out every root at or below the node, outer ones first: each node with something to lay out whose parent
 /// lays out nothing. Nodes switched off are passed over, as a pass passes over them.
 void RebuildRoots(Node& node, bool isRoot) {
-    if (isRoot && (GroupOn(node) || node.Get<SizeToContent>()))
+    if (isRoot && (GroupOn(node) || FitterOn(node)))
         Rebuild(node);
     const bool laysOut = GroupOn(node) != nullptr;
     for (int index = 0; index < node.ChildCount(); ++index) {
@@ -107,26 +258,30 @@ void RebuildRoots(Node& node, bool isRoot) {
 }
 
 /// What a node asks for depends on itself and on what is below it.
-void ForgetMeasures(const Node& node) {
-    auto& measured = queue->measured;
-    for (const Node* changed = &node; changed; changed = changed->Parent())
-        measured.erase(changed);
+void ForgetMeasures(Queue& state, const Node& node) {
+    for (const Node* changed = &node; changed; changed = changed->Parent()) {
+        if (const std::size_t index = state.records.Find(*changed); index != Records::None)
+            state.records[index].measured = {};
+    }
 }
 
-LayoutSizes MeasureNow(const Node& node, Axis axis) {
+LayoutSizes MeasureNow(const Node& node, Axis axis, const Parts& parts) {
     Vote min;
     Vote preferred;
     Vote flexible;
-    if (const auto* text = node.Get<Text>(); text && text->IsEnabled())
+    if (const Text* text = parts.text; text && text->IsEnabled())
         preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
-    for (const auto& component : node.Components()) {
-        const ILayoutElement* element = component->AsLayoutElement();
-        if (!element || !component->IsEnabled())
-            continue;
-        const LayoutSizes sizes = element->Measure(axis);
-        min.Cast(sizes.min, element->LayoutPriority());
-        preferred.Cast(sizes.preferred, element->LayoutPriority());
-        flexible.Cast(sizes.flexible, element->LayoutPriority());
+    if (parts.hasElements) {
+        for (const auto& component : node.Components()) {
+            const ILayoutElement* element = component->AsLayoutElement();
+            if (!element || !component->IsEnabled())
+                continue;
+            const LayoutSizes sizes = element->Measure(axis);
+            const int priority = element->LayoutPriority();
+            min.Cast(sizes.min, priority);
+            preferred.Cast(sizes.preferred, priority);
+            flexible.Cast(sizes.flexible, priority);
+        }
     }
     return {min.size, std::max(min.size, preferred.size), flexible.size};
 }
@@ -136,24 +291,30 @@ LayoutSizes MeasureNow(const Node& node, Axis axis) {
 void MarkDirty(Node& node) {
     Queue& state = *queue;
     if (state.running)
-        ForgetMeasures(node);
+        ForgetMeasures(state, node);
     Node& root = RootOf(node);
-    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !root.Get<SizeToContent>()))
+    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !FitterOn(root)))
         return;
     if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
         state.dirty.emplace_back(root);
 }
 
 void Flush() {
-    for (int round = 0; !queue->dirty.empty(); ++round) {
-        auto roots = std::exchange(queue->dirty, {});
+    Queue& state = *queue;
+    for (int round = 0; !state.dirty.empty(); ++round) {
+        auto roots = std::exchange(state.dirty, {});
         std::erase_if(roots, [](const Node* root) { return !root; });
         if (round == MaxRounds && !roots.empty()) {
             Log::Error("The layout of {} does not settle", roots.front()->Path());
             return;
         }
-        std::ranges::stable_sort(roots, {}, [](const Node* root) { return DepthOf(*root); });
-        for (Node* root : roots) {
+        // Outer ones first, each depth worked out once.
+        std::vector<std::pair<int, Ref<Node>>> byDepth;
+        byDepth.reserve(roots.size());
+        for (Ref<Node>& root : roots)
+            byDepth.emplace_back(DepthOf(*root), std::move(root));
+        std::ranges::stable_sort(byDepth, {}, &std::pair<int, Ref<Node>>::first);
+        for (const auto& [depth, root] : byDepth) {
             // An earlier pass may have destroyed it. One hidden since it was marked is left until it shows again, as
             // showing it marks it: laying it out now would be done again.
             if (!root)
@@ -179,18 +340,22 @@ void RebuildHidden(Node& node) {
     RebuildRoots(node, true);
 }
 
+Parts PartsOf(const Node& node) {
+    return Current(node);
+}
+
 LayoutSizes Measure(const Node& node, Axis axis) {
-    Queue& state = *queue;
-    if (!state.running)
-        return MeasureNow(node, axis);
+    if (!passing)
+        return MeasureNow(node, axis, Read(node));
+    Queue& state = *passing;
     const auto along = static_cast<std::size_t>(axis == Axis::Horizontal ? 0 : 1);
-    if (const auto found = state.measured.find(&node); found != state.measured.end()) {
-        if (const auto& kept = found->second[along]; kept && kept->size == node.Size())
-            return kept->sizes;
-    }
-    // Measuring looks below, which adds to the map, so the entry is found again afterwards.
-    const LayoutSizes sizes = MeasureNow(node, axis);
-    state.measured[&node][along] = Measured{node.Size(), sizes};
+    const std::size_t index = Known(state, node);
+    if (const auto& kept = state.records[index].measured[along]; kept && kept->size == node.Size())
+        return kept->sizes;
+    // Measuring looks below, which adds records and may move this one, so it is found again by its index.
+    const Parts parts = state.records[index].parts;
+    const LayoutSizes sizes = MeasureNow(node, axis, parts);
+    state.records[index].measured[along] = Measured{node.Size(), sizes};
     return sizes;
 }
 

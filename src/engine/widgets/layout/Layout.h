@@ -4,8 +4,11 @@
 
 namespace Engine {
 
+class LayoutElement;
 class LayoutGroup;
 class Node;
+class SizeToContent;
+class Text;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -60,6 +63,19 @@ void RebuildNow(Node& node);
 /// Lays out a hidden node and all below it that a pass would lay out if it were shown, the outer parts first, so
 /// that what depends on the sizes can be readied before it shows. Showing it lays it out again.
 void RebuildHidden(Node& node);
+
+/// The components through which a node takes part in the layout, the first of each kind, switched on or not.
+struct Parts {
+    LayoutGroup* group = nullptr;
+    SizeToContent* fitter = nullptr;
+    LayoutElement* element = nullptr;
+    Text* text = nullptr;
+    /// Whether it has any layout element at all, a group or a `LayoutElement` among them.
+    bool hasElements = false;
+};
+
+/// A pass reads a node's components once, and again only when some have been added.
+Parts PartsOf(const Node& node);
 
 /// What the node's text and layout elements ask for together. An image asks for nothing. Within a pass the answer is
 /// kept until the node is resized, or it or a node below it is marked dirty.

@@ -3,17 +3,27 @@
 #include "engine/scene/Node.h"
 #include "engine/widgets/layout/LayoutElement.h"
 
+#include <algorithm>
+
 namespace Engine {
+
+bool LayoutGroup::IsMember(const Node& child, const Layout::Parts& parts) {
+    return child.IsActiveSelf() && !child.IsDoomed() && !(parts.element && parts.element->IsIgnored());
+}
 
 std::vector<Node*> LayoutGroup::Members() const {
     std::vector<Node*> members;
     members.reserve(static_cast<std::size_t>(GetNode().ChildCount()));
     for (const auto& child : GetNode().Children()) {
-        const auto* element = child->Get<LayoutElement>();
-        if (child->IsActiveSelf() && !child->IsDoomed() && !(element && element->IsIgnored()))
+        if (IsMember(*child, Layout::PartsOf(*child)))
             members.push_back(child.get());
     }
     return members;
+}
+
+int LayoutGroup::MemberCount() const {
+    return static_cast<int>(std::ranges::count_if(
+        GetNode().Children(), [](const auto& child) { return IsMember(*child, Layout::PartsOf(*child)); }));
 }
 
 float LayoutGroup::Room(Axis axis) const {

@@ -56,7 +56,10 @@ protected:
     void OnResized() override { Layout::MarkDirty(GetNode()); }
     void OnChildrenChanged() override { Layout::MarkDirty(GetNode()); }
 
+    /// Whether a child takes room in the group, given its parts.
+    static bool IsMember(const Node& child, const Layout::Parts& parts);
     std::vector<Node*> Members() const;
+    int MemberCount() const;
     /// The node's length less the padding.
     float Room(Axis axis) const;
     /// Where something starts that leaves so much of the room unused.

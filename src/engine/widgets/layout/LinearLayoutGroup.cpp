@@ -13,9 +13,9 @@ LayoutSizes Exactly(float length) {
 }
 
 /// What a child counts for in its group, with no size left open.
-LayoutSizes SizesOf(const Node& child, Axis axis, ChildSize rule) {
+LayoutSizes SizesOf(const Node& child, const SizeToContent* fitter, Axis axis, ChildSize rule) {
     const float own = Along(child.Size(), axis);
-    if (const auto* fitter = child.Get<SizeToContent>(); fitter && fitter->Fits(axis)) {
+    if (fitter && fitter->Fits(axis)) {
         const float fitted = Layout::Measure(child, axis).preferred;
         return Exactly(fitted >= 0.f ? fitted : own);
     }
@@ -32,23 +32,32 @@ LayoutSizes SizesOf(const Node& child, Axis axis, ChildSize rule) {
 } // namespace
 
 LayoutSizes LinearLayoutGroup::Measure(Axis axis) const {
-    const LayoutSizes total = Total(Items(axis), axis);
+    std::vector<Item> items = Items(axis);
+    const LayoutSizes total = Total(items, axis);
+    spareItems = std::move(items);
     return {total.min + padding.Total(axis), total.preferred + padding.Total(axis), total.flexible};
 }
 
 void LinearLayoutGroup::Arrange(Axis axis) {
+    std::vector<Item> items = Items(axis);
     if (axis == direction)
-        ArrangeAlong(Items(axis));
+        ArrangeAlong(items);
     else
-        ArrangeAcross(Items(axis), axis);
+        ArrangeAcross(items, axis);
+    spareItems = std::move(items);
 }
 
 std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::Items(Axis axis) const {
-    const std::vector<Node*> members = Members();
-    std::vector<Item> items;
-    items.reserve(members.size());
-    for (Node* child : members)
-        items.push_back({child, SizesOf(*child, axis, axis == Axis::Horizontal ? childWidth : childHeight)});
+    std::vector<Item> items = std::move(spareItems);
+    items.clear();
+    // Which children are members is settled before any of them is measured. Measuring changes no components, so
+    // what was read of each child then still holds.
+    for (const auto& child : GetNode().Children()) {
+        if (const Layout::Parts parts = Layout::PartsOf(*child); IsMember(*child, parts))
+            items.push_back({child.get(), parts.fitter, {}});
+    }
+    for (Item& item : items)
+        item.sizes = SizesOf(*item.node, item.fitter, axis, axis == Axis::Horizontal ? childWidth : childHeight);
     if (reversed)
         std::ranges::reverse(items);
     return items;
@@ -58,7 +67,8 @@ LayoutSizes LinearLayoutGroup::Total(const std::vector<Item>& items, Axis axis) 
     const bool along = axis == direction;
     const auto combine = [along](float sum, float size) { return along ? sum + size : std::max(sum, size); };
     LayoutSizes total = Exactly(along && !items.empty() ? spacing * static_cast<float>(items.size() - 1) : 0.f);
-    for (const auto& [node, sizes] : items) {
+    for (const Item& item : items) {
+        const LayoutSizes& sizes = item.sizes;
         total = {combine(total.min, sizes.min), combine(total.preferred, sizes.preferred),
                  combine(total.flexible, sizes.flexible)};
     }
@@ -76,17 +86,18 @@ void LinearLayoutGroup::ArrangeAlong(const std::vector<Item>& items) const {
     };
 
     float start = AlignedStart(direction, room - lengthOf(total));
-    for (const auto& [node, sizes] : items) {
-        Place(*node, direction, start, lengthOf(sizes));
-        start += lengthOf(sizes) + spacing;
+    for (const Item& item : items) {
+        Place(*item.node, direction, start, lengthOf(item.sizes));
+        start += lengthOf(item.sizes) + spacing;
     }
 }
 
 void LinearLayoutGroup::ArrangeAcross(const std::vector<Item>& items, Axis axis) const {
     const float room = Room(axis);
-    for (const auto& [node, sizes] : items) {
+    for (const Item& item : items) {
+        const LayoutSizes& sizes = item.sizes;
         const float length = Clamp(room, sizes.min, sizes.flexible > 0.f ? room : sizes.preferred);
-        Place(*node, axis, AlignedStart(axis, room - length), length);
+        Place(*item.node, axis, AlignedStart(axis, room - length), length);
     }
 }
 

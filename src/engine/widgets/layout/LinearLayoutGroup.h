@@ -35,15 +35,20 @@ protected:
 private:
     struct Item {
         Node* node;
+        const SizeToContent* fitter;
         LayoutSizes sizes;
     };
 
+    /// Takes the spare list and fills it. Give it back when done with it.
     std::vector<Item> Items(Axis axis) const;
     LayoutSizes Total(const std::vector<Item>& items, Axis axis) const;
     void ArrangeAlong(const std::vector<Item>& items) const;
     void ArrangeAcross(const std::vector<Item>& items, Axis axis) const;
 
     Axis direction;
+    /// Kept from call to call, so that laying out allocates nothing once it has run. A call takes it for itself, as
+    /// the group may be measured again from below while it arranges.
+    mutable std::vector<Item> spareItems;
 };
 
 /// A row, from left to right.
