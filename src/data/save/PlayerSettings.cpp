@@ -27,10 +27,14 @@ std::optional<DateTime> FindTime(std::string_view key) {
     return DateTime::Parse(Store().GetString(key), TimerData::Pattern);
 }
 
-/// Now is cut to the second, as a stored time would be.
-DateTime LoadTimeOrNow(std::string_view key) {
+/// Cut to the second, as a stored time would be.
+DateTime NowToTheSecond() {
     const auto ticks = ServerTime::Ticks();
-    return FindTime(key).value_or(DateTime::FromTicks(ticks - ticks % TimeSpan::TicksPerSecond));
+    return DateTime::FromTicks(ticks - ticks % TimeSpan::TicksPerSecond);
+}
+
+DateTime LoadTimeOrNow(std::string_view key) {
+    return FindTime(key).value_or(NowToTheSecond());
 }
 
 /// An absent switch is the old scheme; none when the key holds anything but 0 or 1.
@@ -103,10 +107,14 @@ void PlayerSettings::SaveStringList(std::string_view key, const std::vector<std:
     SaveString(key, fmt::to_string(fmt::join(items, DefaultListSeparator)));
 }
 
+// Times are read strictly, field by field, so one that can be read is stored as the very text that writing it gives:
+// only one that is missing or unreadable is replaced.
 DateTime PlayerSettings::LoadTimeOrStoreNow(std::string_view key) {
-    const DateTime time = LoadTimeOrNow(key);
-    SaveTime(key, time);
-    return time;
+    if (const auto stored = FindTime(key))
+        return *stored;
+    const DateTime now = NowToTheSecond();
+    SaveTime(key, now);
+    return now;
 }
 
 void PlayerSettings::SaveTime(std::string_view key, DateTime time) {

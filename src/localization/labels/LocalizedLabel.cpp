@@ -65,15 +65,20 @@ template <class FontLabelType>
 void LocalizedLabelOf<FontLabelType>::RefreshText() {
     if (!this->display || isExplicitlySet || localizationId.empty())
         return;
-    if (const LocalizedText* entry = LocalizationManager::Get(localizationId)) {
+    const LocalizedText* entry = LocalizationManager::Get(localizationId);
+    if (entry) {
         currentSizeMod = entry->sizeMod;
         // A text that shrinks to fit keeps the size it may grow back to.
         if (!SizesItself())
             this->display->SetFontSize(ScaledSize());
     }
+    if (localizationParams.empty()) {
+        // Every label of a page starts in the same frame: the entry found above is not looked up again.
+        this->display->SetText(entry ? entry->text : LocalizationManager::GetText(localizationId));
+        return;
+    }
     const std::vector<FormatArgument> args(localizationParams.begin(), localizationParams.end());
-    this->display->SetText(args.empty() ? LocalizationManager::GetText(localizationId)
-                                        : LocalizationManager::GetText(localizationId, args));
+    this->display->SetText(LocalizationManager::GetText(localizationId, args));
 }
 
 template <class FontLabelType>

@@ -183,6 +183,32 @@ TEST_F(WidgetsTest, GrayingIsUndoneAlsoOnANodeThatWasNeverActive) {
     EXPECT_EQ(image.GetColor(), Theme::Gold);
 }
 
+TEST_F(WidgetsTest, AButtonGraysWhatIsShownAtAndBelowIt) {
+    Node& node = root.AddChild("Button");
+    auto& button = node.Add<Button>();
+    const auto grayable = [](Node& at) -> Image& {
+        auto& image = at.Add<Image>(Theme::Gold);
+        at.Add<GrayableGraphic>();
+        return image;
+    };
+    Image& plate = grayable(node);
+    Image& label = grayable(node.AddChild("Face").AddChild("Label"));
+    Node& hidden = node.AddChild("Hidden");
+    Image& unseen = grayable(hidden);
+    hidden.SetActive(false);
+
+    SetButtonInteractable(button, false);
+    EXPECT_FALSE(button.Interactable());
+    EXPECT_TRUE(plate.IsGray());
+    EXPECT_TRUE(label.IsGray());
+    EXPECT_FALSE(unseen.IsGray());
+
+    SetButtonInteractable(button, true);
+    EXPECT_TRUE(button.Interactable());
+    EXPECT_FALSE(plate.IsGray());
+    EXPECT_FALSE(label.IsGray());
+}
+
 TEST_F(WidgetsTest, ABadgePulsesEachTimeThatItIsShownAndRestsWhenHidden) {
     auto& badge = Widgets::BuildPulsingBadge(root);
     badge.Deactivate();

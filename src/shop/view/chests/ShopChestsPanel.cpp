@@ -65,7 +65,9 @@ void ShopChestsPanel::ShowArt(ChestType type) const {
 
 void ShopChestsPanel::ChestInit(const Chest& chest, ShopItemView& tile) {
     currentActiveChests.push_back(chest);
-    tile.Init(std::make_shared<ChestTsvShopItemContent>(chest, [this, chest] { OpenChest(chest); }));
+    // The tile takes a copy of its action at every refresh, so that the action shares the row instead of copying it.
+    auto row = std::make_shared<const Chest>(chest);
+    tile.Init(std::make_shared<ChestTsvShopItemContent>(row, [this, row] { OpenChest(*row); }));
 }
 
 void ShopChestsPanel::RefreshChestsLabels() const {
