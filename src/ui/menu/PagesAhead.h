@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/windows/LaidOutAhead.h"
 #include "utility/Prelude.h"
 
 #include <array>
@@ -91,6 +92,8 @@ private:
     /// Fills the next card of the hidden lists from `filled` on, keeping which of their nodes are active.
     template <class List>
     std::optional<Step> FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled, Kind kind);
+    /// Typesets the texts of the hidden pages, lays out the shop and sets its texts in their boxes, twice.
+    std::optional<Step> ReadyTexts();
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
@@ -99,9 +102,11 @@ private:
     Ref<UI::MainMenu::AdRewards::AdRewardPanel> ladder;
     Ref<ShopUI> shop;
     bool stocked = false;
+    /// Those of the hidden pages, as they are found.
     std::vector<Ref<Text>> texts;
-    /// The texts of the shop, once it has been laid out, to be set in their boxes.
-    std::vector<Ref<Text>> inBoxes;
+    /// Once all are found.
+    std::optional<LaidOutAhead> textsAhead;
+    bool textsSetAgain = false;
     std::array<Pace, static_cast<std::size_t>(Kind::Count)> paces{};
     Clock::time_point end;
     /// Whether a step has been made with this budget.
@@ -109,9 +114,6 @@ private:
     std::size_t gridsFilled = 0;
     std::size_t heroListsFilled = 0;
     std::size_t screensSearched = 0;
-    std::size_t nextText = 0;
-    std::size_t nextInBox = 0;
-    int readyingRound = 0;
 };
 
 } // namespace Kestrun
