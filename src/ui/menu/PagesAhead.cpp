@@ -1,14 +1,18 @@
 #include "ui/menu/PagesAhead.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
+#include "shop/offers/SpecialOfferPerDay.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/offer_grids/OffersGrid.h"
+#include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
@@ -19,8 +23,14 @@
 namespace Kestrun {
 namespace {
 
+using Shop::SpecialOffers::SpecialOfferPerDay;
 using UI::MainMenu::AdRewards::AdRewardPanel;
 using UI::MainMenu::SpecialOffers::OffersListGrid;
+
+/// The day by which the offers of the day go on sale.
+DateTime OffersDay() {
+    return SpecialOfferPerDay::DebugTime().Date();
+}
 
 bool Hidden(const Node& node) {
     return !node.IsActiveInHierarchy();
@@ -60,16 +70,28 @@ PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(p
         if (auto* found = node.GetInChildren<AdRewardPanel>(IncludeInactive::Yes))
             ladder = *found;
     }
+    const auto lookAgainOn = [this](auto& event) {
+        changes += event.Subscribe([lookAgain = lookAgain](const auto&...) { *lookAgain = true; });
+    };
+    lookAgainOn(Input::OnReleased);
+    lookAgainOn(MenuController::OnScreenOpened);
+    lookAgainOn(MenuController::OnScreenClosed);
+    lookAgainOn(WindowManager::OnWindowClosed);
+    lookAgainOn(SpecialOffersManager::OffersChangedEvent);
 }
 
 bool PagesAhead::Make(std::chrono::microseconds budget) {
+    if (finishedOn && !*lookAgain && *finishedOn == OffersDay())
+        return false;
+    *lookAgain = false;
+    finishedOn.reset();
     end = Clock::now() + budget;
     begun = false;
     while (Clock::now() < end) {
         switch (MakeOne()) {
         case Step::Made: break;
         case Step::Waiting: return true;
-        case Step::Finished: return false;
+        case Step::Finished: finishedOn = OffersDay(); return false;
         }
     }
     return true;

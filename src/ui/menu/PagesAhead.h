@@ -5,6 +5,7 @@
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -41,6 +42,9 @@ class OffersListGrid;
 /// kind too, and a step of a kind under way is begun only while what is left of the budget would hold another like the
 /// longest of its last ones; once a kind has nothing left, the next begins with a budget of its own, as its cost is not
 /// known yet.
+///
+/// Once nothing is left, nothing is looked over until something that the work follows may have changed: a touch ends,
+/// a page opens or closes, a window closes, the offers change or a new day brings the day's offers.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -114,6 +118,11 @@ private:
     std::size_t gridsFilled = 0;
     std::size_t heroListsFilled = 0;
     std::size_t screensSearched = 0;
+    /// Set by what may bring work back, which its listeners share whatever moves this.
+    std::shared_ptr<bool> lookAgain = std::make_shared<bool>(true);
+    Subscriptions changes;
+    /// The day of the offers when nothing was left.
+    std::optional<DateTime> finishedOn;
 };
 
 } // namespace Kestrun
