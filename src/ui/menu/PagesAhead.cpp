@@ -78,6 +78,9 @@ PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(p
     lookAgainOn(MenuController::OnScreenClosed);
     lookAgainOn(WindowManager::OnWindowClosed);
     lookAgainOn(SpecialOffersManager::OffersChangedEvent);
+    // The back key closes them as a tap would, but without one.
+    for (const auto& list : heroLists)
+        lookAgainOn(list->heroInfoUI->OnBackClose);
 }
 
 bool PagesAhead::Make(std::chrono::microseconds budget) {

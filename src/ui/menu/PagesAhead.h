@@ -44,7 +44,7 @@ class OffersListGrid;
 /// known yet.
 ///
 /// Once nothing is left, nothing is looked over until something that the work follows may have changed: a touch ends,
-/// a page opens or closes, a window closes, the offers change or a new day brings the day's offers.
+/// a page opens or closes, a window or a hero's details close, the offers change or a new day brings the day's offers.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
