@@ -6,24 +6,39 @@
 
 #include <array>
 #include <functional>
-#include <ranges>
 #include <utility>
+#include <vector>
 
 namespace Kestrun {
 namespace {
 
 constexpr std::array TipIDs{"stamina", "stamina_enemy", "venom", "tap", "stress"};
 
-/// A row for each entry, with a line below all but the last.
-template <class Row, class Entries, class Fill>
-void AddGroup(const GlossaryUI::Page<Row>& page, Entries&& entries, Fill fill) {
-    Row* last = nullptr;
-    for (const auto& entry : entries) {
-        last = &page.row.Instantiate(*page.content);
-        std::invoke(fill, *last, entry);
+/// The row for the entry at `index` of a group, with a line below it unless it is the group's last.
+template <class Row, class Group, class Fill>
+void AddRow(const GlossaryUI::Page<Row>& page, const Group& group, std::size_t index, Fill fill) {
+    Row& row = page.row.Instantiate(*page.content);
+    std::invoke(fill, row, group[index]);
+    if (index + 1 == std::size(group))
+        row.SetRowSeparator(false);
+}
+
+/// A row for each entry of the group.
+template <class Row, class Group, class Fill>
+void AddGroup(const GlossaryUI::Page<Row>& page, const Group& group, Fill fill) {
+    for (std::size_t index = 0; index < std::size(group); ++index)
+        AddRow(page, group, index, fill);
+}
+
+/// The entries of a list that `listed` takes, in their order.
+template <class Entry, class Test>
+std::vector<std::reference_wrapper<const Entry>> Listed(const std::vector<Entry>& entries, Test listed) {
+    std::vector<std::reference_wrapper<const Entry>> group;
+    for (const Entry& entry : entries) {
+        if (listed(entry))
+            group.emplace_back(entry);
     }
-    if (last)
-        last->SetRowSeparator(false);
+    return group;
 }
 
 } // namespace
@@ -78,10 +93,8 @@ bool GlossaryUI::MakeEffectsEntry() {
         }
         const auto effects = ContentDice::Instance().GetEntityEffects(purpose);
         if (--index < effects.size()) {
-            auto& row = effectsPage.row.Instantiate(*effectsPage.content);
-            row.SetContent(*effects[index]);
-            if (index + 1 == effects.size())
-                row.SetRowSeparator(false);
+            AddRow(effectsPage, effects, index,
+                   [](GlossaryEffectRow& row, const auto* effect) { row.SetContent(*effect); });
             ++effectsMade;
             return true;
         }
@@ -94,8 +107,7 @@ void GlossaryUI::ShowKeywordsPage() {
     if (!Show(keywordsPage))
         return;
     const auto listed = [](const auto& row) { return row.keyword != DieActionKeyword::Self; };
-    AddGroup(keywordsPage, ContentDice::Instance().actionKeywords | std::views::filter(listed),
-             &GlossaryKeywordRow::SetContent);
+    AddGroup(keywordsPage, Listed(ContentDice::Instance().actionKeywords, listed), &GlossaryKeywordRow::SetContent);
 }
 
 void GlossaryUI::ShowSpellsPage() {
@@ -106,8 +118,7 @@ void GlossaryUI::ShowSpellsPage() {
             return spell.premium == premium && spell.spellID != SpellID::Clockwork;
         };
         AddHeader(*spellsPage.content, premium ? "spellbook_rare" : "spellbook_common");
-        AddGroup(spellsPage, ContentSpells::Instance().spells | std::views::filter(listed),
-                 &GlossarySpellRow::SetContent);
+        AddGroup(spellsPage, Listed(ContentSpells::Instance().spells, listed), &GlossarySpellRow::SetContent);
     }
 }
 

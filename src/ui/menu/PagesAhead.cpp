@@ -1,14 +1,18 @@
 #include "ui/menu/PagesAhead.h"
 
+#include "engine/input/Input.h"
 #include "engine/text/Fonts.h"
 #include "engine/time/Clock.h"
 #include "engine/widgets/graphics/Text.h"
 #include "screens/heroes/info/HeroInfoUI.h"
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
+#include "shop/offers/SpecialOfferPerDay.h"
+#include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/offer_grids/OffersGrid.h"
+#include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/windows/WindowController.h"
 #include "ui/windows/WindowManager.h"
@@ -19,8 +23,14 @@
 namespace Kestrun {
 namespace {
 
+using Shop::SpecialOffers::SpecialOfferPerDay;
 using UI::MainMenu::AdRewards::AdRewardPanel;
 using UI::MainMenu::SpecialOffers::OffersListGrid;
+
+/// The day by which the offers of the day go on sale.
+DateTime OffersDay() {
+    return SpecialOfferPerDay::DebugTime().Date();
+}
 
 bool Hidden(const Node& node) {
     return !node.IsActiveInHierarchy();
@@ -60,16 +70,31 @@ PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(p
         if (auto* found = node.GetInChildren<AdRewardPanel>(IncludeInactive::Yes))
             ladder = *found;
     }
+    const auto lookAgainOn = [this](auto& event) {
+        changes += event.Subscribe([lookAgain = lookAgain](const auto&...) { *lookAgain = true; });
+    };
+    lookAgainOn(Input::OnReleased);
+    lookAgainOn(MenuController::OnScreenOpened);
+    lookAgainOn(MenuController::OnScreenClosed);
+    lookAgainOn(WindowManager::OnWindowClosed);
+    lookAgainOn(SpecialOffersManager::OffersChangedEvent);
+    // The back key closes them as a tap would, but without one.
+    for (const auto& list : heroLists)
+        lookAgainOn(list->heroInfoUI->OnBackClose);
 }
 
 bool PagesAhead::Make(std::chrono::microseconds budget) {
+    if (finishedOn && !*lookAgain && *finishedOn == OffersDay())
+        return false;
+    *lookAgain = false;
+    finishedOn.reset();
     end = Clock::now() + budget;
     begun = false;
     while (Clock::now() < end) {
         switch (MakeOne()) {
         case Step::Made: break;
         case Step::Waiting: return true;
-        case Step::Finished: return false;
+        case Step::Finished: finishedOn = OffersDay(); return false;
         }
     }
     return true;
@@ -134,6 +159,43 @@ std::optional<PagesAhead::Step> PagesAhead::FillCards(const std::vector<Ref<List
     return std::nullopt;
 }
 
+// Texts are many and each is quick, so they go on while they fit rather than one to a call, which would look over
+// everything before them again each time. The shop is laid out once they are typeset, which the layout would otherwise
+// do at once, and its texts are set in their boxes twice: letters that were still being made were stood in for, so
+// once they are all made, they are set again, which redoes only those.
+std::optional<PagesAhead::Step> PagesAhead::ReadyTexts() {
+    using enum LaidOutAhead::Stage;
+    if (!textsAhead) {
+        textsAhead.emplace(std::exchange(texts, {}), shop ? &shop->GetNode() : nullptr, [shop = shop](Node& root) {
+            KeepingActivity(root, [&shop] {
+                shop->LayOutAhead();
+                return false;
+            });
+        });
+    }
+    for (const auto& [stage, kind] : {std::pair{Typesetting, Kind::Typeset}, std::pair{LayingOut, Kind::LayOut},
+                                      std::pair{SettingInBoxes, Kind::InBox}}) {
+        for (;;) {
+            while (textsAhead->Next() == stage) {
+                if (!Fits(kind))
+                    return Step::Waiting;
+                const double start = ThreadSeconds();
+                textsAhead->Step();
+                Took(kind, start);
+            }
+            if (stage != SettingInBoxes || textsSetAgain)
+                break;
+            if (textsAhead->IsLaidOut() && Fonts::Shared().Atlas().IsMaking())
+                return Step::Waiting;
+            textsAhead->SetInBoxesAgain();
+            textsSetAgain = true;
+        }
+        if (RanOut(kind))
+            return Step::Waiting;
+    }
+    return std::nullopt;
+}
+
 // Cards, rows and tiles come first, so that their texts are typeset with the rest.
 PagesAhead::Step PagesAhead::MakeOne() {
     for (const auto& grid : grids) {
@@ -190,55 +252,8 @@ PagesAhead::Step PagesAhead::MakeOne() {
     }
     if (RanOut(Kind::Search))
         return Step::Waiting;
-    // Texts are many and each is quick, so they go on while they fit rather than one to a call, which would look over
-    // everything above again each time.
-    while (nextText < texts.size()) {
-        if (!Fits(Kind::Typeset))
-            return Step::Waiting;
-        const Ref<Text>& text = texts[nextText++];
-        if (text && Hidden(text->GetNode())) {
-            const double start = ThreadSeconds();
-            text->PreferredWidth();
-            Took(Kind::Typeset, start);
-        }
-    }
-    texts.clear();
-    if (RanOut(Kind::Typeset))
-        return Step::Waiting;
-    // Laid out once its texts are typeset, which the layout would otherwise do at once.
-    if (shop && Hidden(shop->GetNode())) {
-        return Once(Kind::LayOut, [this] {
-            KeepingActivity(shop->GetNode(), [this] {
-                shop->LayOutAhead();
-                return false;
-            });
-            for (Text* text : shop->GetNode().GetAllInChildren<Text>(IncludeInactive::Yes))
-                inBoxes.emplace_back(*text);
-            shop = {};
-        });
-    }
-    if (RanOut(Kind::LayOut))
-        return Step::Waiting;
-    // Twice: letters that were still being made were stood in for, so once they are all made, the texts are readied
-    // again, which redoes only those.
-    const GlyphAtlas& atlas = Fonts::Shared().Atlas();
-    for (; readyingRound < 2; ++readyingRound, nextInBox = 0) {
-        if (readyingRound == 1 && nextInBox < inBoxes.size() && atlas.IsMaking())
-            return Step::Waiting;
-        while (nextInBox < inBoxes.size()) {
-            if (!Fits(Kind::InBox))
-                return Step::Waiting;
-            const Ref<Text>& text = inBoxes[nextInBox++];
-            if (text && Hidden(text->GetNode())) {
-                const double start = ThreadSeconds();
-                text->ReadyToDraw(atlas.PixelsPerUnit());
-                Took(Kind::InBox, start);
-            }
-        }
-    }
-    inBoxes.clear();
-    if (RanOut(Kind::InBox))
-        return Step::Waiting;
+    if (const auto step = ReadyTexts())
+        return *step;
     // Last, as it readies what opens from a page rather than the page itself.
     for (const auto& list : heroLists) {
         if (list && Hidden(list->heroInfoUI->GetNode())) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ui/windows/LaidOutAhead.h"
 #include "utility/Prelude.h"
 
 #include <array>
 #include <chrono>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,9 @@ class OffersListGrid;
 /// kind too, and a step of a kind under way is begun only while what is left of the budget would hold another like the
 /// longest of its last ones; once a kind has nothing left, the next begins with a budget of its own, as its cost is not
 /// known yet.
+///
+/// Once nothing is left, nothing is looked over until something that the work follows may have changed: a touch ends,
+/// a page opens or closes, a window or a hero's details close, the offers change or a new day brings the day's offers.
 class PagesAhead {
 public:
     explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
@@ -91,6 +96,8 @@ private:
     /// Fills the next card of the hidden lists from `filled` on, keeping which of their nodes are active.
     template <class List>
     std::optional<Step> FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled, Kind kind);
+    /// Typesets the texts of the hidden pages, lays out the shop and sets its texts in their boxes, twice.
+    std::optional<Step> ReadyTexts();
 
     std::vector<Ref<MenuScreen>> screens;
     std::vector<Ref<UI::MainMenu::SpecialOffers::OffersListGrid>> grids;
@@ -99,9 +106,11 @@ private:
     Ref<UI::MainMenu::AdRewards::AdRewardPanel> ladder;
     Ref<ShopUI> shop;
     bool stocked = false;
+    /// Those of the hidden pages, as they are found.
     std::vector<Ref<Text>> texts;
-    /// The texts of the shop, once it has been laid out, to be set in their boxes.
-    std::vector<Ref<Text>> inBoxes;
+    /// Once all are found.
+    std::optional<LaidOutAhead> textsAhead;
+    bool textsSetAgain = false;
     std::array<Pace, static_cast<std::size_t>(Kind::Count)> paces{};
     Clock::time_point end;
     /// Whether a step has been made with this budget.
@@ -109,9 +118,11 @@ private:
     std::size_t gridsFilled = 0;
     std::size_t heroListsFilled = 0;
     std::size_t screensSearched = 0;
-    std::size_t nextText = 0;
-    std::size_t nextInBox = 0;
-    int readyingRound = 0;
+    /// Set by what may bring work back, which its listeners share whatever moves this.
+    std::shared_ptr<bool> lookAgain = std::make_shared<bool>(true);
+    Subscriptions changes;
+    /// The day of the offers when nothing was left.
+    std::optional<DateTime> finishedOn;
 };
 
 } // namespace Kestrun

@@ -3,8 +3,12 @@
 #include "engine/text/Fonts.h"
 #include "engine/widgets/layout/Layout.h"
 
-namespace Kestrun {
+#include <utility>
 
+namespace Kestrun {
+namespace {
+
+/// Whether a node below the root shows once the root does.
 bool ShownWithin(const Node& node, const Node& root) {
     for (const Node* each = &node; each != &root; each = each->Parent()) {
         if (!each->IsActiveSelf())
@@ -13,39 +17,81 @@ bool ShownWithin(const Node& node, const Node& root) {
     return true;
 }
 
-LaidOutAhead::LaidOutAhead(Node& root) : root(root) {
+std::vector<Ref<Text>> TextsShownWithin(const Node& root) {
+    std::vector<Ref<Text>> texts;
     for (Text* text : root.GetAllInChildren<Text>(IncludeInactive::Yes)) {
         if (ShownWithin(text->GetNode(), root))
             texts.emplace_back(*text);
     }
+    return texts;
+}
+
+} // namespace
+
+LaidOutAhead::LaidOutAhead(Node& root) : LaidOutAhead(TextsShownWithin(root), root, Layout::RebuildHidden) {}
+
+LaidOutAhead::LaidOutAhead(std::vector<Ref<Text>> texts, Ref<Node> root, LayOut layOut)
+    : texts(std::move(texts)), root(std::move(root)), layOut(std::move(layOut)) {}
+
+bool LaidOutAhead::FindText() {
+    for (; nextText < texts.size(); ++nextText) {
+        const Ref<Text>& text = texts[nextText];
+        if (!text || text->GetNode().IsActiveInHierarchy())
+            continue;
+        if (stage == Stage::Typesetting || text->GetNode().IsWithin(*root))
+            return true;
+    }
+    return false;
+}
+
+LaidOutAhead::Stage LaidOutAhead::Next() {
+    for (;;) {
+        switch (stage) {
+        case Stage::Typesetting:
+            if (FindText())
+                return stage;
+            nextText = 0;
+            stage = Stage::LayingOut;
+            break;
+        case Stage::LayingOut:
+            if (root && !root->IsActiveInHierarchy())
+                return stage;
+            stage = Stage::Done;
+            break;
+        case Stage::SettingInBoxes:
+            if (root && FindText())
+                return stage;
+            stage = Stage::Done;
+            break;
+        case Stage::Done: return stage;
+        }
+    }
 }
 
 bool LaidOutAhead::Step() {
-    switch (stage) {
+    switch (Next()) {
+    case Stage::Typesetting: texts[nextText++]->PreferredWidth(); break;
     case Stage::LayingOut:
-        if (root)
-            Layout::RebuildHidden(*root);
+        layOut(*root);
+        laidOut = true;
         stage = Stage::SettingInBoxes;
-        return true;
-    case Stage::Typesetting:
-    case Stage::SettingInBoxes:
-        // A text a step.
-        while (nextText < texts.size()) {
-            const Ref<Text>& text = texts[nextText++];
-            if (!text)
-                continue;
-            if (stage == Stage::Typesetting)
-                text->PreferredWidth();
-            else
-                text->ReadyToDraw(Fonts::Shared().Atlas().PixelsPerUnit());
-            return true;
-        }
-        nextText = 0;
-        stage = stage == Stage::Typesetting ? Stage::LayingOut : Stage::Done;
-        return Step();
-    case Stage::Done: break;
+        break;
+    case Stage::SettingInBoxes: texts[nextText++]->ReadyToDraw(Fonts::Shared().Atlas().PixelsPerUnit()); break;
+    case Stage::Done: return false;
     }
-    return false;
+    return true;
+}
+
+void LaidOutAhead::StepAll() {
+    while (Step()) {
+    }
+}
+
+void LaidOutAhead::SetInBoxesAgain() {
+    if (!laidOut)
+        return;
+    nextText = 0;
+    stage = Stage::SettingInBoxes;
 }
 
 } // namespace Kestrun

@@ -18,6 +18,7 @@
 #include "screens/heroes/info/HeroUpgradesPanel.h"
 #include "screens/heroes/page/HeroScreenUI.h"
 #include "shop/CurrencyUtils.h"
+#include "shop/offers/SpecialOfferPerDay.h"
 #include "shop/offers/SpecialOffersManager.h"
 #include "shop/view/ShopLayout.h"
 #include "shop/view/ShopUI.h"
@@ -324,6 +325,39 @@ TEST_F(PagesAheadTest, EachBudgetIsSpentOnOneKindOfWorkAtATime) {
 // the ad ladder, or the last of anything, is made does nothing else.
 TEST_F(PagesAheadTest, ABudgetThatHoldsOneStepIsSpentOnOneKindOfWorkWhereAKindEnds) {
     ExpectEachBudgetSpentOnOneKind(std::chrono::microseconds(20));
+}
+
+// Once nothing is left, nothing is looked at again until something may have brought work back: an offer that shows up
+// unannounced gets its card only once the offers are said to have changed, and the offers of a new day get theirs as
+// the day begins.
+TEST_F(PagesAheadTest, DoneWorkIsNotLookedOverAndWorkThatComesBackIsDone) {
+    game.ReachMenu();
+    PagesAhead pages(MenuController::Instance()->screenList);
+    game.Until("the work ahead to be done", [&pages] { return !pages.Make(std::chrono::seconds(1)); });
+    const auto offers = Offers().AllSpecialOffers();
+    const auto hidden = std::ranges::find_if(offers, [](const Ref<SpecialOffer>& offer) {
+        return offer->Content().duration != 0 && !offer->Displayed() && !offer->ShouldExcludeFromDisplay() &&
+               !dynamic_cast<const Shop::SpecialOffers::SpecialOfferPerDay*>(offer.Get());
+    });
+    ASSERT_NE(hidden, offers.end());
+    const std::size_t cards = CardsOnShopPage();
+    ASSERT_EQ(cards, OfferCardsWanted());
+
+    (*hidden)->State().appeared = Time::UtcNow();
+    ASSERT_EQ(OfferCardsWanted(), cards + 1);
+    EXPECT_FALSE(pages.Make(std::chrono::seconds(1)));
+    EXPECT_EQ(CardsOnShopPage(), cards);
+    SpecialOffersManager::OffersChangedEvent.Raise();
+    while (pages.Make(std::chrono::seconds(1))) {
+    }
+    EXPECT_EQ(CardsOnShopPage(), cards + 1);
+
+    // From a Wednesday to the Sunday, on which every offer of the week is on sale.
+    *Shop::SpecialOffers::SpecialOfferPerDay::DebugOverrideTime = TimeSpan::FromDays(4);
+    ASSERT_GT(OfferCardsWanted(), cards + 1);
+    while (pages.Make(std::chrono::seconds(1))) {
+    }
+    EXPECT_EQ(CardsOnShopPage(), OfferCardsWanted());
 }
 
 // It only measures texts and loads pictures: the details are filled when a card is tapped.

@@ -6,7 +6,6 @@
 #include "data/rewards/ChestReward.h"
 #include "data/rewards/Rewards.h"
 #include "engine/render/SpriteCache.h"
-#include "engine/text/Fonts.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Text.h"
@@ -56,15 +55,6 @@ std::size_t MostRewardItems() {
         most = std::max(most, items);
     }
     return most;
-}
-
-/// Sets the shown texts below the root ready to draw, as they will be once the root shows.
-void ReadyTextsToDraw(const Node& root) {
-    const float pixelsPerUnit = Fonts::Shared().Atlas().PixelsPerUnit();
-    for (const Text* text : root.GetAllInChildren<Text>(IncludeInactive::Yes)) {
-        if (ShownWithin(text->GetNode(), root))
-            text->ReadyToDraw(pixelsPerUnit);
-    }
 }
 
 /// A tutorial chest that was restored from the save has nothing that could be doubled.
@@ -204,8 +194,7 @@ bool ChestOpenWindow::FillRewardItemAhead() {
     if (!item)
         return false;
     fills[filledAhead++](*item);
-    Layout::RebuildHidden(item->GetNode());
-    ReadyTextsToDraw(item->GetNode());
+    LaidOutAhead(item->GetNode()).StepAll();
     return true;
 }
 
