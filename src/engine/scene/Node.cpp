@@ -191,21 +191,6 @@ Component& Node::Attach(std::unique_ptr<Component> component) {
     return attached;
 }
 
-std::vector<Component*> Node::ComponentsBelow(IncludeInactive inactive) const {
-    std::vector<Component*> found;
-    CollectComponents(inactive, found);
-    return found;
-}
-
-void Node::CollectComponents(IncludeInactive inactive, std::vector<Component*>& found) const {
-    for (const auto& component : components)
-        found.push_back(component.get());
-    for (const auto& child : children) {
-        if (child->activeSelf || inactive == IncludeInactive::Yes)
-            child->CollectComponents(inactive, found);
-    }
-}
-
 void Node::Notify(void (Component::*callback)()) {
     // By index, because a callback may add a component.
     for (std::size_t index = 0; index < components.size(); ++index) // NOLINT(modernize-loop-convert)

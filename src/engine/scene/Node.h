@@ -83,14 +83,8 @@ public:
     template <class T>
     T* Get() const {
         for (const auto& component : components) {
-            // Nothing derives from a final class, so its type alone decides, and faster than a cast.
-            if constexpr (std::is_final_v<T>) {
-                const Component& each = *component;
-                if (typeid(each) == typeid(T))
-                    return static_cast<T*>(component.get());
-            } else if (auto* match = dynamic_cast<T*>(component.get())) {
+            if (T* match = As<T>(*component))
                 return match;
-            }
         }
         return nullptr;
     }
@@ -117,10 +111,7 @@ public:
     template <class T>
     std::vector<T*> GetAllInChildren(IncludeInactive inactive = IncludeInactive::No) const {
         std::vector<T*> matches;
-        for (Component* component : ComponentsBelow(inactive)) {
-            if (auto* match = dynamic_cast<T*>(component))
-                matches.push_back(match);
-        }
+        CollectBelow(inactive, matches);
         return matches;
     }
 
@@ -167,8 +158,30 @@ private:
 
     Component& Attach(std::unique_ptr<Component> component);
     std::unique_ptr<Node> Detach();
-    std::vector<Component*> ComponentsBelow(IncludeInactive inactive) const;
-    void CollectComponents(IncludeInactive inactive, std::vector<Component*>& found) const;
+    /// The component if it is a T. Nothing derives from a final class, so its type alone decides, and faster than a
+    /// cast.
+    template <class T>
+    static T* As(Component& component) {
+        if constexpr (std::is_final_v<T>) {
+            const Component& each = component;
+            return typeid(each) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&component);
+        }
+    }
+
+    template <class T>
+    void CollectBelow(IncludeInactive inactive, std::vector<T*>& matches) const {
+        for (const auto& component : components) {
+            if (T* match = As<T>(*component))
+                matches.push_back(match);
+        }
+        for (const auto& child : children) {
+            if (child->activeSelf || inactive == IncludeInactive::Yes)
+                child->CollectBelow(inactive, matches);
+        }
+    }
+
     void RefreshActive();
     void SpreadActive(std::vector<Component*>& affected);
     void RefreshSize();

@@ -3,9 +3,6 @@
 #include "engine/render/Graphic.h"
 #include "engine/widgets/controls/Button.h"
 
-#include <type_traits>
-#include <typeinfo>
-
 namespace Kestrun {
 
 void GrayableGraphic::TryInit() {
@@ -26,28 +23,10 @@ void GrayableGraphic::SetGrayedOut(bool grayedOut, std::optional<Color> override
     graphic->SetColor(grayedOut ? overrideColor.value_or(graphic->GetColor()) : baseColor);
 }
 
-namespace {
-
-/// Goes through the same nodes as `Node::GetAllInChildren`, in the same order, but tells the class by its type alone,
-/// which it can because nothing derives from it: a tile's buttons are refreshed several times a second.
-void GrayOutBelow(const Node& node, bool grayedOut) {
-    static_assert(std::is_final_v<GrayableGraphic>);
-    for (const auto& component : node.Components()) {
-        const Component& each = *component;
-        if (typeid(each) == typeid(GrayableGraphic))
-            static_cast<GrayableGraphic&>(*component).SetGrayedOut(grayedOut);
-    }
-    for (const auto& child : node.Children()) {
-        if (child->IsActiveSelf())
-            GrayOutBelow(*child, grayedOut);
-    }
-}
-
-} // namespace
-
 void SetButtonInteractable(Button& button, bool interactable) {
     button.SetInteractable(interactable);
-    GrayOutBelow(button.GetNode(), !interactable);
+    for (GrayableGraphic* graphic : button.GetNode().GetAllInChildren<GrayableGraphic>())
+        graphic->SetGrayedOut(!interactable);
 }
 
 } // namespace Kestrun

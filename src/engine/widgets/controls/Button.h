@@ -7,7 +7,7 @@
 namespace Engine {
 
 /// A control that is clicked: `button.OnClick().AddListener(...)`.
-class Button : public Control, public IClickHandler {
+class Button final : public Control, public IClickHandler {
 public:
     Event<>& OnClick() const { return *clickEvent; }
 

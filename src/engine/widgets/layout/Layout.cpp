@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -141,6 +142,8 @@ struct Vote {
 };
 
 Parts Read(const Node& node) {
+    // Nothing derives from these, so their types alone tell them.
+    static_assert(std::is_final_v<LayoutElement> && std::is_final_v<Text> && std::is_final_v<SizeToContent>);
     Parts parts;
     for (const auto& component : node.Components()) {
         // Asking a component what it is costs less than comparing types, and rules most of them out.
