@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <utility>
 
-
 namespace Engine {
 
 namespace {
@@ -74,15 +73,18 @@ bool IsUpright(const Transform& transform) {
     return transform.xAxis.y == 0.f && transform.yAxis.x == 0.f;
 }
 
+bool Covers(const Rect& covered, const Rect& screen) {
+    return covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
+           covered.max.y >= screen.max.y;
+}
+
 /// Those in front of the last graphic that hides the whole screen, with it; all of them when none does.
 std::span<const StagedGraphic> Unhidden(std::span<const StagedGraphic> staged) {
     const Rect screen{Vec2(0.f), Screen::Size()};
     for (std::size_t index = staged.size(); index-- > 0;) {
         const StagedGraphic& each = staged[index];
-        const Rect covered = each.VisibleRect();
         if (each.graphic->HidesItsRect() && each.appearance.tint.a >= 1.f && IsUpright(each.appearance.transform) &&
-            covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
-            covered.max.y >= screen.max.y)
+            Covers(each.VisibleRect(), screen))
             return staged.subspan(index);
     }
     return staged;

@@ -70,7 +70,13 @@ public:
         const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
         if (meshInputs != inputs || (standInsSince && *standInsSince != atlas.Arrivals())) {
             meshInputs = inputs;
-            mesh = {};
+            // With room for every letter and its outline at once, as a text that is new on the screen has none.
+            mesh.outlines.clear();
+            mesh.letters.clear();
+            mesh.pictures.clear();
+            if (outlineWidth > 0.f)
+                mesh.outlines.reserve(layout.places.size());
+            mesh.letters.reserve(layout.places.size());
             standInsSince.reset();
             for (const TextLayout::Place& place : layout.places)
                 AddToMesh(letters[place.index], place.pen);
