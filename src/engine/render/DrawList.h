@@ -46,9 +46,6 @@ public:
     /// A copy holds what is in the list, not the room that it keeps.
     DrawList(const DrawList& other);
     DrawList& operator=(const DrawList& other);
-    DrawList(DrawList&&) = default;
-    DrawList& operator=(DrawList&&) = default;
-    ~DrawList() = default;
 
     struct Batch {
         Material material;
@@ -83,7 +80,8 @@ public:
 
 private:
     // A shape is written straight into room that the list keeps: with a `push_back` for each corner and place, every
-    // byte of colour stored would make the list load its ends and check its room again.
+    // byte of colour stored would make the list load its ends and check its room again. Inlined, as a page draws
+    // thousands of quads.
     template <std::size_t CornerCount, std::size_t PlaceCount>
     [[gnu::always_inline]] std::span<Vertex> Add(const Material& material, std::span<const Vertex, CornerCount> corners,
                                                  std::span<const std::uint16_t, PlaceCount> triangles) {
