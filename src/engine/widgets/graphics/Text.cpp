@@ -70,13 +70,7 @@ public:
         const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
         if (meshInputs != inputs || (standInsSince && *standInsSince != atlas.Arrivals())) {
             meshInputs = inputs;
-            // With room for every letter and its outline at once, as a text that is new on the screen has none.
-            mesh.outlines.clear();
-            mesh.letters.clear();
-            mesh.pictures.clear();
-            if (outlineWidth > 0.f)
-                mesh.outlines.reserve(layout.places.size());
-            mesh.letters.reserve(layout.places.size());
+            mesh = {};
             standInsSince.reset();
             for (const TextLayout::Place& place : layout.places)
                 AddToMesh(letters[place.index], place.pen);
@@ -198,6 +192,9 @@ void Text::Draw(Painter& painter) {
         return;
     const Rect rect = GetNode().LocalRect();
     const auto& mesh = Typeset().MeshIn(rect.Size(), painter.PixelsPerUnit(), outlineWidth);
+    // Until its letters are made, a new text may have nothing to draw.
+    if (mesh.outlines.empty() && mesh.letters.empty() && mesh.pictures.empty())
+        return;
     const Painter inBox = painter.WithTransform({.origin = rect.min});
     const Color fade = Color::White().WithAlpha(Alpha());
     // An outline reaches under its letter, so it fades faster lest it show through.
