@@ -1,41 +1,42 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 // Writing the memory once makes the system hand it over now rather than page by page in a frame that first needs it.
-DrawList::DrawList() {
+DrawList::DrawList() : vertices(BusyFrame), indices(BusyFrame * 3 / 2) {
     batches.resize(BusyFrame / 16);
-    vertices.resize(BusyFrame);
-    indices.resize(BusyFrame * 3 / 2);
-    Clear();
+    batches.clear();
+}
+
+DrawList::DrawList(const DrawList& other)
+    : batches(other.batches),
+      vertices(other.vertices.begin(), other.vertices.begin() + static_cast<std::ptrdiff_t>(other.vertexEnd)),
+      indices(other.indices.begin(), other.indices.begin() + static_cast<std::ptrdiff_t>(other.indexEnd)),
+      vertexEnd(other.vertexEnd),
+      indexEnd(other.indexEnd) {}
+
+DrawList& DrawList::operator=(const DrawList& other) {
+    if (this != &other) {
+        batches = other.batches;
+        vertices.assign(other.vertices.begin(), other.vertices.begin() + static_cast<std::ptrdiff_t>(other.vertexEnd));
+        indices.assign(other.indices.begin(), other.indices.begin() + static_cast<std::ptrdiff_t>(other.indexEnd));
+        vertexEnd = other.vertexEnd;
+        indexEnd = other.indexEnd;
+    }
+    return *this;
 }
 
 void DrawList::Clear() {
     batches.clear();
-    vertices.clear();
-    indices.clear();
+    vertexEnd = 0;
+    indexEnd = 0;
 }
 
-void DrawList::AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
-    static constexpr std::array<std::uint16_t, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
-    AddTriangles(material, corners, TwoTriangles);
-}
-
-std::span<Vertex> DrawList::AddTriangles(const Material& material, std::span<const Vertex> corners,
-                                         std::span<const std::uint16_t> triangles) {
-    if (batches.empty() || batches.back().material != material)
-        batches.push_back({.material = material, .firstVertex = vertices.size(), .firstIndex = indices.size()});
-    Batch& batch = batches.back();
-    for (const std::uint16_t corner : triangles)
-        indices.push_back(static_cast<int>(batch.vertexCount) + corner);
-    for (Vertex corner : corners) {
-        // A window refuses a whole batch if rounding has put one corner a hair outside its texture.
-        corner.uv = glm::clamp(corner.uv, 0.f, 1.f);
-        vertices.push_back(corner);
-    }
-    batch.vertexCount += corners.size();
-    batch.indexCount += triangles.size();
-    return std::span(vertices).last(corners.size());
+void DrawList::MakeRoom(std::size_t cornerCount, std::size_t placeCount) {
+    vertices.resize(std::max(vertices.size() * 2, vertexEnd + cornerCount));
+    indices.resize(std::max(indices.size() * 2, indexEnd + placeCount));
 }
 
 } // namespace Engine

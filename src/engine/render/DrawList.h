@@ -43,6 +43,9 @@ public:
     /// With room for a busy frame, its memory already handed over by the system, so that the first frame that shows a
     /// busy page need not grow the list.
     DrawList();
+    /// A copy holds what is in the list, not the room that it keeps.
+    DrawList(const DrawList& other);
+    DrawList& operator=(const DrawList& other);
 
     struct Batch {
         Material material;
@@ -56,10 +59,15 @@ public:
 
     void Clear();
     /// The corners go round the quad.
-    void AddQuad(const Material& material, const std::array<Vertex, 4>& corners);
+    [[gnu::always_inline]] void AddQuad(const Material& material, const std::array<Vertex, 4>& corners) {
+        static constexpr std::array<std::uint16_t, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
+        Add(material, std::span(corners), std::span(TwoTriangles));
+    }
     /// Every three entries of `triangles` are places in `corners`. Returns the list's own copy of the corners.
     std::span<Vertex> AddTriangles(const Material& material, std::span<const Vertex> corners,
-                                   std::span<const std::uint16_t> triangles);
+                                   std::span<const std::uint16_t> triangles) {
+        return Add(material, corners, triangles);
+    }
 
     std::span<const Batch> Batches() const { return batches; }
     std::span<const Vertex> Vertices(const Batch& batch) const {
@@ -71,9 +79,44 @@ public:
     }
 
 private:
+    // A shape is written straight into room that the list keeps: with a `push_back` for each corner and place, every
+    // byte of colour stored would make the list load its ends and check its room again. Inlined, as a page draws
+    // thousands of quads.
+    template <std::size_t CornerCount, std::size_t PlaceCount>
+    [[gnu::always_inline]] std::span<Vertex> Add(const Material& material, std::span<const Vertex, CornerCount> corners,
+                                                 std::span<const std::uint16_t, PlaceCount> triangles) {
+        if (vertexEnd + corners.size() > vertices.size() || indexEnd + triangles.size() > indices.size())
+            MakeRoom(corners.size(), triangles.size());
+        if (batches.empty() || batches.back().material != material)
+            batches.push_back({.material = material, .firstVertex = vertexEnd, .firstIndex = indexEnd});
+        Batch& batch = batches.back();
+
+        const auto first = static_cast<int>(batch.vertexCount);
+        int* const places = indices.data() + indexEnd;
+        for (std::size_t index = 0; index < triangles.size(); ++index)
+            places[index] = first + triangles[index];
+        Vertex* const added = vertices.data() + vertexEnd;
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            added[index] = corners[index];
+            // A window refuses a whole batch if rounding has put one corner a hair outside its texture.
+            added[index].uv = glm::clamp(added[index].uv, 0.f, 1.f);
+        }
+
+        vertexEnd += corners.size();
+        indexEnd += triangles.size();
+        batch.vertexCount += corners.size();
+        batch.indexCount += triangles.size();
+        return {added, corners.size()};
+    }
+
+    void MakeRoom(std::size_t cornerCount, std::size_t placeCount);
+
     std::vector<Batch> batches;
+    /// The room; what is in the list ends at `vertexEnd` and at `indexEnd`.
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    std::size_t vertexEnd = 0;
+    std::size_t indexEnd = 0;
 };
 
 } // namespace Engine

@@ -51,8 +51,7 @@ Texture& Painter::Raster(Picture& picture, float magnification) const {
     return sprites->Raster(picture, PixelsPerUnit() * magnification, gray);
 }
 
-void Painter::Quad(const Rect& rect, const Color& color, Texture* texture, const Rect& uv) const {
-    const Pixel shade = Shade(color);
+void Painter::Quad(const Rect& rect, Pixel shade, Texture* texture, const Rect& uv) const {
     const Transform& map = appearance.transform;
     list->AddQuad({texture, blend, appearance.clip},
                   {{{map.Point(rect.min), shade, uv.min},

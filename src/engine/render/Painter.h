@@ -31,8 +31,13 @@ public:
     /// The picture as a texture, for drawing it at `magnification` times its own size.
     Texture& Raster(Picture& picture, float magnification) const;
 
-    /// `uv` holds the texture coordinates at `rect.min` and at `rect.max`. Without a texture it is a plain fill.
-    void Quad(const Rect& rect, const Color& color, Texture* texture = nullptr, const Rect& uv = WholeTexture) const;
+    /// A colour as it goes into the list: tinted, and without its hues if the graphic is gray. Shade a colour once for
+    /// all the quads that are drawn in it.
+    Pixel Shade(const Color& color) const { return Pixel::From((gray ? Grayed(color) : color) * appearance.tint); }
+
+    /// In a colour that `Shade` gave. `uv` holds the texture coordinates at `rect.min` and at `rect.max`. Without a
+    /// texture it is a plain fill.
+    void Quad(const Rect& rect, Pixel shade, Texture* texture = nullptr, const Rect& uv = WholeTexture) const;
 
     /// Fills a convex outline that runs counter-clockwise, and fades out over `feather` units beyond it, or over a
     /// pixel if that is more.
@@ -44,7 +49,6 @@ public:
 
 private:
     float Scale() const;
-    Pixel Shade(const Color& color) const { return Pixel::From((gray ? Grayed(color) : color) * appearance.tint); }
 
     DrawList* list;
     SpriteCache* sprites;

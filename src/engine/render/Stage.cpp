@@ -11,13 +11,27 @@
 #include "engine/text/Fonts.h"
 
 #include <algorithm>
-#include <tuple>
+#include <utility>
 
 namespace Engine {
 
 namespace {
 
-AppWide<std::vector<StagedGraphic>> lastSurvey;
+/// A stretch of the survey, in tree order, that lies on one layer.
+struct Run {
+    DrawLayer layer;
+    std::size_t first = 0;
+    std::size_t end = 0;
+};
+
+/// The last survey, with room to put the next one in order.
+struct Surveys {
+    std::vector<StagedGraphic> last;
+    std::vector<StagedGraphic> spare;
+    std::vector<Run> runs;
+};
+
+AppWide<Surveys> surveys;
 AppWide<DrawList> lastDrawing;
 
 Visual* LiveVisual(Component& component) {
@@ -46,7 +60,7 @@ void Collect(const Node& node, Appearance appearance, std::vector<StagedGraphic>
         Visual* const visual = LiveVisual(*component);
         Graphic* const graphic = visual ? visual->AsGraphic() : nullptr;
         if (graphic && IsInSight(*graphic, appearance))
-            staged.push_back({graphic, appearance, static_cast<int>(staged.size())});
+            staged.emplace_back(graphic, appearance);
     }
     for (const auto& child : node.Children()) {
         if (child->IsActiveSelf())
@@ -59,22 +73,44 @@ bool IsUpright(const Transform& transform) {
     return transform.xAxis.y == 0.f && transform.yAxis.x == 0.f;
 }
 
+bool Covers(const Rect& covered, const Rect& screen) {
+    return covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
+           covered.max.y >= screen.max.y;
+}
+
 /// Those in front of the last graphic that hides the whole screen, with it; all of them when none does.
 std::span<const StagedGraphic> Unhidden(std::span<const StagedGraphic> staged) {
     const Rect screen{Vec2(0.f), Screen::Size()};
     for (std::size_t index = staged.size(); index-- > 0;) {
         const StagedGraphic& each = staged[index];
-        const Rect covered = each.VisibleRect();
         if (each.graphic->HidesItsRect() && each.appearance.tint.a >= 1.f && IsUpright(each.appearance.transform) &&
-            covered.min.x <= screen.min.x && covered.min.y <= screen.min.y && covered.max.x >= screen.max.x &&
-            covered.max.y >= screen.max.y)
+            Covers(each.VisibleRect(), screen))
             return staged.subspan(index);
     }
     return staged;
 }
 
-bool IsBehind(const StagedGraphic& one, const StagedGraphic& other) {
-    return std::tie(one.appearance.layer, one.treeOrder) < std::tie(other.appearance.layer, other.treeOrder);
+/// Back to front: by layer, and within a layer by tree order, which is the order that the survey comes in. A layer's
+/// graphics come in few runs, so that putting the runs in order costs less than sorting the graphics.
+void PutInDrawingOrder(Surveys& survey) {
+    std::vector<StagedGraphic>& staged = survey.last;
+    std::vector<Run>& runs = survey.runs;
+    runs.clear();
+    for (std::size_t index = 0; index < staged.size(); ++index) {
+        const DrawLayer& layer = staged[index].appearance.layer;
+        if (runs.empty() || runs.back().layer != layer)
+            runs.push_back({layer, index, index});
+        runs.back().end = index + 1;
+    }
+    if (std::ranges::is_sorted(runs, {}, &Run::layer))
+        return;
+
+    std::ranges::stable_sort(runs, {}, &Run::layer);
+    survey.spare.clear();
+    for (const Run& run : runs)
+        survey.spare.insert(survey.spare.end(), staged.begin() + static_cast<std::ptrdiff_t>(run.first),
+                            staged.begin() + static_cast<std::ptrdiff_t>(run.end));
+    std::swap(staged, survey.spare);
 }
 
 } // namespace
@@ -89,12 +125,11 @@ bool StagedGraphic::IsHitAt(Vec2 worldPoint) const {
 }
 
 std::span<const StagedGraphic> Stage::Survey() {
-    std::vector<StagedGraphic>& staged = *lastSurvey;
-    staged.clear();
-    Collect(World::Current().Root(), {.clip = {Vec2(0.f), Screen::Size()}}, staged);
-    if (!std::ranges::is_sorted(staged, IsBehind))
-        std::ranges::sort(staged, IsBehind);
-    return staged;
+    Surveys& survey = *surveys;
+    survey.last.clear();
+    Collect(World::Current().Root(), {.clip = {Vec2(0.f), Screen::Size()}}, survey.last);
+    PutInDrawingOrder(survey);
+    return survey.last;
 }
 
 std::vector<Graphic*> Stage::HitsAt(Vec2 worldPoint) {

@@ -14,8 +14,6 @@ class Graphic;
 struct StagedGraphic {
     Graphic* graphic = nullptr;
     Appearance appearance;
-    /// Its place in the scene graph, depth first.
-    int treeOrder = 0;
 
     /// The part of its rectangle that shows, in world space.
     Rect VisibleRect() const;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 
 using namespace Engine;
@@ -61,6 +63,51 @@ TEST(Viewport, StaysBetweenPhoneProportionsAndLetterboxesBeyond) {
         EXPECT_EQ(viewport.origin, origin);
         EXPECT_EQ(viewport.ToWorld(Vec2(origin)), Vec2(0, worldHeight));
     }
+}
+
+TEST(DrawList, OutgrowsTheRoomOfABusyFrameAndItsCopiesHoldWhatItHolds) {
+    const auto corner = [](std::size_t quad, int place) {
+        return Vertex{{static_cast<float>(quad), static_cast<float>(place)}, Red, {0.5f, 0.25f}};
+    };
+    // One quad more than the room of a busy frame, in two batches.
+    constexpr std::size_t Quads = DrawList::BusyFrame / 4 + 1;
+    const Material plain;
+    const Material glow{.blend = Blend::Additive};
+    DrawList list;
+    for (std::size_t quad = 0; quad < Quads; ++quad)
+        list.AddQuad(quad < Quads / 2 ? plain : glow,
+                     {corner(quad, 0), corner(quad, 1), corner(quad, 2), corner(quad, 3)});
+
+    const auto expectAll = [&](const DrawList& drawn) {
+        ASSERT_EQ(drawn.Batches().size(), 2U);
+        std::size_t quad = 0;
+        for (const DrawList::Batch& batch : drawn.Batches()) {
+            const auto corners = drawn.Vertices(batch);
+            const auto places = drawn.Indices(batch);
+            ASSERT_EQ(places.size(), corners.size() / 4 * 6);
+            for (std::size_t each = 0; each < corners.size() / 4; ++each, ++quad) {
+                for (int place = 0; place < 4; ++place)
+                    ASSERT_EQ(corners[each * 4 + static_cast<std::size_t>(place)], corner(quad, place)) << quad;
+                const int first = static_cast<int>(each) * 4;
+                ASSERT_TRUE(std::ranges::equal(places.subspan(each * 6, 6),
+                                               std::array{first, first + 1, first + 2, first, first + 2, first + 3}))
+                    << quad;
+            }
+        }
+        EXPECT_EQ(quad, Quads);
+    };
+    expectAll(list);
+    const DrawList copy = list;
+    expectAll(copy);
+    DrawList assigned;
+    assigned = list;
+    expectAll(assigned);
+
+    list.Clear();
+    list.AddQuad(glow, {corner(0, 0), corner(0, 1), corner(0, 2), corner(0, 3)});
+    ASSERT_EQ(list.Batches().size(), 1U);
+    EXPECT_EQ(list.Vertices(list.Batches()[0]).size(), 4U);
+    expectAll(assigned);
 }
 
 TEST_F(DrawingTest, ATranslucentSlicedImageKeepsItsBordersAndShowsNoSeams) {

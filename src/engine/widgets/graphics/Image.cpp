@@ -13,13 +13,13 @@ namespace Engine {
 namespace {
 
 /// Draws the part of a textured rectangle that lies within `shown`.
-void DrawPatch(const Painter& painter, const Rect& place, const Rect& shown, const Color& color, Texture& texture,
+void DrawPatch(const Painter& painter, const Rect& place, const Rect& shown, Pixel shade, Texture& texture,
                const Rect& uv = Painter::WholeTexture) {
     const Rect part = place.Intersection(shown);
     if (part.IsEmpty())
         return;
     const auto uvAt = [&](Vec2 point) { return uv.min + uv.Size() * (point - place.min) / place.Size(); };
-    painter.Quad(part, color, &texture, {uvAt(part.min), uvAt(part.max)});
+    painter.Quad(part, shade, &texture, {uvAt(part.min), uvAt(part.max)});
 }
 
 Rect Around(Vec2 centre, Vec2 size) {
@@ -91,7 +91,7 @@ void Image::Draw(Painter& painter) {
     if (mirrored)
         painter = painter.WithTransform({.xAxis = {-1.f, 0.f}, .origin = {rect.min.x + rect.max.x, 0.f}});
     if (plain)
-        painter.Quad(Filled(rect), GetColor());
+        painter.Quad(Filled(rect), painter.Shade(GetColor()));
     if (!picture)
         return;
 
@@ -116,7 +116,7 @@ bool Image::HidesItsRect() const {
 
 void Image::DrawWhole(const Painter& painter, const Rect& place, const Rect& shown) const {
     const Vec2 ratio = place.Size() / picture->Size();
-    DrawPatch(painter, place, shown, GetColor(), painter.Raster(*picture, std::max(ratio.x, ratio.y)));
+    DrawPatch(painter, place, shown, painter.Shade(GetColor()), painter.Raster(*picture, std::max(ratio.x, ratio.y)));
 }
 
 void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
@@ -132,12 +132,13 @@ void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
     const std::array shares{Vec2(0.f), low / picture->Size(), 1.f - high / picture->Size(), Vec2(1.f)};
 
     const Rect shown = Filled(rect);
+    const Pixel shade = painter.Shade(GetColor());
     Texture& texture = painter.Raster(*picture, scale);
     for (std::size_t row = 0; row < 3; ++row) {
         for (std::size_t column = 0; column < 3; ++column) {
             const Rect cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
             const Rect uv{{shares[column].x, 1.f - shares[row].y}, {shares[column + 1].x, 1.f - shares[row + 1].y}};
-            DrawPatch(painter, cell, shown, GetColor(), texture, uv);
+            DrawPatch(painter, cell, shown, shade, texture, uv);
         }
     }
 }
@@ -148,10 +149,11 @@ void Image::DrawTiled(const Painter& painter, const Rect& rect) const {
     const auto corner = [&](int column, int row) { return Vec2(rect.min.x, rect.max.y) + tile * Vec2(column, -row); };
 
     const Rect shown = Filled(rect);
+    const Pixel shade = painter.Shade(GetColor());
     Texture& texture = painter.Raster(*picture, patternScale);
     for (int row = 0; row < count.y; ++row) {
         for (int column = 0; column < count.x; ++column)
-            DrawPatch(painter, {corner(column, row + 1), corner(column + 1, row)}, shown, GetColor(), texture);
+            DrawPatch(painter, {corner(column, row + 1), corner(column + 1, row)}, shown, shade, texture);
     }
 }
 

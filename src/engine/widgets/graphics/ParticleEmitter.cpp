@@ -84,7 +84,7 @@ void ParticleEmitter::Draw(Painter& painter) {
         const Painter own =
             painter.WithTransform(Transform::From(particle.position, particle.spin * particle.age, Vec2(size)));
         if (texture)
-            own.Quad({-half, half}, color, texture);
+            own.Quad({-half, half}, own.Shade(color), texture);
         else
             own.Convex(DotCore, color, DotFringe);
     }

@@ -192,18 +192,25 @@ void Text::Draw(Painter& painter) {
         return;
     const Rect rect = GetNode().LocalRect();
     const auto& mesh = Typeset().MeshIn(rect.Size(), painter.PixelsPerUnit(), outlineWidth);
+    // Until its letters are made, a new text may have nothing to draw.
+    if (mesh.outlines.empty() && mesh.letters.empty() && mesh.pictures.empty())
+        return;
     const Painter inBox = painter.WithTransform({.origin = rect.min});
     const Color fade = Color::White().WithAlpha(Alpha());
+    // An outline reaches under its letter, so it fades faster lest it show through.
+    const auto outlineIn = [&](float alpha) {
+        return inBox.Shade(outlineColor.WithAlpha(outlineColor.a * alpha * alpha));
+    };
+    // Letters that keep the text's own colours are shaded once.
+    const Pixel outline = outlineIn(Alpha());
+    const Pixel letter = inBox.Shade(GetColor());
 
-    for (const auto& quad : mesh.outlines) {
-        // An outline reaches under its letter, so it fades faster lest it show through.
-        const float alpha = Alpha() * (quad.color ? quad.color->a : 1.f);
-        inBox.Quad(quad.rect, outlineColor.WithAlpha(outlineColor.a * alpha * alpha), quad.texture, quad.uv);
-    }
+    for (const auto& quad : mesh.outlines)
+        inBox.Quad(quad.rect, quad.color ? outlineIn(Alpha() * quad.color->a) : outline, quad.texture, quad.uv);
     for (const auto& quad : mesh.letters)
-        inBox.Quad(quad.rect, quad.color ? *quad.color * fade : GetColor(), quad.texture, quad.uv);
+        inBox.Quad(quad.rect, quad.color ? inBox.Shade(*quad.color * fade) : letter, quad.texture, quad.uv);
     for (const auto& [place, picture] : mesh.pictures)
-        inBox.Quad(place, fade, &inBox.Raster(*picture, place.Height() / picture->Size().y));
+        inBox.Quad(place, inBox.Shade(fade), &inBox.Raster(*picture, place.Height() / picture->Size().y));
 }
 
 void Text::ReadyToDraw(float pixelsPerUnit) const {
