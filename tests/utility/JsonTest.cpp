@@ -150,6 +150,28 @@ TEST(Json, KeepsWellFormedLettersAndReplacesEachByteOfABrokenOne) {
         EXPECT_EQ(ToJson(text), '"' + written + '"') << written;
 }
 
+// A name written in the code is copied as it stands only when it needs no escaping.
+TEST(Json, EscapesFieldNamesWrittenInTheCodeOrNot) {
+    struct Odd {
+        int plain = 1;
+        int quoted = 2;
+        std::map<std::string, int> byName{{"k\"\x01", 3}};
+
+        void Describe(Archive& archive) {
+            archive.Field("a_plain_name", plain);
+            archive.Field("caf\xC3\xA9 \"q\"\\\xFF", quoted);
+            archive.Field("map", byName);
+        }
+    };
+    static_assert(FieldName("a_plain_name").IsPlain() && !FieldName("caf\xC3\xA9").IsPlain());
+    const std::string text = ToJson(Odd());
+    EXPECT_EQ(text, "{\"a_plain_name\":1,\"caf\xC3\xA9 \\\"q\\\"\\\\\xEF\xBF\xBD\":2,\"map\":{\"k\\\"\\u0001\":3}}");
+    Odd back{.plain = 0, .quoted = 0, .byName = {}};
+    ASSERT_TRUE(FromJson(R"({"a_plain_name":4,"map":{"k\"\u0001":5}})", back));
+    EXPECT_EQ(back.plain, 4);
+    EXPECT_THAT(back.byName, ElementsAre(Pair("k\"\x01", 5)));
+}
+
 TEST(Json, GrowsPastTheRoomMadeAtOnce) {
     std::string text;
     std::string written = "\"";

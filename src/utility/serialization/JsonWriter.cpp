@@ -12,14 +12,10 @@ namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-constexpr bool IsPlain(unsigned char byte) {
-    return byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
-}
-
 constexpr auto PlainBytes = [] {
     std::array<bool, 256> plain{};
     for (std::size_t byte = 0; byte < plain.size(); ++byte)
-        plain[byte] = IsPlain(static_cast<unsigned char>(byte));
+        plain[byte] = IsPlainByte(static_cast<char>(byte));
     return plain;
 }();
 
@@ -130,11 +126,25 @@ private:
     }
     void EndObject() override { Put('}'); }
 
-    bool BeginField(std::string_view name, bool) override {
-        if (at[-1] != '{')
-            Put(',');
-        Quoted(name);
-        Put(':');
+    bool BeginField(FieldName name, bool) override {
+        const std::string_view text = name.Text();
+        if (!name.IsPlain()) {
+            if (at[-1] != '{')
+                Put(',');
+            Quoted(text);
+            Put(':');
+            return true;
+        }
+        // A comma, the quotes and the colon.
+        char* to = Room(text.size() + 4);
+        if (to[-1] != '{')
+            *to++ = ',';
+        *to++ = '"';
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+        *to++ = '"';
+        *to++ = ':';
+        at = to;
         return true;
     }
 
