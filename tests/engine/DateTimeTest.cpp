@@ -15,6 +15,14 @@ TEST(DateTime, CountsTicksFromYearOneAndStopsAtBothEnds) {
     EXPECT_EQ(DateTime(2027, 3, 10).DayOfWeek(), Weekday::Wednesday);
 }
 
+TEST(DateTime, WritesEachFieldAsLongAsItsSymbolAndTheRestAsItStands) {
+    EXPECT_EQ(DateTime(1, 2, 3, 4, 5, 6).ToString(Pattern), "02/03/0001 04:05:06");
+    EXPECT_EQ(DateTime(987, 10, 9, 20, 0, 59).ToString(Pattern), "10/09/0987 20:00:59");
+    // A symbol's letters beyond the longest field are letters of their own.
+    EXPECT_EQ(DateTime(2027, 3, 7, 8, 5, 9).ToString("M/d yyyyy MMMM dddd HHH m:s"), "M/d 2027y MarM Sund 08H m:s");
+    EXPECT_EQ(DateTime(2027, 3, 7).ToString(""), "");
+}
+
 TEST(DateTime, ParsesOnlyRealDatesThatMatchThePattern) {
     EXPECT_EQ(DateTime::Parse("02/29/2028 23:59:58", Pattern), DateTime(2028, 2, 29, 23, 59, 58));
     for (const char* text : {"", "02/29/2027 00:00:00", "13/01/2027 00:00:00", "01/01/0000 00:00:00",

@@ -110,6 +110,105 @@ TEST(Json, StrictReadingNamesEveryMistakeByRowAndField) {
                                            R"(doors[1](id=7): unknown member "key")"));
 }
 
+// Plain runs are copied a word at a time, so an escape must come out right wherever it falls in a text of any length.
+TEST(Json, EscapesEachByteWhereverItFallsInATextOfAnyLength) {
+    const std::vector<std::pair<std::string, std::string>> escapes{{"\"", R"(\")"},
+                                                                   {"\\", R"(\\)"},
+                                                                   {std::string(1, '\0'), R"(\u0000)"},
+                                                                   {"\n", R"(\u000a)"},
+                                                                   {"\x1F", R"(\u001f)"},
+                                                                   {"\x7F", "\x7F"},
+                                                                   {"\xFF", "\xEF\xBF\xBD"},
+                                                                   {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"}};
+    for (std::size_t length = 0; length <= 20; ++length) {
+        const std::string plain(length, 'k');
+        EXPECT_EQ(ToJson(plain), '"' + plain + '"');
+        for (std::size_t at = 0; at < length; ++at) {
+            for (const auto& [raw, written] : escapes) {
+                const std::string text = plain.substr(0, at) + raw + plain.substr(at + 1);
+                EXPECT_EQ(ToJson(text), '"' + plain.substr(0, at) + written + plain.substr(at + 1) + '"')
+                    << "length " << length << ", at " << at << ", " << written;
+            }
+        }
+    }
+}
+
+TEST(Json, KeepsWellFormedLettersAndReplacesEachByteOfABrokenOne) {
+    const std::string_view replaced = "\xEF\xBF\xBD";
+    const std::vector<std::pair<std::string, std::string>> texts{
+        {"caf\xC3\xA9", "caf\xC3\xA9"},
+        {"\xE2\x82\xAC\xF4\x8F\xBF\xBF", "\xE2\x82\xAC\xF4\x8F\xBF\xBF"},
+        {"ab\xC3", fmt::format("ab{}", replaced)},
+        {"\xC3(", fmt::format("{}(", replaced)},
+        {"\xC0\x80", fmt::format("{0}{0}", replaced)},
+        {"\xED\xA0\x80x", fmt::format("{0}{0}{0}x", replaced)},
+        {"\xF4\x90\x80\x80", fmt::format("{0}{0}{0}{0}", replaced)},
+        {"\xF0\x9F\x98", fmt::format("{0}{0}{0}", replaced)},
+        {"\"\\\"\x01", R"(\"\\\"\u0001)"},
+    };
+    for (const auto& [text, written] : texts)
+        EXPECT_EQ(ToJson(text), '"' + written + '"') << written;
+}
+
+// A name written in the code is copied as it stands only when it needs no escaping.
+TEST(Json, EscapesFieldNamesWrittenInTheCodeOrNot) {
+    struct Odd {
+        int plain = 1;
+        int quoted = 2;
+        std::map<std::string, int> byName{{"k\"\x01", 3}};
+
+        void Describe(Archive& archive) {
+            archive.Field("a_plain_name", plain);
+            archive.Field("caf\xC3\xA9 \"q\"\\\xFF", quoted);
+            archive.Field("map", byName);
+        }
+    };
+    static_assert(FieldName("a_plain_name").IsPlain() && !FieldName("caf\xC3\xA9").IsPlain());
+    const std::string text = ToJson(Odd());
+    EXPECT_EQ(text, "{\"a_plain_name\":1,\"caf\xC3\xA9 \\\"q\\\"\\\\\xEF\xBF\xBD\":2,\"map\":{\"k\\\"\\u0001\":3}}");
+    Odd back{.plain = 0, .quoted = 0, .byName = {}};
+    ASSERT_TRUE(FromJson(R"({"a_plain_name":4,"map":{"k\"\u0001":5}})", back));
+    EXPECT_EQ(back.plain, 4);
+    EXPECT_THAT(back.byName, ElementsAre(Pair("k\"\x01", 5)));
+}
+
+TEST(Json, GrowsPastTheRoomMadeAtOnce) {
+    std::string text;
+    std::string written = "\"";
+    for (int index = 0; index < 3000; ++index) {
+        text += fmt::format("{}\x02\"\xC3\xA9", index);
+        written += fmt::format(R"({}\u0002\")", index) + "\xC3\xA9";
+    }
+    for (const std::size_t room : {0, 10, 20'000})
+        EXPECT_EQ(ToJson(text, room), written + '"');
+}
+
+TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
+    struct Numbers {
+        std::vector<std::int64_t> whole{0,
+                                        9,
+                                        10,
+                                        99,
+                                        100,
+                                        -1,
+                                        -10,
+                                        std::numeric_limits<std::int64_t>::min(),
+                                        std::numeric_limits<std::int64_t>::max()};
+        std::vector<double> reals{
+            0.1, -0.0, 1e300, -2.2250738585072014e-308, 123456789012345680.0, std::numeric_limits<double>::quiet_NaN()};
+        float single = 0.3f;
+
+        void Describe(Archive& archive) {
+            archive.Field("whole", whole);
+            archive.Field("reals", reals);
+            archive.Field("single", single);
+        }
+    };
+    EXPECT_EQ(ToJson(Numbers()), R"({"whole":[0,9,10,99,100,-1,-10,-9223372036854775808,9223372036854775807],)"
+                                 R"("reals":[0.1,-0,1e+300,-2.2250738585072014e-308,1.2345678901234568e+17,null],)"
+                                 R"("single":0.3})");
+}
+
 TEST(SerializableDictionary, StoresParallelListsInInsertionOrder) {
     SerializableDictionary<int, std::string> names{{5, "a"}, {1, "b"}};
     EXPECT_EQ(ToJson(names), R"({"m_keys":[5,1],"m_values":["a","b"]})");

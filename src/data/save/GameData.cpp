@@ -49,6 +49,24 @@ void DeleteLegacyFile() {
         Log::Warning("Cannot delete {}: {}", GameData::SaveFilePath().string(), error.message());
 }
 
+/// One save's text is about as long as the last one's. Made room for at once, a long text need not grow, which would
+/// copy it over and over.
+std::string WriteText(const GameDataSO& data, std::size_t& lastBytes) {
+    std::string text = data.Serialize(lastBytes + lastBytes / 8);
+    lastBytes = text.size();
+    return text;
+}
+
+/// The store takes the text over, unless the live document may no longer replace what it holds.
+bool StoreText(std::string text, bool isSuperseded) {
+    if (isSuperseded)
+        return false;
+    Store().SetString(GameData::PrefsKey, std::move(text));
+    Store().Save();
+    GameData::OnLocalSaveFinished.Raise();
+    return true;
+}
+
 /// A new player starts on the present schemes, and so is never migrated.
 GameDataSO StartNewSave() {
     PlayerSettings::ExchangeDiceDistribution(RemoteConfig::DiceDistribution());
@@ -174,22 +192,14 @@ std::optional<GameDataSO> GameData::LoadGameDataFromPrefs(std::string& text) {
 }
 
 bool GameData::SaveGameDataToPrefs(const GameDataSO& data) {
-    std::string text;
-    return SaveGameDataToPrefs(data, text);
+    GameData& self = *Instance();
+    return StoreText(WriteText(data, self.textBytes), self.isSuperseded);
 }
 
 bool GameData::SaveGameDataToPrefs(const GameDataSO& data, std::string& text) {
     GameData& self = *Instance();
-    // One save's text is about as long as the last one's. Made room for at once, a long text need not grow, which
-    // would copy it over and over.
-    text = data.Serialize(self.textBytes + self.textBytes / 8);
-    self.textBytes = text.size();
-    if (self.isSuperseded)
-        return false;
-    Store().SetString(PrefsKey, text);
-    Store().Save();
-    OnLocalSaveFinished.Raise();
-    return true;
+    text = WriteText(data, self.textBytes);
+    return StoreText(text, self.isSuperseded);
 }
 
 std::filesystem::path GameData::SaveFilePath() {

@@ -1,7 +1,5 @@
 #include "engine/time/DateTime.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -44,7 +42,10 @@ char Lower(char letter) {
 
 /// The field that a pattern starts with.
 const Field* LeadingField(std::string_view pattern) {
-    const auto* field = std::ranges::find_if(Fields, [&](const Field& f) { return pattern.starts_with(f.symbol); });
+    const auto starts = [pattern](const Field& f) {
+        return pattern[0] == f.symbol[0] && pattern.starts_with(f.symbol);
+    };
+    const auto* field = std::ranges::find_if(Fields, starts);
     return field == Fields.end() ? nullptr : field;
 }
 
@@ -126,20 +127,33 @@ std::optional<DateTime> DateTime::Parse(std::string_view text, std::string_view 
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {
+    const chrono::sys_days day = DayOf(*this);
+    const chrono::year_month_day date(day);
     const TimeSpan time = TimeOfDay();
-    const std::array values{
-        Year(), Month(), Day(), time.Hours(), time.Minutes(), time.Seconds(), static_cast<int>(DayOfWeek())};
-    std::string text;
-    while (text.size() < pattern.size()) {
-        if (const Field* field = LeadingField(pattern.substr(text.size()))) {
-            const int value = values[field->slot];
-            if (field->names.empty())
-                text += fmt::format("{:0{}}", value, field->symbol.size());
-            else
-                text += field->names[static_cast<std::size_t>(value - field->first)];
-        } else {
-            text += pattern[text.size()];
+    const std::array values{static_cast<int>(date.year()),
+                            static_cast<int>(static_cast<unsigned>(date.month())),
+                            static_cast<int>(static_cast<unsigned>(date.day())),
+                            time.Hours(),
+                            time.Minutes(),
+                            time.Seconds(),
+                            static_cast<int>(chrono::weekday(day).c_encoding())};
+    // Every field is as long as its symbol: names are, and no number has more digits than its symbol has letters.
+    std::string text(pattern);
+    for (std::size_t at = 0; at < text.size();) {
+        const Field* field = LeadingField(pattern.substr(at));
+        if (!field) {
+            ++at;
+            continue;
         }
+        const int value = values[field->slot];
+        const std::size_t length = field->symbol.size();
+        if (field->names.empty()) {
+            for (int rest = value, place = static_cast<int>(length) - 1; place >= 0; rest /= 10, --place)
+                text[at + static_cast<std::size_t>(place)] = static_cast<char>('0' + rest % 10);
+        } else {
+            field->names[static_cast<std::size_t>(value - field->first)].copy(&text[at], length);
+        }
+        at += length;
     }
     return text;
 }

@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 #include "utility/EnumNames.h"
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <deque>
@@ -18,6 +19,30 @@
 namespace Utility::Serialization {
 
 class Archive;
+
+/// Whether a writer may copy a byte of a text as it stands: printable ASCII other than a quote and a backslash.
+constexpr bool IsPlainByte(char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    return byte >= 0x20 && byte < 0x80 && character != '"' && character != '\\';
+}
+
+/// The name of a field. One written in the code is looked at as the code is compiled, so that a writer knows whether
+/// it may copy the name as it stands; any other is looked at as it is written.
+class FieldName {
+public:
+    template <std::size_t Size>
+    consteval FieldName(const char (&name)[Size]) : text(name), isPlain(std::ranges::all_of(text, IsPlainByte)) {}
+    FieldName(std::string_view name) : text(name) {}
+    FieldName(const std::string& name) : text(name) {}
+
+    constexpr std::string_view Text() const { return text; }
+    /// All its bytes are known to be plain (`IsPlainByte`). False says only that nobody has looked.
+    constexpr bool IsPlain() const { return isPlain; }
+
+private:
+    std::string_view text;
+    bool isPlain = false;
+};
 
 template <class T>
 concept Record = requires(T& record, Archive& archive) { record.Describe(archive); };
@@ -43,7 +68,7 @@ public:
     virtual void Fail(std::string_view problem) = 0;
 
     template <class T>
-    void Field(std::string_view name, T& value) {
+    void Field(FieldName name, T& value) {
         if (!BeginField(name, Nullable<T>))
             return;
         Value(value);
@@ -148,7 +173,7 @@ protected:
     virtual bool BeginObject() = 0;
     virtual void EndObject() = 0;
     virtual std::vector<std::string> FieldNames() const { return {}; }
-    virtual bool BeginField(std::string_view name, bool nullable) = 0;
+    virtual bool BeginField(FieldName name, bool nullable) = 0;
     virtual void EndField() {}
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
     virtual void EndList() {}

@@ -124,8 +124,8 @@ private:
         return names;
     }
 
-    bool BeginField(std::string_view name, bool nullable) override {
-        const auto member = Current().find(name);
+    bool BeginField(FieldName name, bool nullable) override {
+        const auto member = Current().find(name.Text());
         if (member == Current().end() || (member->is_null() && !nullable && !IsStrict()))
             return false;
         path.back().known.push_back(member.key());

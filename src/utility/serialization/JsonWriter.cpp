@@ -1,16 +1,74 @@
 #include "utility/serialization/Json.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <iterator>
+#include <cstdint>
+#include <cstring>
 
 namespace Utility::Serialization {
 namespace {
 
 constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
 
-bool IsPlain(char character) {
-    const auto byte = static_cast<unsigned char>(character);
-    return byte >= 0x20 && byte < 0x80 && character != '"' && character != '\\';
+constexpr auto PlainBytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t byte = 0; byte < plain.size(); ++byte)
+        plain[byte] = IsPlainByte(static_cast<char>(byte));
+    return plain;
+}();
+
+/// Whether all bytes of a word are plain. A byte below n (at most 0x80) is one whose subtraction borrows while its own
+/// top bit is clear; a byte equal to c becomes zero, so below 1, when c is taken away.
+template <class Word>
+constexpr bool ArePlain(Word bytes) {
+    constexpr Word Ones = static_cast<Word>(0x0101010101010101);
+    constexpr Word Tops = Ones * 0x80;
+    const auto hasBelow = [](Word word, Word n) -> Word { return (word - Ones * n) & ~word & Tops; };
+    return ((bytes & Tops) | hasBelow(bytes, 0x20) | hasBelow(bytes ^ (Ones * '"'), 1) |
+            hasBelow(bytes ^ (Ones * '\\'), 1)) == 0;
+}
+
+template <class Word>
+Word Load(const char* from) {
+    Word word = 0;
+    std::memcpy(&word, from, sizeof word);
+    return word;
+}
+
+template <class Word>
+void Store(char* to, Word word) {
+    std::memcpy(to, &word, sizeof word);
+}
+
+/// Copies the plain bytes that begin the text, and gives their number. A text of a word or more goes a word at a time,
+/// and ends with the word that ends it, which overlaps bytes copied already; a shorter one is two overlapping halves,
+/// which covers the field names of a few letters.
+std::size_t CopyPlain(std::string_view text, char* to) {
+    const char* const from = text.data();
+    const std::size_t size = text.size();
+    std::size_t done = 0;
+    if (size >= sizeof(std::uint64_t)) {
+        constexpr std::size_t Step = sizeof(std::uint64_t);
+        for (; done + Step <= size && ArePlain(Load<std::uint64_t>(from + done)); done += Step)
+            Store(to + done, Load<std::uint64_t>(from + done));
+        if (done + Step > size && ArePlain(Load<std::uint64_t>(from + size - Step))) {
+            Store(to + size - Step, Load<std::uint64_t>(from + size - Step));
+            return size;
+        }
+    } else if (constexpr std::size_t Half = sizeof(std::uint32_t); size >= Half) {
+        const auto first = Load<std::uint32_t>(from);
+        const auto last = Load<std::uint32_t>(from + size - Half);
+        if (ArePlain(first) && ArePlain(last)) {
+            Store(to, first);
+            Store(to + size - Half, last);
+            return size;
+        }
+    }
+    for (; done < size && PlainBytes[static_cast<unsigned char>(from[done])]; ++done)
+        to[done] = from[done];
+    return done;
 }
 
 /// The length of the well-formed multi-byte UTF-8 character that begins the text, or 0.
@@ -32,18 +90,24 @@ std::size_t MultiByteLength(std::string_view text) {
     return overlong || surrogate || code > 0x10FFFF ? 0 : length;
 }
 
-/// Writes straight into a text. The whole save is written at every change, too often to build a tree first.
+/// Writes straight into a text. The whole save is written at every change, too often to build a tree first, or to
+/// append it a character at a time: room is made for each piece before it is written, and runs of plain bytes are
+/// copied a word at a time.
 class JsonWriter final : public Archive {
 public:
-    explicit JsonWriter(std::size_t expectedBytes) { out.reserve(expectedBytes); }
+    explicit JsonWriter(std::size_t expectedBytes)
+        : out(std::max<std::size_t>(expectedBytes, 64), '\0'), at(out.data()), limit(at + out.size()) {}
 
     bool IsReading() const override { return false; }
     void Fail(std::string_view) override {}
 
-    std::string TakeText() { return std::move(out); }
+    std::string TakeText() {
+        out.resize(Used());
+        return std::move(out);
+    }
 
 private:
-    void Scalar(bool& value) override { out += value ? "true" : "false"; }
+    void Scalar(bool& value) override { value ? Append("true") : Append("false"); }
     void Scalar(std::int64_t& value) override { Integer(value); }
     void Scalar(float& value) override { Real(value); }
     void Scalar(double& value) override { Real(value); }
@@ -52,74 +116,140 @@ private:
 
     bool Presence(bool present) override {
         if (!present)
-            out += "null";
+            Append("null");
         return present;
     }
 
     bool BeginObject() override {
-        out += '{';
+        Put('{');
         return true;
     }
-    void EndObject() override { out += '}'; }
+    void EndObject() override { Put('}'); }
 
-    bool BeginField(std::string_view name, bool) override {
-        if (out.back() != '{')
-            out += ',';
-        Quoted(name);
-        out += ':';
+    bool BeginField(FieldName name, bool) override {
+        const std::string_view text = name.Text();
+        if (!name.IsPlain()) {
+            if (at[-1] != '{')
+                Put(',');
+            Quoted(text);
+            Put(':');
+            return true;
+        }
+        // A comma, the quotes and the colon.
+        char* to = Room(text.size() + 4);
+        if (to[-1] != '{')
+            *to++ = ',';
+        *to++ = '"';
+        std::memcpy(to, text.data(), text.size());
+        to += text.size();
+        *to++ = '"';
+        *to++ = ':';
+        at = to;
         return true;
     }
 
     std::optional<ItemRange> BeginList(std::size_t size) override {
-        out += '[';
+        Put('[');
         return ItemRange{0, size};
     }
-    void EndList() override { out += ']'; }
+    void EndList() override { Put(']'); }
 
     void BeginItem(std::size_t index) override {
         if (index > 0)
-            out += ',';
+            Put(',');
+    }
+
+    std::size_t Used() const { return static_cast<std::size_t>(at - out.data()); }
+
+    /// Where the next `bytes` bytes go.
+    char* Room(std::size_t bytes) {
+        if (static_cast<std::size_t>(limit - at) < bytes) [[unlikely]]
+            Grow(bytes);
+        return at;
+    }
+
+    void Grow(std::size_t bytes) {
+        const std::size_t used = Used();
+        out.resize(std::max(out.size() * 2, used + bytes));
+        at = out.data() + used;
+        limit = out.data() + out.size();
+    }
+
+    void Put(char character) {
+        *Room(1) = character;
+        ++at;
+    }
+
+    template <std::size_t Size>
+    void Append(const char (&text)[Size]) {
+        at = std::ranges::copy_n(text, Size - 1, Room(Size - 1)).out;
     }
 
     void Integer(std::int64_t value) {
-        const fmt::format_int digits(value);
-        out.append(digits.data(), digits.size());
+        // As long as the longest, "-9223372036854775808".
+        constexpr std::size_t Longest = 20;
+        char* to = Room(Longest);
+        // Most numbers of a save are counts, flags and ids of a digit or two.
+        if (value >= 0 && value < 100) {
+            const auto number = static_cast<int>(value);
+            if (number >= 10)
+                *to++ = static_cast<char>('0' + number / 10);
+            *to++ = static_cast<char>('0' + number % 10);
+            at = to;
+        } else {
+            at = std::to_chars(to, to + Longest, value).ptr;
+        }
     }
 
     void Real(std::floating_point auto value) {
+        // The shortest form that reads back the same has at most 17 digits, a sign, a point and an exponent "e-308".
+        constexpr std::size_t Longest = 32;
         if (Presence(std::isfinite(value)))
-            fmt::format_to(std::back_inserter(out), "{}", value);
+            at = fmt::format_to_n(Room(Longest), Longest, "{}", value).out;
     }
 
     void Quoted(std::string_view text) {
-        out += '"';
-        while (!text.empty()) {
-            const auto plain = static_cast<std::size_t>(std::ranges::find_if_not(text, IsPlain) - text.begin());
-            out += text.substr(0, plain);
+        // Room for the text as it is, with its quotes; each escape makes room for what it adds.
+        char* to = Room(text.size() + 2);
+        *to++ = '"';
+        while (true) {
+            const std::size_t plain = CopyPlain(text, to);
+            to += plain;
             text.remove_prefix(plain);
-            if (!text.empty())
-                text.remove_prefix(Special(text));
+            if (text.empty())
+                break;
+            // One byte may become six, "\u001f", and the rest of the text and the closing quote still need theirs.
+            at = to;
+            to = Room(text.size() + 6);
+            text.remove_prefix(Special(text, to));
         }
-        out += '"';
+        *to++ = '"';
+        at = to;
     }
 
-    /// Writes the character that begins the text, and gives the number of bytes that it took.
-    std::size_t Special(std::string_view text) {
+    /// Writes the character that begins the text, which is not plain, and gives the number of bytes that it took.
+    static std::size_t Special(std::string_view text, char*& to) {
         const auto byte = static_cast<unsigned char>(text[0]);
         if (byte < 0x20) {
-            fmt::format_to(std::back_inserter(out), "\\u{:04x}", byte);
+            constexpr std::string_view Digits = "0123456789abcdef";
+            const std::array escape{'\\', 'u', '0', '0', Digits[byte >> 4U], Digits[byte & 0xFU]};
+            to = std::ranges::copy(escape, to).out;
         } else if (byte < 0x80) {
-            out += {'\\', text[0]};
+            *to++ = '\\';
+            *to++ = text[0];
         } else if (const std::size_t length = MultiByteLength(text)) {
-            out += text.substr(0, length);
+            to = std::ranges::copy(text.substr(0, length), to).out;
             return length;
         } else {
-            out += ReplacementCharacter;
+            to = std::ranges::copy(ReplacementCharacter, to).out;
         }
         return 1;
     }
 
+    /// Longer than what has been written, which ends at `at`; `limit` is its end.
     std::string out;
+    char* at;
+    char* limit;
 };
 
 } // namespace
