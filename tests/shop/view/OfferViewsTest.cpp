@@ -2,14 +2,18 @@
 #include "engine/widgets/graphics/Text.h"
 #include "screens/dice/info/DieInfoUI.h"
 #include "shop/ShopEvents.h"
+#include "shop/view/offer_cards/SpecialOfferDisplays.h"
 #include "shop/view/offer_grids/SpecialOffersGridSnap.h"
+#include "shop/view/offer_variants/SpecialOfferVariant.h"
 #include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "support/game/ShopPageTest.h"
 
 namespace Kestrun {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using UI::MainMenu::SpecialOffers::SpecialOfferDisplay;
 using enum CurrencyType;
 
 class OfferViewsTest : public ShopPageTest {
@@ -91,6 +95,29 @@ TEST_F(OfferViewsTest, DailyAndPermanentOffersAreBoughtOnThePage) {
     EXPECT_EQ(Balance(Key), permanent.Content().key);
     game.Until("OfferRewardWindow/Collect");
     EXPECT_FALSE(IsOnPage("PermanentOffers/OfferCard#2"));
+}
+
+// A card is used again for whichever offer takes its place, whose rewards may be laid out otherwise.
+TEST_F(OfferViewsTest, ACardShowsOnlyTheLayoutOfTheOfferThatItHolds) {
+    const int later = BringUp("armoury_magic").Content().shopVariant;
+    game.Wait(0.1);
+    const auto& card = *Playtest::Sight::FindActive("TimedOffers/OfferCard#1")->Get<SpecialOfferDisplay>();
+    const auto shownLayouts = [&card] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < card.rewardVariants.size(); ++i) {
+            if (card.rewardVariants[i]->GetNode().IsActiveSelf())
+                shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownLayouts(), ElementsAre(later));
+
+    // It ends sooner, and so takes the first card.
+    SpecialOffer& sooner = BringUp("rally_jarvo");
+    ASSERT_NE(sooner.Content().shopVariant, later);
+    EXPECT_THAT(shownLayouts(), ElementsAre(sooner.Content().shopVariant));
+    Offers().DebugLockOffer(sooner);
+    EXPECT_THAT(shownLayouts(), ElementsAre(later));
 }
 
 TEST_F(OfferViewsTest, AnOfferThatRunsOutLeavesThePageAndClosesItsPopup) {
