@@ -16,6 +16,10 @@ public:
 
     Ref<Node> displayParent;
 
+protected:
+    /// The refresh at the end of the first frame. By default it is a refresh like any other.
+    virtual void RefreshAtFirstFrameEnd() { Refresh(); }
+
 private:
     void OnEnable() final;
     void OnLateUpdate() final;
@@ -46,8 +50,10 @@ public:
     Template<BaseSpecialOfferDisplay> displayPrefab;
 
 private:
+    void RefreshAtFirstFrameEnd() final;
     virtual std::vector<Ref<SpecialOffer>> OrderedOffers() const = 0;
     virtual void ArrangeCards() const = 0;
+    bool ArrangedAheadFor(const std::vector<Ref<SpecialOffer>>& offers) const;
 
     std::vector<Ref<BaseSpecialOfferDisplay>> displays;
     /// The last so many of `displays`, made ahead and never shown yet.
@@ -56,6 +62,8 @@ private:
     std::size_t cardsFilled = 0;
     /// The offers whose cards were arranged ahead, in their order.
     std::vector<Ref<SpecialOffer>> arrangedAhead;
+    /// The last refresh was the area's first showing, and found its cards arranged ahead.
+    bool foundArranged = false;
     bool shown = false;
 };
 
