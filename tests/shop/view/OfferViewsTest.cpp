@@ -2,6 +2,7 @@
 #include "engine/widgets/graphics/Text.h"
 #include "screens/dice/info/DieInfoUI.h"
 #include "shop/ShopEvents.h"
+#include "shop/view/offer_cards/OfferCardLayout.h"
 #include "shop/view/offer_cards/SpecialOfferDisplays.h"
 #include "shop/view/offer_grids/SpecialOffersGridSnap.h"
 #include "shop/view/offer_variants/SpecialOfferVariant.h"
@@ -118,6 +119,31 @@ TEST_F(OfferViewsTest, ACardShowsOnlyTheLayoutOfTheOfferThatItHolds) {
     EXPECT_THAT(shownLayouts(), ElementsAre(sooner.Content().shopVariant));
     Offers().DebugLockOffer(sooner);
     EXPECT_THAT(shownLayouts(), ElementsAre(later));
+}
+
+// A card's first sparkle is made ahead where it is to play, and made anew if the rewards are laid out otherwise by the
+// time the card shows.
+TEST_F(OfferViewsTest, ACardsFirstSparklePlaysOverTheRewardsThatItShows) {
+    using UI::MainMenu::SpecialOffers::CardUse;
+    SpecialOffer& ahead = BringUp("armoury_magic");
+    for (SpecialOffer* shown : {&ahead, &BringUp("rally_jarvo")}) {
+        auto& card = Engine::Instantiate([](Node& parent) -> auto& { return BuildOfferCard(parent, CardUse::Shop); },
+                                         MenuController::Instance()->GetNode());
+        card.GetNode().SetActive(false);
+        card.Init(ahead);
+        card.MakeSparkleAhead();
+        card.Init(*shown);
+        card.GetNode().SetActive(true);
+        game.Wait(0.1);
+        for (int i = 0; i < std::ssize(card.rewardVariants); ++i) {
+            const Node& box = *card.rewardVariants[static_cast<std::size_t>(i)]->animBox;
+            const bool current = i == shown->Content().shopVariant;
+            EXPECT_EQ(box.ChildCount(), current ? 1 : 0) << shown->Id() << " " << i;
+            EXPECT_EQ(std::ranges::count_if(box.Children(), &Node::IsActiveSelf), current ? 1 : 0)
+                << shown->Id() << " " << i;
+        }
+        card.GetNode().Destroy();
+    }
 }
 
 TEST_F(OfferViewsTest, AnOfferThatRunsOutLeavesThePageAndClosesItsPopup) {

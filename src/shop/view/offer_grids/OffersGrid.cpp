@@ -66,8 +66,11 @@ bool OffersListGrid::FillCardAhead() {
     if (shown || cardsFilled >= count)
         return false;
     SpecialOffer& offer = *offers[cardsFilled];
-    if (offer.Displayed() || offer.Permanent())
-        displays[cardsFilled]->Init(offer);
+    if (offer.Displayed() || offer.Permanent()) {
+        BaseSpecialOfferDisplay& card = *displays[cardsFilled];
+        card.Init(offer);
+        card.MakeSparkleAhead();
+    }
     ++cardsFilled;
     return true;
 }

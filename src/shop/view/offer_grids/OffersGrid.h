@@ -36,8 +36,8 @@ public:
     /// Returns whether it made one.
     bool MakeCardAhead();
     /// Fills one more of the cards made ahead with the offer that it is to show, until the area first shows, so
-    /// that its texts can be typeset before then. An offer that has run out is left for the area, which reports it.
-    /// Returns whether it filled one.
+    /// that its texts can be typeset before then, and makes its first sparkle. An offer that has run out is left for
+    /// the area, which reports it. Returns whether it filled one.
     bool FillCardAhead();
     /// While the page is hidden and the area has never shown, shows the cards that the offers need, as its first
     /// showing will, so that the page can be laid out ahead. The caller puts back which nodes are active.
