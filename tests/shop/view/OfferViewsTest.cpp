@@ -2,14 +2,19 @@
 #include "engine/widgets/graphics/Text.h"
 #include "screens/dice/info/DieInfoUI.h"
 #include "shop/ShopEvents.h"
+#include "shop/view/offer_cards/OfferCardLayout.h"
+#include "shop/view/offer_cards/SpecialOfferDisplays.h"
 #include "shop/view/offer_grids/SpecialOffersGridSnap.h"
+#include "shop/view/offer_variants/SpecialOfferVariant.h"
 #include "shop/view/windows/SpecialOfferPopupWindow.h"
 #include "support/game/ShopPageTest.h"
 
 namespace Kestrun {
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
+using UI::MainMenu::SpecialOffers::SpecialOfferDisplay;
 using enum CurrencyType;
 
 class OfferViewsTest : public ShopPageTest {
@@ -91,6 +96,54 @@ TEST_F(OfferViewsTest, DailyAndPermanentOffersAreBoughtOnThePage) {
     EXPECT_EQ(Balance(Key), permanent.Content().key);
     game.Until("OfferRewardWindow/Collect");
     EXPECT_FALSE(IsOnPage("PermanentOffers/OfferCard#2"));
+}
+
+// A card is used again for whichever offer takes its place, whose rewards may be laid out otherwise.
+TEST_F(OfferViewsTest, ACardShowsOnlyTheLayoutOfTheOfferThatItHolds) {
+    const int later = BringUp("armoury_magic").Content().shopVariant;
+    game.Wait(0.1);
+    const auto& card = *Playtest::Sight::FindActive("TimedOffers/OfferCard#1")->Get<SpecialOfferDisplay>();
+    const auto shownLayouts = [&card] {
+        std::vector<int> shown;
+        for (std::size_t i = 0; i < card.rewardVariants.size(); ++i) {
+            if (card.rewardVariants[i]->GetNode().IsActiveSelf())
+                shown.push_back(static_cast<int>(i));
+        }
+        return shown;
+    };
+    EXPECT_THAT(shownLayouts(), ElementsAre(later));
+
+    // It ends sooner, and so takes the first card.
+    SpecialOffer& sooner = BringUp("rally_jarvo");
+    ASSERT_NE(sooner.Content().shopVariant, later);
+    EXPECT_THAT(shownLayouts(), ElementsAre(sooner.Content().shopVariant));
+    Offers().DebugLockOffer(sooner);
+    EXPECT_THAT(shownLayouts(), ElementsAre(later));
+}
+
+// A card's first sparkle is made ahead where it is to play, and made anew if the rewards are laid out otherwise by the
+// time the card shows.
+TEST_F(OfferViewsTest, ACardsFirstSparklePlaysOverTheRewardsThatItShows) {
+    using UI::MainMenu::SpecialOffers::CardUse;
+    SpecialOffer& ahead = BringUp("armoury_magic");
+    for (SpecialOffer* shown : {&ahead, &BringUp("rally_jarvo")}) {
+        auto& card = Engine::Instantiate([](Node& parent) -> auto& { return BuildOfferCard(parent, CardUse::Shop); },
+                                         MenuController::Instance()->GetNode());
+        card.GetNode().SetActive(false);
+        card.Init(ahead);
+        card.MakeSparkleAhead();
+        card.Init(*shown);
+        card.GetNode().SetActive(true);
+        game.Wait(0.1);
+        for (int i = 0; i < std::ssize(card.rewardVariants); ++i) {
+            const Node& box = *card.rewardVariants[static_cast<std::size_t>(i)]->animBox;
+            const bool current = i == shown->Content().shopVariant;
+            EXPECT_EQ(box.ChildCount(), current ? 1 : 0) << shown->Id() << " " << i;
+            EXPECT_EQ(std::ranges::count_if(box.Children(), &Node::IsActiveSelf), current ? 1 : 0)
+                << shown->Id() << " " << i;
+        }
+        card.GetNode().Destroy();
+    }
 }
 
 TEST_F(OfferViewsTest, AnOfferThatRunsOutLeavesThePageAndClosesItsPopup) {

@@ -8,6 +8,8 @@
 #include "shop/view/offer_variants/SpecialOfferVariant.h"
 #include "ui/rewards/ShopClick.h"
 
+#include <utility>
+
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 namespace {
 
@@ -63,14 +65,33 @@ void BaseSpecialOfferDisplay::RefreshTimer() const {
         countdown.Refresh(*specialOffer);
 }
 
-void BaseSpecialOfferDisplay::PlaySparkle() const {
+void BaseSpecialOfferDisplay::MakeSparkleAhead() {
+    if (sparkleAhead || !currentVariant)
+        return;
+    sparkleAhead = animPrefab.Instantiate(*currentVariant->animBox);
+    sparkleAhead->GetNode().SetActive(false);
+}
+
+void BaseSpecialOfferDisplay::PlaySparkle() {
     Node& box = *currentVariant->animBox;
-    Image& image = animPrefab.Instantiate(box);
+    Image& image = NewSparkle(box);
     Node& sparkle = image.GetNode();
     sparkle.SetAnchoredPosition(box.Size() * Vec2{Random::Range(0.f, 1.f), Random::Range(0.f, 1.f)});
     image.SetAlpha(0.f);
     Tween::Fade(image, 1.f, SparkleFadeInSeconds);
     Tween::Scale(sparkle, 0.f, SparkleSeconds).SetEase(Ease::InQuint).OnComplete([&sparkle] { sparkle.Destroy(); });
+}
+
+// The one made ahead is still the last below its box, as only sparkles go there.
+Image& BaseSpecialOfferDisplay::NewSparkle(Node& box) {
+    const Ref<Image> ahead = std::exchange(sparkleAhead, {});
+    if (ahead && ahead->GetNode().Parent() == &box) {
+        ahead->GetNode().SetActive(true);
+        return *ahead;
+    }
+    if (ahead)
+        ahead->GetNode().Destroy();
+    return animPrefab.Instantiate(box);
 }
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers

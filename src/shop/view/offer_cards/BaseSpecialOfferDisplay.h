@@ -21,6 +21,9 @@ public:
     void ActionBuy() const;
     /// What the index means is up to the variant.
     void ActionCheckDetails(int index) const;
+    /// Makes the first sparkle ahead, hidden where it is to play, so that the card's first frame on show only shows
+    /// it. Should the card's rewards be laid out otherwise by then, it makes that sparkle anew.
+    void MakeSparkleAhead();
 
     Ref<Image> border;
     Ref<Image> barBackground;
@@ -41,9 +44,12 @@ protected:
 private:
     void OnUpdate() override;
     void RefreshTimer() const;
-    void PlaySparkle() const;
+    void PlaySparkle();
+    Image& NewSparkle(Node& box);
 
     Ref<SpecialOfferVariant> currentVariant;
+    /// Made ahead and not played yet.
+    Ref<Image> sparkleAhead;
     Ref<SpecialOffer> specialOffer;
     int framesToSparkle = 0;
 };

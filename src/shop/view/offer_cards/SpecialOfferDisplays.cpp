@@ -8,9 +8,13 @@ namespace Kestrun::UI::MainMenu::SpecialOffers {
 
 void SpecialOfferDisplay::Init(SpecialOffer& offer) {
     BaseSpecialOfferDisplay::Init(offer);
-    for (const auto& variant : rewardVariants)
-        variant->SetActive(false);
-    ShowVariant(*rewardVariants.at(static_cast<std::size_t>(offer.Content().shopVariant)));
+    SpecialOfferVariant& shown = *rewardVariants.at(static_cast<std::size_t>(offer.Content().shopVariant));
+    // The one to show stays as it is: putting it to sleep only to wake it again would restart all below it.
+    for (const auto& variant : rewardVariants) {
+        if (variant != &shown)
+            variant->SetActive(false);
+    }
+    ShowVariant(shown);
 }
 
 void SpecialOfferPerDayDisplay::Init(SpecialOffer& offer) {
@@ -25,9 +29,9 @@ void SpecialOfferPerDayDisplay::ShowOffersScheduleWindow() {
 void StarterPackWindowDisplay::Init(SpecialOffer& offer) {
     BaseSpecialOfferDisplay::Init(offer);
     const auto& pack = dynamic_cast<const StarterPackOffer&>(offer);
-    unlimitedVariant->SetActive(false);
-    heroVariant->SetActive(false);
-    ShowVariant(pack.StarterPackType() == StarterPackType::UnlimitedEnergyAndNoAds ? *unlimitedVariant : *heroVariant);
+    const bool unlimited = pack.StarterPackType() == StarterPackType::UnlimitedEnergyAndNoAds;
+    (unlimited ? heroVariant : unlimitedVariant)->SetActive(false);
+    ShowVariant(unlimited ? *unlimitedVariant : *heroVariant);
     lastChanceGroup->SetActive(pack.State().isLastDisplay);
 }
 

@@ -16,7 +16,7 @@ void OffersGrid::OnEnable() {
 
 void OffersGrid::OnLateUpdate() {
     if (!std::exchange(refreshed, true))
-        Refresh();
+        RefreshAtFirstFrameEnd();
 }
 
 // Filling a card may announce a change of the offers, and so run this again from within.
@@ -37,10 +37,27 @@ void OffersListGrid::Refresh() {
     // Cards arranged ahead for these very offers are in place already, and the refresh at the end of this frame lays
     // the page out and arranges them again before anything is drawn. Laying the whole page out now, while most of it
     // is still waking, would only be done again.
-    if (firstShowing && std::ranges::equal(offers, arrangedAhead, {}, &Ref<SpecialOffer>::Get, &Ref<SpecialOffer>::Get))
+    foundArranged = firstShowing && ArrangedAheadFor(offers);
+    if (foundArranged)
         return;
     Layout::Flush();
     ArrangeCards();
+}
+
+// The cards were filled in this frame for the same offers, and any change to the offers since would have refreshed
+// the area again: filling them once more would give what they show. What waited for the page's layout is arranging
+// them in the room that it gives.
+void OffersListGrid::RefreshAtFirstFrameEnd() {
+    if (!std::exchange(foundArranged, false) || !ArrangedAheadFor(OrderedOffers())) {
+        Refresh();
+        return;
+    }
+    Layout::Flush();
+    ArrangeCards();
+}
+
+bool OffersListGrid::ArrangedAheadFor(const std::vector<Ref<SpecialOffer>>& offers) const {
+    return std::ranges::equal(offers, arrangedAhead, {}, &Ref<SpecialOffer>::Get, &Ref<SpecialOffer>::Get);
 }
 
 bool OffersListGrid::FillCardAhead() {
@@ -49,8 +66,11 @@ bool OffersListGrid::FillCardAhead() {
     if (shown || cardsFilled >= count)
         return false;
     SpecialOffer& offer = *offers[cardsFilled];
-    if (offer.Displayed() || offer.Permanent())
-        displays[cardsFilled]->Init(offer);
+    if (offer.Displayed() || offer.Permanent()) {
+        BaseSpecialOfferDisplay& card = *displays[cardsFilled];
+        card.Init(offer);
+        card.MakeSparkleAhead();
+    }
     ++cardsFilled;
     return true;
 }

@@ -16,6 +16,10 @@ public:
 
     Ref<Node> displayParent;
 
+protected:
+    /// The refresh at the end of the first frame. By default it is a refresh like any other.
+    virtual void RefreshAtFirstFrameEnd() { Refresh(); }
+
 private:
     void OnEnable() final;
     void OnLateUpdate() final;
@@ -32,8 +36,8 @@ public:
     /// Returns whether it made one.
     bool MakeCardAhead();
     /// Fills one more of the cards made ahead with the offer that it is to show, until the area first shows, so
-    /// that its texts can be typeset before then. An offer that has run out is left for the area, which reports it.
-    /// Returns whether it filled one.
+    /// that its texts can be typeset before then, and makes its first sparkle. An offer that has run out is left for
+    /// the area, which reports it. Returns whether it filled one.
     bool FillCardAhead();
     /// While the page is hidden and the area has never shown, shows the cards that the offers need, as its first
     /// showing will, so that the page can be laid out ahead. The caller puts back which nodes are active.
@@ -46,8 +50,10 @@ public:
     Template<BaseSpecialOfferDisplay> displayPrefab;
 
 private:
+    void RefreshAtFirstFrameEnd() final;
     virtual std::vector<Ref<SpecialOffer>> OrderedOffers() const = 0;
     virtual void ArrangeCards() const = 0;
+    bool ArrangedAheadFor(const std::vector<Ref<SpecialOffer>>& offers) const;
 
     std::vector<Ref<BaseSpecialOfferDisplay>> displays;
     /// The last so many of `displays`, made ahead and never shown yet.
@@ -56,6 +62,8 @@ private:
     std::size_t cardsFilled = 0;
     /// The offers whose cards were arranged ahead, in their order.
     std::vector<Ref<SpecialOffer>> arrangedAhead;
+    /// The last refresh was the area's first showing, and found its cards arranged ahead.
+    bool foundArranged = false;
     bool shown = false;
 };
 
