@@ -6,9 +6,10 @@
 #include "engine/render/Texture.h"
 
 #include <chrono>
+#include <exception>
 #include <future>
-#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -34,6 +35,8 @@ public:
 
     GlyphAtlas();
     ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     /// A letter that is sharp at so many pixels to the em; with an `outline`, in ems, the stroke around it.
     Entry Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
@@ -42,7 +45,7 @@ public:
     /// ready, `Find` gives a stand-in.
     void MakeInBackground();
     /// Whether a letter that was asked for is still on its way.
-    bool IsMaking() const { return !jobs.empty(); }
+    bool IsMaking() const { return onTheirWay > 0; }
     /// Changes whenever letters made in the background join the atlas, so that what drew stand-ins draws again.
     int Arrivals() const { return arrivals; }
 
@@ -108,11 +111,37 @@ private:
         Pixels pen{0};
     };
 
+    /// A letter to make in the background, and once made, its ink.
+    struct Order {
+        Style style;
+        char32_t code;
+    };
+    struct Made {
+        Order order;
+        Ink ink;
+    };
+
+    /// What the frames share with the thread that makes letters: the letters handed to it, in order, and those it
+    /// has made. Handing a letter over costs a frame no task or future of its own, and taking in those made looks at
+    /// nothing but what has arrived.
+    struct Making {
+        std::mutex lock;
+        std::vector<Order> orders;
+        std::vector<Made> made;
+        std::exception_ptr failure;
+        /// Whether the thread has the job of working through `orders`.
+        bool busy = false;
+        bool stopping = false;
+    };
+
     static Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
     void Note(const Style& style);
     /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
     void Queue(const Style& style, char32_t code);
+    /// On the thread that makes letters: makes those handed over until none is left.
+    void MakeOrders();
+    void TakeInMade();
     Entry StandInFor(const Key& key) const;
     const Sized* SizedAs(const Key& key) const;
     const Entry& Keep(const Key& key, const Entry& entry, bool made = true);
@@ -140,7 +169,12 @@ private:
     std::size_t roundStyles = 0;
     int newLettersDrawn = 0;
 
-    std::map<Key, std::future<Ink>> jobs;
+    Making making;
+    /// Only the thread that makes letters touches these, the letters that it is making.
+    std::vector<Order> inHand;
+    /// Handed over and not yet taken in.
+    std::size_t onTheirWay = 0;
+    std::vector<Made> takenIn;
     int arrivals = 0;
     /// The next page, cleared in the background: the system takes a while to hand over so much fresh memory.
     std::future<Coverage> sparePage;

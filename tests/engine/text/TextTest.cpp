@@ -8,7 +8,9 @@
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 
+#include <algorithm>
 #include <chrono>
+#include <string_view>
 #include <utility>
 
 using namespace Engine;
@@ -178,6 +180,33 @@ TEST_F(TextTest, InTheBackgroundNoLetterIsMadeWithinAFrameAndTheSameLetterAtAnot
     const GlyphAtlas::Entry between = atlas.Find(face, U'W', 120.f, 0.f);
     EXPECT_TRUE(between.isStandIn);
     EXPECT_EQ(between.uv, sharpest.uv) << "of the sizes made, the largest stands in";
+}
+
+// Letters are handed to the thread in batches, and more than a frame takes in arrive at once.
+TEST_F(TextTest, InTheBackgroundEveryLetterAskedForArrivesHoweverManyComeAtOnce) {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    atlas.MakeInBackground();
+    Typeface& face = Fonts::Shared().For(Font::Body, U'a');
+    const std::u32string_view codes = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const auto standIns = [&](float size) {
+        return std::ranges::count_if(codes, [&](char32_t code) { return atlas.Find(face, code, size, 0.f).isStandIn; });
+    };
+
+    atlas.BeginFrame(1.f);
+    EXPECT_EQ(standIns(50.f), std::ssize(codes));
+    atlas.BeginFrame(1.f);
+    standIns(70.f);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (atlas.IsMaking() && std::chrono::steady_clock::now() < deadline) {
+        atlas.BeginFrame(1.f);
+        standIns(50.f);
+    }
+    atlas.BeginFrame(1.f);
+    EXPECT_EQ(standIns(50.f), 0);
+    EXPECT_EQ(standIns(70.f), 0);
+    GlyphAtlas onDemand;
+    for (const char32_t code : codes)
+        EXPECT_EQ(atlas.Find(face, code, 70.f, 0.f).bounds, onDemand.Find(face, code, 70.f, 0.f).bounds);
 }
 
 TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {
