@@ -1,15 +1,19 @@
 #include "engine/widgets/graphics/Text.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -82,6 +86,35 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndReportsWhatStillDoesNotFit) {
     label.GetNode().SetHeight(10);
     EXPECT_TRUE(label.Overflows());
     EXPECT_EQ(label.FittedFontSize(), 20);
+}
+
+// The survey asks a text out of sight whether it overflows, and is told from its measures where they tell.
+TEST_F(TextTest, WhatTheMeasuresTellOfOverflowingIsWhatLayingOutFinds) {
+    int told = 0;
+    int overflowing = 0;
+    int untold = 0;
+    for (const char* text : {"Invigorated", "roll roll roll", "roll\nroll", "Unbreakablewordthatgoesonandon"}) {
+        for (const TextStyle& style : {TextStyle{.size = 40}, TextStyle{.size = 40, .wrap = false},
+                                       TextStyle{.size = 40, .minSize = 20}, TextStyle{.size = 20, .minSize = 20}}) {
+            const auto letters = ShapeText(ParsePlainText(text), style.font, Fonts::Shared(), SpriteCache::Shared());
+            const Vec2 whole = MeasureText(letters, style, std::numeric_limits<float>::infinity()).size;
+            for (const float width : {whole.x * 0.5f, whole.x * 0.8f, whole.x, whole.x + 0.05f, whole.x * 2.f}) {
+                for (const float height : {0.f, 10.f, whole.y, whole.y * 2.f, 1000.f}) {
+                    const std::optional<bool> known =
+                        OverflowsAsMeasured(MeasureText(letters, style, width), style, {width, height});
+                    const bool laidOut = LayOutText(letters, style, {width, height}).overflows;
+                    if (known)
+                        EXPECT_EQ(*known, laidOut) << text << " in " << width << " x " << height;
+                    told += known ? 1 : 0;
+                    overflowing += known && *known ? 1 : 0;
+                    untold += known ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(overflowing, 0);
+    EXPECT_GT(told - overflowing, 0);
+    EXPECT_GT(untold, 0) << "one that may shrink is left to laying out";
 }
 
 TEST_F(TextTest, HeadingsTakeTheirDigitsFromTheTextFace) {
