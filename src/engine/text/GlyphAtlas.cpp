@@ -158,10 +158,15 @@ void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
 }
 
 GlyphAtlas::Style GlyphAtlas::StyleFor(Typeface& face, float pixelsPerEm, float outline) {
+    for (const Sizing& sizing : lastSizings) {
+        if (sizing.pixelsPerEm == pixelsPerEm && sizing.outline == outline)
+            return {&face, sizing.em, sizing.stroke};
+    }
     const float wanted = Clamp(pixelsPerEm * Resolution::Oversampling, SmallestEm, LargestEm);
     const int em = Resolution::PixelsAt(Resolution::StepFor(wanted));
     const int stroke =
         outline > 0.f ? std::max(RoundToInt(std::min(outline, WidestOutline) * static_cast<float>(em)), 1) : 0;
+    lastSizings = {Sizing{pixelsPerEm, outline, em, stroke}, lastSizings[0]};
     return {&face, em, stroke};
 }
 
@@ -188,35 +193,39 @@ void GlyphAtlas::Queue(const Style& style, char32_t code) {
         maker->Run([this] { MakeOrders(); });
 }
 
+// A job makes the letters handed over so far and hands the rest to a job of its own, so that the next page, which the
+// same thread clears, waits for no letter asked for after it.
 void GlyphAtlas::MakeOrders() {
     std::unique_lock locked(making.lock);
-    while (!making.orders.empty() && !making.stopping) {
-        std::swap(inHand, making.orders);
-        locked.unlock();
-        for (const Order& order : inHand) {
-            Made made{order, {}};
-            std::exception_ptr failure;
-            try {
-                const Typeface::Glyph glyph =
-                    order.style.face->RasteriseInBackground(order.code, order.style.em, order.style.stroke);
-                made.ink = CutOut(glyph.bitmap, glyph.pen);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            locked.lock();
-            // One that failed arrives without ink, and the failure goes to the frame that takes it in.
-            making.made.push_back(std::move(made));
-            if (failure)
-                making.failure = failure;
-            const bool stopping = making.stopping;
-            locked.unlock();
-            if (stopping)
-                break;
+    std::swap(inHand, making.orders);
+    locked.unlock();
+    for (const Order& order : inHand) {
+        Made made{order, {}};
+        std::exception_ptr failure;
+        try {
+            const Typeface::Glyph glyph =
+                order.style.face->RasteriseInBackground(order.code, order.style.em, order.style.stroke);
+            made.ink = CutOut(glyph.bitmap, glyph.pen);
+        } catch (...) {
+            failure = std::current_exception();
         }
-        inHand.clear();
         locked.lock();
+        // One that failed arrives without ink, and the failure goes to the frame that takes it in.
+        making.made.push_back(std::move(made));
+        if (failure)
+            making.failure = failure;
+        const bool stopping = making.stopping;
+        locked.unlock();
+        if (stopping)
+            break;
     }
-    making.busy = false;
+    inHand.clear();
+    locked.lock();
+    making.busy = !making.orders.empty() && !making.stopping;
+    const bool more = making.busy;
+    locked.unlock();
+    if (more)
+        maker->Run([this] { MakeOrders(); });
 }
 
 void GlyphAtlas::TakeInMade() {

@@ -5,9 +5,11 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <chrono>
 #include <exception>
 #include <future>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -83,6 +85,14 @@ private:
         float outline;
     };
 
+    /// The pixels to the em and stroke for a size and an outline.
+    struct Sizing {
+        float pixelsPerEm = std::numeric_limits<float>::quiet_NaN();
+        float outline = 0.f;
+        int em = 0;
+        int stroke = 0;
+    };
+
     using Key = std::tuple<const Typeface*, char32_t, int, int>;
 
     /// A letter of a face, which may be kept at several sizes and outlines.
@@ -134,12 +144,15 @@ private:
         bool stopping = false;
     };
 
-    static Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
+    /// Worked out once for the last two sizes and outlines asked for, as a text's letters come in one size, with or
+    /// without their outline.
+    Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
     void Note(const Style& style);
     /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
     void Queue(const Style& style, char32_t code);
-    /// On the thread that makes letters: makes those handed over until none is left.
+    /// On the thread that makes letters: makes those handed over so far, and leaves any handed over meanwhile to a job
+    /// of its own.
     void MakeOrders();
     void TakeInMade();
     Entry StandInFor(const Key& key) const;
@@ -158,6 +171,7 @@ private:
     int shelfHeight = 0;
     int generation = 0;
 
+    std::array<Sizing, 2> lastSizings;
     std::vector<Style> styles;
     std::vector<Expected> expected;
     float pixelsPerUnit = 0.f;
