@@ -21,6 +21,8 @@ public:
     /// One thread runs its jobs one at a time, for work whose jobs share what they use.
     explicit WorkerPool(unsigned threadCount);
 
+    std::size_t ThreadCount() const { return threads.size(); }
+
     template <class Job>
     auto Run(Job job) {
         const auto task = std::make_shared<std::packaged_task<decltype(job())()>>(std::move(job));

@@ -48,6 +48,12 @@ int StepFor(float longSide) {
 SpriteCache::SpriteCache(std::filesystem::path artFolder, std::size_t budget)
     : artFolder(std::move(artFolder)), budget(budget) {}
 
+// The rasters being made are finished, and the rest are dropped.
+SpriteCache::~SpriteCache() {
+    const std::scoped_lock locked(rasterising.lock);
+    rasterising.stopping = true;
+}
+
 SpriteCache& SpriteCache::Shared() {
     static AppWide<std::optional<SpriteCache>> shared;
     std::optional<SpriteCache>& cache = *shared;
@@ -124,12 +130,66 @@ bool SpriteCache::HasRaster(const Picture& picture, bool gray) {
 }
 
 bool SpriteCache::IsQueued(const Order& order) const {
-    return std::ranges::find(jobs, order, &Job::order) != jobs.end();
+    return std::ranges::find(onTheirWay, order) != onTheirWay.end();
 }
 
+// A thread is handed the job of working through the orders only while some thread may be free to start on the new
+// one, so that a page showing dozens of new pictures hands over a few jobs, not one for each.
 void SpriteCache::Queue(const Order& order) {
-    if (!IsQueued(order))
-        jobs.push_back({order, workers->Run([order] { return order.Rasterise(); })});
+    if (IsQueued(order))
+        return;
+    onTheirWay.push_back(order);
+    bool another = false;
+    {
+        const std::scoped_lock locked(rasterising.lock);
+        rasterising.orders.push_back(order);
+        another = rasterising.busy < workers->ThreadCount();
+        rasterising.busy += another ? 1 : 0;
+    }
+    if (another)
+        workers->Run([this] { RasteriseOrders(); });
+}
+
+void SpriteCache::RasteriseOrders() {
+    std::unique_lock locked(rasterising.lock);
+    while (rasterising.next < rasterising.orders.size() && !rasterising.stopping) {
+        const Order order = rasterising.orders[rasterising.next++];
+        if (rasterising.next == rasterising.orders.size()) {
+            rasterising.orders.clear();
+            rasterising.next = 0;
+        }
+        locked.unlock();
+        Made made{order, {}};
+        std::exception_ptr failure;
+        try {
+            made.bitmap = order.Rasterise();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        locked.lock();
+        // One that failed arrives empty, and the failure goes to the frame that takes it in.
+        rasterising.made.push_back(std::move(made));
+        if (failure)
+            rasterising.failure = failure;
+    }
+    --rasterising.busy;
+}
+
+void SpriteCache::TakeInMade() {
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock locked(rasterising.lock);
+        std::swap(takenIn, rasterising.made);
+        failure = std::exchange(rasterising.failure, nullptr);
+    }
+    for (auto& [order, bitmap] : takenIn) {
+        if (bitmap.Size().x > 0)
+            Keep(order, std::move(bitmap));
+        onTheirWay.erase(std::ranges::find(onTheirWay, order));
+    }
+    takenIn.clear();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 Bitmap SpriteCache::Order::Rasterise() const {
@@ -164,11 +224,8 @@ Texture& SpriteCache::Use(Picture::Raster& raster) const {
 }
 
 void SpriteCache::BeginFrame() {
-    for (Job& job : jobs) {
-        if (job.bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
-            Keep(job.order, job.bitmap.get());
-    }
-    std::erase_if(jobs, [](const Job& job) { return !job.bitmap.valid(); });
+    if (!onTheirWay.empty())
+        TakeInMade();
 
     while (bytes > budget && DropOldest()) {
     }

@@ -8,9 +8,10 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
-#include <future>
 #include <limits>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -25,6 +26,9 @@ public:
 
     /// `budget` is how many bytes of rasters it keeps.
     explicit SpriteCache(std::filesystem::path artFolder, std::size_t budget = DefaultBudget);
+    ~SpriteCache();
+    SpriteCache(const SpriteCache&) = delete;
+    SpriteCache& operator=(const SpriteCache&) = delete;
 
     /// The application's own, which reads resources/art/.
     static SpriteCache& Shared();
@@ -61,7 +65,7 @@ public:
 
     std::size_t Bytes() const { return bytes; }
     /// Whether a raster that was asked for is still on its way, so that a picture shows as a stand-in.
-    bool IsRasterising() const { return !jobs.empty(); }
+    bool IsRasterising() const { return !onTheirWay.empty(); }
 
 private:
     /// One size of a picture, in colour or gray.
@@ -74,13 +78,31 @@ private:
         bool operator==(const Order&) const = default;
     };
 
-    struct Job {
+    struct Made {
         Order order;
-        std::future<Bitmap> bitmap;
+        Bitmap bitmap;
+    };
+
+    /// What the frames share with the threads that rasterise: the orders handed to them, in order, and the rasters
+    /// they have made. Handing an order over costs a frame no task or future of its own, and taking in what is made
+    /// looks at nothing but what has arrived.
+    struct Rasterising {
+        std::mutex lock;
+        std::vector<Order> orders;
+        /// The first order that no thread has taken yet.
+        std::size_t next = 0;
+        std::vector<Made> made;
+        std::exception_ptr failure;
+        /// Threads that have the job of working through `orders`.
+        std::size_t busy = 0;
+        bool stopping = false;
     };
 
     bool IsQueued(const Order& order) const;
     void Queue(const Order& order);
+    /// On a thread of the workers: rasterises the orders handed over until none is left.
+    void RasteriseOrders();
+    void TakeInMade();
     Texture& StandInFor(const Order& order);
     Texture& Keep(const Order& order, Bitmap bitmap);
     Texture& Use(Picture::Raster& raster) const;
@@ -98,7 +120,10 @@ private:
     std::size_t nextExpected = 0;
 
     Texture nothing{Bitmap({1, 1})};
-    std::vector<Job> jobs;
+    Rasterising rasterising;
+    /// Handed over and not yet taken in, in order.
+    std::vector<Order> onTheirWay;
+    std::vector<Made> takenIn;
     // Last, so that its threads end before the pictures that they read.
     std::optional<WorkerPool> workers;
 };

@@ -53,7 +53,11 @@ InkedArea FindInk(const Bitmap& glyph) {
 
 GlyphAtlas::GlyphAtlas() = default;
 
-GlyphAtlas::~GlyphAtlas() = default;
+// The letter being made is finished, and the rest are dropped.
+GlyphAtlas::~GlyphAtlas() {
+    const std::scoped_lock locked(making.lock);
+    making.stopping = true;
+}
 
 GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
     const Style style = StyleFor(face, pixelsPerEm, outline);
@@ -112,12 +116,12 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
             aheadLetter = aheadShare;
             continue;
         }
-        if (maker ? jobs.size() >= QueuedAhead : Clock::now() >= end)
+        if (maker ? onTheirWay >= QueuedAhead : Clock::now() >= end)
             return true;
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
         const Key key{style.face, code, style.em, style.stroke};
-        if (SizedAs(key) || jobs.contains(key) || !style.face->Has(code))
+        if (SizedAs(key) || !style.face->Has(code))
             continue;
         if (maker)
             Queue(style, code);
@@ -138,21 +142,15 @@ void GlyphAtlas::Expect(Typeface& face, float size, float outline) {
 void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
     pixelsPerUnit = framePixelsPerUnit;
     newLettersDrawn = 0;
-    int joined = 0;
-    for (auto job = jobs.begin(); job != jobs.end() && joined < ArrivalsAFrame;) {
-        if (job->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-            ++job;
-            continue;
-        }
-        Keep(job->first, Add(job->second.get(), std::get<2>(job->first)));
-        job = jobs.erase(job);
-        ++joined;
-    }
-    if (joined > 0)
-        ++arrivals;
+    if (onTheirWay > 0)
+        TakeInMade();
     if (pages.size() <= MaxPages)
         return;
-    entries.clear();
+    // Those on their way stay known as such, so that none is handed over again.
+    for (auto letter = entries.begin(); letter != entries.end();) {
+        std::erase_if(letter->second, [](const Sized& sized) { return sized.made; });
+        letter = letter->second.empty() ? entries.erase(letter) : std::next(letter);
+    }
     pages.clear();
     styles.clear();
     aheadShare = aheadStyle = aheadLetter = roundStyles = 0;
@@ -160,10 +158,15 @@ void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
 }
 
 GlyphAtlas::Style GlyphAtlas::StyleFor(Typeface& face, float pixelsPerEm, float outline) {
+    for (const Sizing& sizing : lastSizings) {
+        if (sizing.pixelsPerEm == pixelsPerEm && sizing.outline == outline)
+            return {&face, sizing.em, sizing.stroke};
+    }
     const float wanted = Clamp(pixelsPerEm * Resolution::Oversampling, SmallestEm, LargestEm);
     const int em = Resolution::PixelsAt(Resolution::StepFor(wanted));
     const int stroke =
         outline > 0.f ? std::max(RoundToInt(std::min(outline, WidestOutline) * static_cast<float>(em)), 1) : 0;
+    lastSizings = {Sizing{pixelsPerEm, outline, em, stroke}, lastSizings[0]};
     return {&face, em, stroke};
 }
 
@@ -178,15 +181,70 @@ GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int st
 }
 
 void GlyphAtlas::Queue(const Style& style, char32_t code) {
-    const Key key{style.face, code, style.em, style.stroke};
-    const auto [job, isNew] = jobs.try_emplace(key);
-    if (isNew) {
-        Keep(key, {}, false);
-        job->second = maker->Run([face = style.face, code, em = style.em, stroke = style.stroke] {
-            const Typeface::Glyph glyph = face->RasteriseInBackground(code, em, stroke);
-            return CutOut(glyph.bitmap, glyph.pen);
-        });
+    Keep({style.face, code, style.em, style.stroke}, {}, false);
+    ++onTheirWay;
+    bool idle = false;
+    {
+        const std::scoped_lock locked(making.lock);
+        making.orders.push_back({style, code});
+        idle = !std::exchange(making.busy, true);
     }
+    if (idle)
+        maker->Run([this] { MakeOrders(); });
+}
+
+// A job makes the letters handed over so far and hands the rest to a job of its own, so that the next page, which the
+// same thread clears, waits for no letter asked for after it.
+void GlyphAtlas::MakeOrders() {
+    std::unique_lock locked(making.lock);
+    std::swap(inHand, making.orders);
+    locked.unlock();
+    for (const Order& order : inHand) {
+        Made made{order, {}};
+        std::exception_ptr failure;
+        try {
+            const Typeface::Glyph glyph =
+                order.style.face->RasteriseInBackground(order.code, order.style.em, order.style.stroke);
+            made.ink = CutOut(glyph.bitmap, glyph.pen);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        locked.lock();
+        // One that failed arrives without ink, and the failure goes to the frame that takes it in.
+        making.made.push_back(std::move(made));
+        if (failure)
+            making.failure = failure;
+        const bool stopping = making.stopping;
+        locked.unlock();
+        if (stopping)
+            break;
+    }
+    inHand.clear();
+    locked.lock();
+    making.busy = !making.orders.empty() && !making.stopping;
+    const bool more = making.busy;
+    locked.unlock();
+    if (more)
+        maker->Run([this] { MakeOrders(); });
+}
+
+void GlyphAtlas::TakeInMade() {
+    std::exception_ptr failure;
+    {
+        const std::scoped_lock locked(making.lock);
+        const auto end = making.made.begin() + std::min<std::ptrdiff_t>(std::ssize(making.made), ArrivalsAFrame);
+        takenIn.assign(std::make_move_iterator(making.made.begin()), std::make_move_iterator(end));
+        making.made.erase(making.made.begin(), end);
+        failure = std::exchange(making.failure, nullptr);
+    }
+    for (const auto& [order, ink] : takenIn)
+        Keep({order.style.face, order.code, order.style.em, order.style.stroke}, Add(ink, order.style.em));
+    onTheirWay -= takenIn.size();
+    if (!takenIn.empty())
+        ++arrivals;
+    takenIn.clear();
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 GlyphAtlas::Entry GlyphAtlas::StandInFor(const Key& key) const {

@@ -5,10 +5,13 @@
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
+#include <array>
 #include <chrono>
+#include <exception>
 #include <future>
-#include <map>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -34,6 +37,8 @@ public:
 
     GlyphAtlas();
     ~GlyphAtlas();
+    GlyphAtlas(const GlyphAtlas&) = delete;
+    GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
     /// A letter that is sharp at so many pixels to the em; with an `outline`, in ems, the stroke around it.
     Entry Find(Typeface& face, char32_t code, float pixelsPerEm, float outline);
@@ -42,7 +47,7 @@ public:
     /// ready, `Find` gives a stand-in.
     void MakeInBackground();
     /// Whether a letter that was asked for is still on its way.
-    bool IsMaking() const { return !jobs.empty(); }
+    bool IsMaking() const { return onTheirWay > 0; }
     /// Changes whenever letters made in the background join the atlas, so that what drew stand-ins draws again.
     int Arrivals() const { return arrivals; }
 
@@ -80,6 +85,14 @@ private:
         float outline;
     };
 
+    /// The pixels to the em and stroke for a size and an outline.
+    struct Sizing {
+        float pixelsPerEm = std::numeric_limits<float>::quiet_NaN();
+        float outline = 0.f;
+        int em = 0;
+        int stroke = 0;
+    };
+
     using Key = std::tuple<const Typeface*, char32_t, int, int>;
 
     /// A letter of a face, which may be kept at several sizes and outlines.
@@ -108,11 +121,40 @@ private:
         Pixels pen{0};
     };
 
-    static Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
+    /// A letter to make in the background, and once made, its ink.
+    struct Order {
+        Style style;
+        char32_t code;
+    };
+    struct Made {
+        Order order;
+        Ink ink;
+    };
+
+    /// What the frames share with the thread that makes letters: the letters handed to it, in order, and those it
+    /// has made. Handing a letter over costs a frame no task or future of its own, and taking in those made looks at
+    /// nothing but what has arrived.
+    struct Making {
+        std::mutex lock;
+        std::vector<Order> orders;
+        std::vector<Made> made;
+        std::exception_ptr failure;
+        /// Whether the thread has the job of working through `orders`.
+        bool busy = false;
+        bool stopping = false;
+    };
+
+    /// Worked out once for the last two sizes and outlines asked for, as a text's letters come in one size, with or
+    /// without their outline.
+    Style StyleFor(Typeface& face, float pixelsPerEm, float outline);
     void Note(const Style& style);
     /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
     void Queue(const Style& style, char32_t code);
+    /// On the thread that makes letters: makes those handed over so far, and leaves any handed over meanwhile to a job
+    /// of its own.
+    void MakeOrders();
+    void TakeInMade();
     Entry StandInFor(const Key& key) const;
     const Sized* SizedAs(const Key& key) const;
     const Entry& Keep(const Key& key, const Entry& entry, bool made = true);
@@ -129,6 +171,7 @@ private:
     int shelfHeight = 0;
     int generation = 0;
 
+    std::array<Sizing, 2> lastSizings;
     std::vector<Style> styles;
     std::vector<Expected> expected;
     float pixelsPerUnit = 0.f;
@@ -140,7 +183,12 @@ private:
     std::size_t roundStyles = 0;
     int newLettersDrawn = 0;
 
-    std::map<Key, std::future<Ink>> jobs;
+    Making making;
+    /// Only the thread that makes letters touches these, the letters that it is making.
+    std::vector<Order> inHand;
+    /// Handed over and not yet taken in.
+    std::size_t onTheirWay = 0;
+    std::vector<Made> takenIn;
     int arrivals = 0;
     /// The next page, cleared in the background: the system takes a while to hand over so much fresh memory.
     std::future<Coverage> sparePage;

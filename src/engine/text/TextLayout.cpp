@@ -35,17 +35,24 @@ struct Line {
     std::size_t next = 0;
 };
 
+bool Fits(Vec2 size, float fontSize, bool splitsWord, Vec2 box) {
+    return size.x <= box.x + Tolerance && size.y - BlankLeading * fontSize <= box.y + Tolerance && !splitsWord;
+}
+
 /// Lines, and their extent in canvas units.
 struct Block {
     std::vector<Line> lines;
     float fontSize = 0.f;
     Vec2 size{0.f};
 
-    bool Fits(Vec2 box) const {
-        return size.x <= box.x + Tolerance && size.y - BlankLeading * fontSize <= box.y + Tolerance &&
-               std::ranges::none_of(lines, &Line::splitsWord);
-    }
+    bool SplitsWord() const { return std::ranges::any_of(lines, &Line::splitsWord); }
+    bool Fits(Vec2 box) const { return Engine::Fits(size, fontSize, SplitsWord(), box); }
 };
+
+/// Whether text that does not fit at its full size is shrunk to fit.
+bool Shrinks(const TextStyle& style) {
+    return style.minSize > 0.f && style.size > style.minSize;
+}
 
 bool MayBreakBefore(std::span<const ShapedLetter> letters, std::size_t index) {
     const char32_t before = letters[index - 1].code;
@@ -152,8 +159,18 @@ TextLayout LayOutText(std::span<const ShapedLetter> letters, const TextStyle& st
     return layout;
 }
 
-Vec2 MeasureText(std::span<const ShapedLetter> letters, const TextStyle& style, float width) {
-    return BreakLines(letters, style, style.size, width).size;
+TextMeasure MeasureText(std::span<const ShapedLetter> letters, const TextStyle& style, float width) {
+    const Block block = BreakLines(letters, style, style.size, width);
+    return {block.size, block.SplitsWord()};
+}
+
+// Laid out, such letters first break into the same lines as when measured, and are shrunk only if those do not fit.
+std::optional<bool> OverflowsAsMeasured(const TextMeasure& measure, const TextStyle& style, Vec2 box) {
+    if (Fits(measure.size, style.size, measure.splitsWord, box))
+        return false;
+    if (Shrinks(style))
+        return std::nullopt;
+    return true;
 }
 
 } // namespace Engine

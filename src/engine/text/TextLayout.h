@@ -52,7 +52,17 @@ struct TextLayout {
 
 TextLayout LayOutText(std::span<const ShapedLetter> letters, const TextStyle& style, Vec2 box);
 
-/// The size of the text at its full font size, wrapped at `width` if the style wraps.
-Vec2 MeasureText(std::span<const ShapedLetter> letters, const TextStyle& style, float width);
+/// How a text measures at its full font size, wrapped at some width if the style wraps.
+struct TextMeasure {
+    Vec2 size{0.f};
+    /// Whether a word had to be split to keep within the width.
+    bool splitsWord = false;
+};
+
+TextMeasure MeasureText(std::span<const ShapedLetter> letters, const TextStyle& style, float width);
+
+/// Whether letters that measure so, wrapped at the box's width if the style wraps, leave the box or have a word split,
+/// as laying them out in it finds; none when only that can tell, as when they may shrink.
+std::optional<bool> OverflowsAsMeasured(const TextMeasure& measure, const TextStyle& style, Vec2 box);
 
 } // namespace Engine

@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <fstream>
+#include <vector>
 
 using namespace Engine;
 
@@ -266,6 +268,36 @@ TEST_F(DrawingTest, InTheBackgroundNoPictureIsRasterisedWithinAFrameAndOnlyALarg
         if (!drafted)
             EXPECT_FALSE(draftShown) << "A small picture goes straight from nothing to its raster";
     }
+}
+
+// The threads are handed the orders of a frame in a few jobs, so orders that come while they are all busy, and the
+// same order asked for again, must still each give one raster.
+TEST_F(DrawingTest, InTheBackgroundEveryRasterAskedForArrivesOnceHoweverManyComeAtOnce) {
+    SpriteCache atOnce(folder / "art");
+    SpriteCache cache(folder / "art");
+    cache.RasteriseInBackground();
+    const auto askForAll = [](SpriteCache& sprites) {
+        std::vector<int> widths;
+        for (const char* name : {"left", "framed"}) {
+            Picture& picture = *sprites.Find(Sprite(name));
+            for (float side = 16.f; side <= 190.f; side += 6.f)
+                widths.push_back(sprites.Raster(picture, side / picture.Size().x, true).Size().x);
+        }
+        return widths;
+    };
+    const std::vector<int> made = askForAll(atOnce);
+
+    cache.BeginFrame();
+    askForAll(cache);
+    askForAll(cache);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (cache.IsRasterising() && std::chrono::steady_clock::now() < deadline) {
+        cache.BeginFrame();
+        askForAll(cache);
+    }
+    cache.BeginFrame();
+    EXPECT_EQ(askForAll(cache), made);
+    EXPECT_EQ(cache.Bytes(), atOnce.Bytes()) << "no raster is made twice";
 }
 
 // A picture read ahead is the one drawn later, even once its file is gone; one that cannot be read is left to be

@@ -1,14 +1,20 @@
 #include "engine/widgets/graphics/Text.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/SpriteCache.h"
 #include "engine/render/Stage.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Typeface.h"
 #include "support/engine/AppTest.h"
 #include "support/engine/ExpectedErrors.h"
 
+#include <algorithm>
 #include <chrono>
+#include <limits>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 using namespace Engine;
@@ -80,6 +86,35 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndReportsWhatStillDoesNotFit) {
     label.GetNode().SetHeight(10);
     EXPECT_TRUE(label.Overflows());
     EXPECT_EQ(label.FittedFontSize(), 20);
+}
+
+// The survey asks a text out of sight whether it overflows, and is told from its measures where they tell.
+TEST_F(TextTest, WhatTheMeasuresTellOfOverflowingIsWhatLayingOutFinds) {
+    int told = 0;
+    int overflowing = 0;
+    int untold = 0;
+    for (const char* text : {"Invigorated", "roll roll roll", "roll\nroll", "Unbreakablewordthatgoesonandon"}) {
+        for (const TextStyle& style : {TextStyle{.size = 40}, TextStyle{.size = 40, .wrap = false},
+                                       TextStyle{.size = 40, .minSize = 20}, TextStyle{.size = 20, .minSize = 20}}) {
+            const auto letters = ShapeText(ParsePlainText(text), style.font, Fonts::Shared(), SpriteCache::Shared());
+            const Vec2 whole = MeasureText(letters, style, std::numeric_limits<float>::infinity()).size;
+            for (const float width : {whole.x * 0.5f, whole.x * 0.8f, whole.x, whole.x + 0.05f, whole.x * 2.f}) {
+                for (const float height : {0.f, 10.f, whole.y, whole.y * 2.f, 1000.f}) {
+                    const std::optional<bool> known =
+                        OverflowsAsMeasured(MeasureText(letters, style, width), style, {width, height});
+                    const bool laidOut = LayOutText(letters, style, {width, height}).overflows;
+                    if (known)
+                        EXPECT_EQ(*known, laidOut) << text << " in " << width << " x " << height;
+                    told += known ? 1 : 0;
+                    overflowing += known && *known ? 1 : 0;
+                    untold += known ? 0 : 1;
+                }
+            }
+        }
+    }
+    EXPECT_GT(overflowing, 0);
+    EXPECT_GT(told - overflowing, 0);
+    EXPECT_GT(untold, 0) << "one that may shrink is left to laying out";
 }
 
 TEST_F(TextTest, HeadingsTakeTheirDigitsFromTheTextFace) {
@@ -178,6 +213,33 @@ TEST_F(TextTest, InTheBackgroundNoLetterIsMadeWithinAFrameAndTheSameLetterAtAnot
     const GlyphAtlas::Entry between = atlas.Find(face, U'W', 120.f, 0.f);
     EXPECT_TRUE(between.isStandIn);
     EXPECT_EQ(between.uv, sharpest.uv) << "of the sizes made, the largest stands in";
+}
+
+// Letters are handed to the thread in batches, and more than a frame takes in arrive at once.
+TEST_F(TextTest, InTheBackgroundEveryLetterAskedForArrivesHoweverManyComeAtOnce) {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    atlas.MakeInBackground();
+    Typeface& face = Fonts::Shared().For(Font::Body, U'a');
+    const std::u32string_view codes = U"abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    const auto standIns = [&](float size) {
+        return std::ranges::count_if(codes, [&](char32_t code) { return atlas.Find(face, code, size, 0.f).isStandIn; });
+    };
+
+    atlas.BeginFrame(1.f);
+    EXPECT_EQ(standIns(50.f), std::ssize(codes));
+    atlas.BeginFrame(1.f);
+    standIns(70.f);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (atlas.IsMaking() && std::chrono::steady_clock::now() < deadline) {
+        atlas.BeginFrame(1.f);
+        standIns(50.f);
+    }
+    atlas.BeginFrame(1.f);
+    EXPECT_EQ(standIns(50.f), 0);
+    EXPECT_EQ(standIns(70.f), 0);
+    GlyphAtlas onDemand;
+    for (const char32_t code : codes)
+        EXPECT_EQ(atlas.Find(face, code, 70.f, 0.f).bounds, onDemand.Find(face, code, 70.f, 0.f).bounds);
 }
 
 TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {

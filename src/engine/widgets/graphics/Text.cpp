@@ -52,7 +52,23 @@ public:
         std::optional<Measured>& kept = std::isinf(width) ? unwrapped : wrapped;
         if (!kept || kept->width != width)
             kept = Measured{width, MeasureText(letters, style, width)};
-        return kept->size;
+        return kept->measure.size;
+    }
+
+    /// As laying it out in the box finds, but from its measures when they tell, so that the survey learns whether a
+    /// text out of sight may reach into sight without laying it out.
+    bool OverflowsIn(Vec2 newBox) {
+        if (box == newBox)
+            return layout.overflows;
+        if (letters.empty())
+            return false;
+        // Without wrapping, the width measured at makes no difference.
+        const std::optional<Measured>& kept = style.wrap || !unwrapped ? wrapped : unwrapped;
+        if (kept && (!style.wrap || kept->width == newBox.x)) {
+            if (const std::optional<bool> overflows = OverflowsAsMeasured(kept->measure, style, newBox))
+                return *overflows;
+        }
+        return LayoutIn(newBox).overflows;
     }
 
     const TextLayout& LayoutIn(Vec2 newBox) {
@@ -81,7 +97,7 @@ public:
 private:
     struct Measured {
         float width;
-        Vec2 size;
+        TextMeasure measure;
     };
 
     struct MeshInputs {
@@ -172,7 +188,7 @@ float Text::PreferredHeight(float width) const {
 }
 
 bool Text::Overflows() const {
-    return Layout().overflows;
+    return Typeset().OverflowsIn(GetNode().Size());
 }
 
 float Text::FittedFontSize() const {
