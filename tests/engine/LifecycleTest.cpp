@@ -115,6 +115,82 @@ TEST_F(Lifecycle, ComponentThatHidesItselfWhileBeingEnabledKeepsNoSubscription) 
     EXPECT_EQ(TakeTrace(), "a.create a.enable a.disable ");
 }
 
+// A callback that switches nodes while a subtree wakes or sleeps runs a waking of its own, which must leave the one
+// that called it to finish.
+TEST_F(Lifecycle, NodesSwitchedByACallbackWhileASubtreeWakesOrSleepsLeaveTheRestOfItToFinish) {
+    Node& page = root.AddChild("page");
+    page.SetActive(false);
+    auto& first = page.AddChild("a").Add<Probe>();
+    page.AddChild("b").Add<Probe>();
+    page.AddChild("c").Add<Probe>();
+    // More than the waking page, so that it would overrun a list shared with it.
+    Node& other = root.AddChild("other");
+    other.SetActive(false);
+    for (const char* name : {"x", "y", "z", "w"})
+        other.AddChild(name).Add<Probe>();
+    first.hookAt = "enable";
+    first.hook = [&] {
+        other.SetActive(true);
+        page.Child(2).SetActive(false);
+    };
+
+    page.SetActive(true);
+    EXPECT_EQ(
+        TakeTrace(),
+        "a.create b.create c.create a.enable x.create y.create z.create w.create x.enable y.enable z.enable w.enable "
+        "b.enable ");
+
+    first.hookAt = "disable";
+    first.hook = [&] { other.SetActive(false); };
+    page.Child(2).SetActive(true);
+    page.SetActive(false);
+    EXPECT_EQ(TakeTrace(), "c.enable a.disable x.disable y.disable z.disable w.disable b.disable c.disable ");
+}
+
+// Each component starts once, where it was first enabled among those waiting, if it is still enabled then; one
+// enabled by an `OnStart` starts in the same pass.
+TEST_F(Lifecycle, ComponentsStartOnceInTheOrderInWhichTheyWereEnabledUnlessAsleepOrGone) {
+    Node& page = root.AddChild("page");
+    for (const char* name : {"a", "b", "c", "d"})
+        page.AddChild(name).Add<Probe>();
+    Node& asleep = page.Child(1);
+    Node& gone = page.Child(2);
+    auto& last = *page.Child(3).Get<Probe>();
+    last.hookAt = "start";
+    last.hook = [&] { asleep.SetActive(true); };
+    TakeTrace();
+
+    page.Child(0).SetActive(false);
+    page.Child(0).SetActive(true);
+    asleep.SetActive(false);
+    gone.DestroyImmediately();
+    TakeTrace();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.start d.start b.enable b.start a.update d.update b.update a.late d.late b.late ");
+}
+
+TEST_F(Lifecycle, ComponentDestroyedWhileWaitingToStartNeverStartsAlsoOnceItsMemoryIsFreed) {
+    Node& doomed = root.AddChild("a");
+    auto& dying = doomed.Add<Probe>();
+    Node& late = root.AddChild("y");
+    late.SetActive(false);
+    late.Add<Probe>();
+    app.Step();
+    TakeTrace();
+
+    // It wakes and dies while the frame's destruction goes on, which frees it before the next frame's starts.
+    dying.hookAt = "destroy";
+    dying.hook = [&] {
+        late.SetActive(true);
+        late.DestroyImmediately();
+    };
+    doomed.Destroy();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.update a.late a.disable a.destroy y.create y.enable y.disable y.destroy ");
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "");
+}
+
 TEST_F(Lifecycle, ComponentMayDestroyItsNodeAtOnceOrThrowWithoutHarmingOthers) {
     Node& pair = Instantiate(BuildPair, root);
     auto& other = root.AddChild("c").Add<Probe>();

@@ -11,13 +11,18 @@ class AppWide {
 public:
     T& operator*() const {
         SlotTable& values = Application::Current().classWideValues;
-        if (!values.Find(key))
-            values.Put(key, std::make_shared<T>());
-        return *static_cast<T*>(values.Find(key));
+        if (void* value = values.Find(key)) [[likely]]
+            return *static_cast<T*>(value);
+        return Make(values);
     }
     T* operator->() const { return &**this; }
 
 private:
+    T& Make(SlotTable& values) const {
+        values.Put(key, std::make_shared<T>());
+        return *static_cast<T*>(values.Find(key));
+    }
+
     SlotKey key;
 };
 

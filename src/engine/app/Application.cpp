@@ -18,8 +18,6 @@
 namespace Engine {
 namespace {
 
-Application* current = nullptr;
-
 std::filesystem::path ProgramFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetBasePath(), SDL_free);
     return folder ? folder.get() : ".";
@@ -53,10 +51,8 @@ Application::~Application() {
     current = nullptr;
 }
 
-Application& Application::Current() {
-    if (!current)
-        throw std::logic_error("No application is running");
-    return *current;
+void Application::ThrowNotRunning() {
+    throw std::logic_error("No application is running");
 }
 
 void Application::RunFrame() {

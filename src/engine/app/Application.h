@@ -37,7 +37,11 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    static Application& Current();
+    static Application& Current() {
+        if (!current) [[unlikely]]
+            ThrowNotRunning();
+        return *current;
+    }
 
     const std::filesystem::path& DataFolder() const { return settings.dataFolder; }
     const std::filesystem::path& ResourceFolder() const { return settings.resourceFolder; }
@@ -87,6 +91,10 @@ private:
     template <class Interface>
     static inline constinit SlotKey ServiceKey{};
 
+    /// Reached inline, since class-wide values and services are looked up through it all the time.
+    static inline Application* current = nullptr;
+
+    [[noreturn]] static void ThrowNotRunning();
     void RunPhase(FramePhase phase);
 
     Settings settings;

@@ -20,7 +20,10 @@ private:
 /// Owns objects of any type under their keys, and destroys them newest first.
 class SlotTable {
 public:
-    void* Find(const SlotKey& key) const { return key.Index() < values.size() ? values[key.Index()].get() : nullptr; }
+    void* Find(const SlotKey& key) const {
+        const std::size_t index = key.Index();
+        return index < values.size() ? values[index].get() : nullptr;
+    }
     void Put(const SlotKey& key, std::shared_ptr<void> value);
     void Clear();
     bool IsEmpty() const { return order.empty(); }

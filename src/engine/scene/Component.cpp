@@ -103,7 +103,7 @@ void Component::RefreshEnabled() {
 
     live = shouldLive;
     if (live) {
-        if (!started)
+        if (!started && !queued)
             World::Current().QueueStart(*this);
         Guarded([this] { OnEnable(); });
     } else {
@@ -125,6 +125,8 @@ bool Component::NotifyDestroyed() {
 
 void Component::Release() {
     dying = true;
+    if (queued)
+        World::Current().Unqueue(*this);
     StopAllRoutines();
     CancelAllCalls();
     subscriptions.Clear();

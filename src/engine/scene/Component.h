@@ -4,6 +4,7 @@
 #include "engine/events/Subscription.h"
 #include "engine/routines/Routine.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -69,11 +70,6 @@ protected:
     virtual void OnChildResized() {}
     virtual void OnParentChanged() {}
 
-    /// Dropped after `OnDisable`: for what `OnEnable` subscribes to.
-    Subscriptions subscriptions;
-    /// Dropped after `OnDestroy`.
-    Subscriptions lifetimeSubscriptions;
-
 private:
     friend class Node;
     friend class World;
@@ -95,10 +91,9 @@ private:
     void Release();
     RoutineHandle StartCall(Routine routine, std::string name);
 
+    // Waking a page reads these of every component in it, most of them not touched since they were built, so they
+    // come first: with the class pointer before them, they share its first cache line.
     Node* node = nullptr;
-    std::vector<RoutineHandle> routines;
-    std::vector<RoutineHandle> calls;
-    std::vector<NamedCall> namedCalls;
     bool enabled = true;
     bool heldBack = false;
     bool created = false;
@@ -108,6 +103,20 @@ private:
     bool wantsFixedUpdate = true;
     bool wantsUpdate = true;
     bool wantsLateUpdate = true;
+    /// Waiting in the world's queue for `OnStart`, at that place.
+    bool queued = false;
+    std::uint32_t queuedAt = 0;
+
+protected:
+    /// Dropped after `OnDisable`: for what `OnEnable` subscribes to.
+    Subscriptions subscriptions;
+    /// Dropped after `OnDestroy`.
+    Subscriptions lifetimeSubscriptions;
+
+private:
+    std::vector<RoutineHandle> routines;
+    std::vector<RoutineHandle> calls;
+    std::vector<NamedCall> namedCalls;
 };
 
 } // namespace Engine

@@ -105,14 +105,17 @@ void Node::SetActive(bool value) {
 }
 
 void Node::RefreshActive() {
-    // The flags are settled before any callback runs, since a callback may switch nodes itself.
-    std::vector<Component*> affected;
+    // The flags are settled before any callback runs, since a callback may switch nodes itself. It then borrows a list
+    // of its own.
+    World& world = World::Current();
+    std::vector<Component*> affected = world.BorrowList();
     SpreadActive(affected);
     if (!activeInHierarchy) {
         for (Component* component : affected)
             component->StopAllRoutines();
     }
     World::Wake(affected);
+    world.GiveBack(std::move(affected));
 }
 
 void Node::SpreadActive(std::vector<Component*>& affected) {
@@ -122,15 +125,15 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     // Most of a page that wakes has not been touched for a while. Asking for what is read next, before it is read,
     // lets the memory fetch it together rather than one piece after another.
     for (const auto& component : components) {
-        // What waking it reads first: its class, its node and its flags.
+        // What waking it reads first: its class, its node and its flags, which lie together but may straddle a line.
         __builtin_prefetch(component.get());
-        __builtin_prefetch(static_cast<const void*>(&component->node));
-        __builtin_prefetch(&component->created);
+        __builtin_prefetch(&component->wantsLateUpdate);
         affected.push_back(component.get());
     }
     for (const auto& child : children) {
-        __builtin_prefetch(&child->components);
+        // Its flags, its components and its children, which lie together.
         __builtin_prefetch(&child->activeSelf);
+        __builtin_prefetch(&child->children);
     }
     for (const auto& child : children) {
         __builtin_prefetch(child->components.data());

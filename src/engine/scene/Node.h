@@ -195,19 +195,21 @@ private:
                       : Vec2(0.f);
     }
 
-    std::string name;
-    std::string tag;
+    // What switching a subtree on or off reads of every node in it comes first, together, rather than spread over
+    // the whole node.
     Node* parent = nullptr;
-    std::vector<std::unique_ptr<Node>> children;
-    std::vector<std::unique_ptr<Component>> components;
-    Anchor anchor;
-    Vec2 size;
-    Vec2 scale{1.f};
-    float rotation = 0.f;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;
     bool dying = false;
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<Node>> children;
+    std::string name;
+    std::string tag;
+    Anchor anchor;
+    Vec2 size;
+    Vec2 scale{1.f};
+    float rotation = 0.f;
 };
 
 } // namespace Engine

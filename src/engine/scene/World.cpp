@@ -29,10 +29,12 @@ void World::Build(const std::function<void()>& builder) {
     if (--buildDepth > 0)
         return;
 
-    const auto built = std::exchange(heldBack, {});
+    std::vector<Component*> built = BorrowList();
+    built.swap(heldBack);
     for (Component* component : built)
         component->heldBack = false;
     Wake(built);
+    GiveBack(std::move(built));
 }
 
 void World::Wake(std::span<Component* const> components) {
@@ -40,6 +42,19 @@ void World::Wake(std::span<Component* const> components) {
         component->CreateIfActive();
     for (Component* component : components)
         component->RefreshEnabled();
+}
+
+std::vector<Component*> World::BorrowList() {
+    if (spareLists.empty())
+        return {};
+    std::vector<Component*> list = std::move(spareLists.back());
+    spareLists.pop_back();
+    return list;
+}
+
+void World::GiveBack(std::vector<Component*> list) {
+    list.clear();
+    spareLists.push_back(std::move(list));
 }
 
 void World::Introduce(Component& component) {
@@ -51,23 +66,38 @@ void World::Introduce(Component& component) {
     heldBack.push_back(&component);
 }
 
+void World::QueueStart(Component& component) {
+    component.queued = true;
+    component.queuedAt = static_cast<std::uint32_t>(unstarted.size());
+    unstarted.push_back(&component);
+}
+
+void World::Unqueue(Component& component) {
+    component.queued = false;
+    unstarted[component.queuedAt] = nullptr;
+}
+
 void World::StartNewComponents() {
-    while (!unstarted.empty()) {
-        for (const Ref<Component>& component : std::exchange(unstarted, {})) {
-            // One that was switched off meanwhile is queued again when it is next enabled.
-            if (!component || !component->live || std::exchange(component->started, true))
-                continue;
-            const Component& each = *component;
-            const auto known = unwanted.find(&typeid(each));
-            for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
-                if (known != unwanted.end() && (known->second & list->bit) != 0)
-                    component.Get()->*list->wanted = false;
-                else
-                    list->members.push_back(component);
-            }
-            Guarded([&] { component->OnStart(); });
+    // By index, because an `OnStart` may enable more, which join the end of the queue and start in this pass too.
+    for (std::size_t index = 0; index < unstarted.size(); ++index) { // NOLINT(modernize-loop-convert)
+        Component* component = std::exchange(unstarted[index], nullptr);
+        if (!component)
+            continue;
+        component->queued = false;
+        // One that was switched off meanwhile is queued again when it is next enabled.
+        if (!component->live)
+            continue;
+        component->started = true;
+        const auto known = unwanted.find(&typeid(*component));
+        for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
+            if (known != unwanted.end() && (known->second & list->bit) != 0)
+                component->*list->wanted = false;
+            else
+                list->members.emplace_back(*component);
         }
+        Guarded([&] { component->OnStart(); });
     }
+    unstarted.clear();
 }
 
 void World::Run(UpdateList& list) {

@@ -43,9 +43,14 @@ private:
 
     /// Brings components in line with whether their nodes are active.
     static void Wake(std::span<Component* const> components);
+    /// An empty list with room, kept from one waking to the next, so that switching a subtree allocates nothing. Lists
+    /// in use at once, as when a callback switches nodes while others wake, are different ones.
+    std::vector<Component*> BorrowList();
+    void GiveBack(std::vector<Component*> list);
 
     void Introduce(Component& component);
-    void QueueStart(Component& component) { unstarted.emplace_back(component); }
+    void QueueStart(Component& component);
+    void Unqueue(Component& component);
     void Doom(Node& node) { doomedNodes.emplace_back(node); }
     void Doom(Component& component) { doomedComponents.emplace_back(component); }
     void Bury(std::unique_ptr<Node> node) { graveyard.push_back(std::move(node)); }
@@ -62,7 +67,10 @@ private:
     Node& lasting;
     int buildDepth = 0;
     std::vector<Component*> heldBack;
-    std::vector<Ref<Component>> unstarted;
+    std::vector<std::vector<Component*>> spareLists;
+    /// The components enabled and not yet started, in the order in which they were enabled. Each is there once, and
+    /// knows its place, which it empties if it is destroyed first.
+    std::vector<Component*> unstarted;
     UpdateList fixedUpdates{&Component::OnFixedUpdate, &Component::wantsFixedUpdate, 1};
     UpdateList updates{&Component::OnUpdate, &Component::wantsUpdate, 2};
     UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate, 4};
