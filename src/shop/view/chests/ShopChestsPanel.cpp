@@ -35,8 +35,9 @@ void ShopChestsPanel::OnCreate() {
     tabs.front()->SelectTab(0.f);
 }
 
-// The first opening of the page shows again the chests that were bound while it was hidden: binding them anew would
-// give the tiles copies of the same rows, the same texts and pictures, and their listeners would stay where they are.
+// The kind whose chests the tiles still hold, as on the page's first opening after they were bound while it was hidden,
+// is only shown again: binding anew would give the tiles copies of the same rows and the same texts and pictures, and
+// as a tile given another chest drops what was bound, nothing has listened to a tile's button since.
 void ShopChestsPanel::ShowChests(ChestType type) {
     ShowArt(type);
     std::vector<const Chest*> rows;
