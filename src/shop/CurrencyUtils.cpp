@@ -2,9 +2,15 @@
 
 #include "shop/ShopManager.h"
 
-namespace Kestrun::CurrencyUtils {
+#include <fmt/compile.h>
 
-std::string GetCurrencyIconString(CurrencyType type) {
+#include <iterator>
+#include <string_view>
+
+namespace Kestrun::CurrencyUtils {
+namespace {
+
+std::string_view IconOf(CurrencyType type) {
     switch (type) {
     case CurrencyType::Soft: return "<sprite name=soft>";
     case CurrencyType::Hard: return "<sprite name=hard>";
@@ -13,14 +19,34 @@ std::string GetCurrencyIconString(CurrencyType type) {
     }
 }
 
+/// The buttons ask for these several times a second, so each is written straight into one string.
+std::string WithIcon(CurrencyType type, std::size_t room) {
+    const std::string_view icon = IconOf(type);
+    std::string text;
+    if (!icon.empty()) {
+        text.reserve(icon.size() + 1 + room);
+        text.append(icon).push_back(' ');
+    }
+    return text;
+}
+
+} // namespace
+
+std::string GetCurrencyIconString(CurrencyType type) {
+    return std::string(IconOf(type));
+}
+
 std::string GetPriceString(CurrencyType type, float price) {
-    const std::string icon = GetCurrencyIconString(type);
-    return icon.empty() ? fmt::format("{}", price) : fmt::format("{} {}", icon, price);
+    std::string text = WithIcon(type, 16);
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}"), price);
+    return text;
 }
 
 std::string GetKeysPriceString(int keysCost) {
-    return fmt::format("{} {}/{}", GetCurrencyIconString(CurrencyType::Key),
-                       ShopManager::Instance()->GetBalance(CurrencyType::Key), keysCost);
+    std::string text = WithIcon(CurrencyType::Key, 24);
+    fmt::format_to(std::back_inserter(text), FMT_COMPILE("{}/{}"),
+                   ShopManager::Instance()->GetBalance(CurrencyType::Key), keysCost);
+    return text;
 }
 
 } // namespace Kestrun::CurrencyUtils

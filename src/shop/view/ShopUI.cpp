@@ -20,6 +20,8 @@
 #include "ui/widgets/ScrollRectExtensions.h"
 #include "ui/windows/WindowController.h"
 
+#include <algorithm>
+
 namespace Kestrun {
 namespace {
 
@@ -37,18 +39,6 @@ std::vector<const Offer*> RowsWith(std::string_view word, PriceVariant variant) 
     return rows;
 }
 
-/// Rows beyond the tiles are not sold, and tiles beyond the rows are hidden.
-void Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
-           const std::function<std::shared_ptr<ShopItemContent>(const Offer&)>& contentOf) {
-    if (rows.size() < tiles.size())
-        Log::Warning("The catalogue has no row for {}", tiles[rows.size()]->GetNode().Path());
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        tiles[i]->SetActive(i < rows.size());
-        if (i < rows.size())
-            tiles[i]->Init(contentOf(*rows[i]));
-    }
-}
-
 void Ask(std::string question, ShopUI::Action onConfirm) {
     WindowController::Instance()->Show_ConfirmationWindow(std::move(question), std::move(onConfirm));
 }
@@ -63,6 +53,8 @@ void ShopUI::OnEnable() {
     StockHardPacks();
     StockSoftPacks();
     StockXpBoost();
+    // From now on every opening binds the tiles anew.
+    stockedAhead.clear();
     Refresh();
     subscriptions += ShopManager::OnCurrencyBalanceChanged.Subscribe([this](CurrencyType, int) { Refresh(); });
     subscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { RefreshSpecials(); });
@@ -71,9 +63,12 @@ void ShopUI::OnEnable() {
 void ShopUI::StockAhead() {
     if (HasInstance())
         return;
+    stockedAhead.clear();
+    stockingAhead = true;
     StockHardPacks();
     StockSoftPacks();
     StockXpBoost();
+    stockingAhead = false;
     chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
     energyPanel->Refresh();
 }
@@ -117,6 +112,30 @@ void ShopUI::StockXpBoost() {
         return std::make_shared<XpBoostShopItemContent>(
             row, [&row] { XpBoostConfirmationPopup(row); }, [this] { NotEnoughCurrencyPopup(); }, ActivateXpBoost);
     });
+}
+
+// Rows beyond the tiles are not sold, and tiles beyond the rows are hidden. On the page's first opening, a tile that
+// still holds what was bound to it ahead from the same row only shows it again: binding it anew would give it the same
+// texts and picture, its listener, the only one on its button, would stay where it is, and its button is redrawn by
+// the refresh that follows before anything can change what it shows.
+void ShopUI::Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
+                   const ContentOf& contentOf) {
+    if (rows.size() < tiles.size())
+        Log::Warning("The catalogue has no row for {}", tiles[rows.size()]->GetNode().Path());
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        ShopItemView& tile = *tiles[i];
+        tile.SetActive(i < rows.size());
+        if (i >= rows.size())
+            continue;
+        const auto ahead = std::ranges::find(stockedAhead, &tile, &Stocked::tile);
+        if (ahead != stockedAhead.end() && ahead->row == rows[i] && ahead->content == tile.Content()) {
+            tile.ShowContent();
+            continue;
+        }
+        tile.Init(contentOf(*rows[i]));
+        if (stockingAhead)
+            stockedAhead.push_back({&tile, rows[i], tile.Content()});
+    }
 }
 
 void ShopUI::Refresh() const {

@@ -4,6 +4,7 @@
 #include "core/Controller.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace Kestrun {
@@ -11,6 +12,7 @@ namespace Kestrun {
 class EnergyPanel;
 class ScrollViewHelper;
 class ShopChestsPanel;
+class ShopItemContent;
 class ShopItemView;
 namespace UI::MainMenu::AdRewards {
 class AdRewardPanel;
@@ -78,11 +80,24 @@ public:
 private:
     void OnEnable() override;
 
+    /// What a tile was given while the page was hidden, until the page first opens.
+    struct Stocked {
+        const ShopItemView* tile;
+        const Offer* row;
+        std::shared_ptr<const ShopItemContent> content;
+    };
+    using ContentOf = std::function<std::shared_ptr<ShopItemContent>(const Offer&)>;
+
     void StockHardPacks();
     void StockSoftPacks();
     void StockXpBoost();
+    void Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
+               const ContentOf& contentOf);
     std::vector<Ref<ShopItemView>> PackTiles() const;
     void SettleLayout() const;
+
+    bool stockingAhead = false;
+    std::vector<Stocked> stockedAhead;
 };
 
 } // namespace Kestrun

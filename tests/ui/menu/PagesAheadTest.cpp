@@ -8,8 +8,10 @@
 #include "data/save/GameData.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
+#include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "engine/widgets/layout/Layout.h"
+#include "localization/LocalizationManager.h"
 #include "screens/heroes/cards/HeroScreenHeroItemView.h"
 #include "screens/heroes/cards/RarityTabs.h"
 #include "screens/heroes/info/HeroInfoUI.h"
@@ -24,9 +26,12 @@
 #include "shop/view/ShopUI.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/ad_rewards/AdRewardTab.h"
+#include "shop/view/chests/ShopChestsPanel.h"
+#include "shop/view/chests/ShopChestsTab.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 #include "shop/view/offer_grids/ShopOfferGrids.h"
 #include "shop/view/tiles/ShopItemView.h"
+#include "shop/view/tiles/ShopTsvShopItemContent.h"
 #include "support/engine/ExpectedErrors.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
@@ -197,6 +202,50 @@ TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpe
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
     EXPECT_NE(tile.buyBttn->Interactable(), affordableAhead);
+}
+
+// What a hidden page shows or hides is put back after filling it, so the tiles that opening leaves bound as filled
+// ahead must show their ribbons again.
+TEST_F(PagesAheadTest, TheShopsTilesFilledAheadShowTheirRibbonsWhenThePageOpens) {
+    game.ReachMenu();
+    const ShopUI& shop = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes);
+    game.Until("the tiles to be filled",
+               [&shop] { return !shop.hardItems.back()->descriptionText->GetText().empty(); });
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.02);
+    for (const auto& tile : shop.hardItems) {
+        const auto& row = *std::ranges::find(ContentShop::Instance().offers, tile->titleText->GetText(),
+                                             [](const auto& offer) { return Translate(offer.title_translation); });
+        EXPECT_EQ(tile->offerLabelImage->GetNode().IsActiveSelf(), !row.label.empty()) << row.shop_id;
+    }
+}
+
+// Filling ahead is kept only for a tile that still holds what it was given then.
+TEST_F(PagesAheadTest, TheShopsTilesGivenOtherGoodsAfterFillingAheadAreBoundAgainWhenThePageOpens) {
+    game.ReachMenu();
+    ShopUI& shop = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes);
+    ShopItemView& pack = *shop.softItems.front();
+    ShopItemView& chestTile = *shop.chestsPanel->chestItems.front();
+    game.Until("the tiles to be filled", [&pack] { return !pack.descriptionText->GetText().empty(); });
+    const std::string packText = pack.descriptionText->GetText();
+    const std::string chestTitle = chestTile.titleText->GetText();
+
+    const auto& other = *ContentShop::Instance().GetOffer("soft_1");
+    pack.Init(std::make_shared<ShopTsvShopItemContent>(other, ShopTsvShopItemContent::Action(),
+                                                       ShopTsvShopItemContent::Action()));
+    auto stranger = *std::ranges::find_if(ContentShop::Instance().chests, [&chestTitle](const auto& row) {
+        return Translate(row.nameTranslationID) != chestTitle;
+    });
+    stranger.chestType = shop.chestsPanel->tabs.front()->ChestType();
+    shop.chestsPanel->ChestInit(stranger, chestTile);
+    ASSERT_NE(pack.descriptionText->GetText(), packText);
+    ASSERT_NE(chestTile.titleText->GetText(), chestTitle);
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.02);
+    EXPECT_EQ(pack.descriptionText->GetText(), packText);
+    EXPECT_EQ(chestTile.titleText->GetText(), chestTitle);
 }
 
 // Its texts are set in their boxes ahead, which is worth doing only if the boxes are those that the page opens with.

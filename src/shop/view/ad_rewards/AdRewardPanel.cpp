@@ -77,6 +77,8 @@ bool AdRewardPanel::MakeTabAhead() {
         return false;
     AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
     tab.SetActive(false);
+    // Its label is then typeset ahead with the page's other texts.
+    tab.Number(static_cast<int>(tabsAhead.size()));
     tabsAhead.emplace_back(tab);
     return true;
 }

@@ -10,7 +10,11 @@ namespace Kestrun::UI::MainMenu::AdRewards {
 void AdRewardTab::Init(AdRewardPanel& panel, int row) {
     parent = panel;
     index = row;
-    label->SetText(std::to_string(index + 1));
+    Number(row);
+}
+
+void AdRewardTab::Number(int row) const {
+    label->SetText(std::to_string(row + 1));
 }
 
 void AdRewardTab::Refresh(int claimedAds, int selectedAd) const {

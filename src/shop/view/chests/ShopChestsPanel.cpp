@@ -35,20 +35,47 @@ void ShopChestsPanel::OnCreate() {
     tabs.front()->SelectTab(0.f);
 }
 
+// The kind whose chests the tiles still hold, as on the page's first opening after they were bound while it was hidden,
+// is only shown again: binding anew would give the tiles copies of the same rows and the same texts and pictures, and
+// as a tile given another chest drops what was bound, nothing has listened to a tile's button since.
 void ShopChestsPanel::ShowChests(ChestType type) {
     ShowArt(type);
-    currentActiveChests.clear();
+    std::vector<const Chest*> rows;
     for (const Chest& chest : ContentShop::Instance().chests) {
         if (chest.chestType != type)
             continue;
-        if (currentActiveChests.size() < TileCount)
-            ChestInit(chest, *chestItems[currentActiveChests.size()]);
+        if (rows.size() < TileCount)
+            rows.push_back(&chest);
         else
             Log::Error("The shop has no tile left for chest {}", chest.chestID);
+    }
+    if (StillShows(type, rows)) {
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            chestItems[i]->RefreshButton();
+            chestItems[i]->ShowContent();
+        }
+    } else {
+        currentActiveChests.clear();
+        Shown bound{.type = type, .rows = rows, .contents = {}};
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            Bind(*rows[i], *chestItems[i]);
+            bound.contents.push_back(chestItems[i]->Content());
+        }
+        shown = std::move(bound);
     }
     for (std::size_t i = 0; i < TileCount; ++i)
         chestItems[i]->SetActive(i < currentActiveChests.size());
     RefreshChestsLabels();
+}
+
+bool ShopChestsPanel::StillShows(ChestType type, const std::vector<const Chest*>& rows) const {
+    if (!shown || shown->type != type || shown->rows != rows)
+        return false;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (chestItems[i]->Content() != shown->contents[i])
+            return false;
+    }
+    return true;
 }
 
 void ShopChestsPanel::ShowArt(ChestType type) const {
@@ -64,6 +91,11 @@ void ShopChestsPanel::ShowArt(ChestType type) const {
 }
 
 void ShopChestsPanel::ChestInit(const Chest& chest, ShopItemView& tile) {
+    shown.reset();
+    Bind(chest, tile);
+}
+
+void ShopChestsPanel::Bind(const Chest& chest, ShopItemView& tile) {
     currentActiveChests.push_back(chest);
     // The tile takes a copy of its action at every refresh, so that the action shares the row instead of copying it.
     auto row = std::make_shared<const Chest>(chest);

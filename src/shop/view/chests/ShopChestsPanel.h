@@ -4,6 +4,8 @@
 #include "utility/Prelude.h"
 
 #include <array>
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace Engine {
@@ -14,6 +16,7 @@ class Image;
 namespace Kestrun {
 
 class ShopChestsTab;
+class ShopItemContent;
 class ShopItemView;
 
 /// Sells chests: tabs choose a kind, and up to three tiles show the chests of that kind.
@@ -53,11 +56,21 @@ public:
 private:
     void OnCreate() override;
 
+    /// What `ShowChests` bound last, until a tile is given another chest.
+    struct Shown {
+        ChestType type;
+        std::vector<const Chest*> rows;
+        std::vector<std::shared_ptr<const ShopItemContent>> contents;
+    };
+
+    bool StillShows(ChestType type, const std::vector<const Chest*>& rows) const;
+    void Bind(const Chest& chest, ShopItemView& tile);
     void ShowArt(ChestType type) const;
     void OnOpenChest(const Chest& chest) const;
     static bool TryPayFor(const Chest& chest);
 
     std::vector<Chest> currentActiveChests;
+    std::optional<Shown> shown;
 };
 
 } // namespace Kestrun

@@ -24,6 +24,12 @@ void ShopItemView::Init(std::shared_ptr<const ShopItemContent> content) {
         itemImage->SetSprite(std::move(icon));
     clicks = buyBttn->OnClick().Subscribe([this] { OnBuyClicked(); });
     RefreshButton();
+    ShowContent();
+}
+
+void ShopItemView::ShowContent() {
+    if (!shopItemContent)
+        return;
     RefreshTimer();
     RefreshLabel(shopItemContent->PromoLabel());
     StartRefreshing();

@@ -17,6 +17,11 @@ class ShopItemView final : public ShopLabelItem {
 public:
     /// May be called again at any time, also during a click. The tile's listener goes to the end of the button's.
     void Init(std::shared_ptr<const ShopItemContent> content);
+    /// Shows the bound content's timer and ribbon as binding it does, and keeps it up to date, but leaves its texts,
+    /// picture, listener and button alone: for a tile bound while its page was hidden, which then put back what was
+    /// shown, and whose button is redrawn next.
+    void ShowContent();
+    const std::shared_ptr<const ShopItemContent>& Content() const { return shopItemContent; }
     /// Leaves a locked tile as it is.
     void RefreshButton() const;
     void SetBuyBttnInteractable(bool interactable) const;
