@@ -133,7 +133,7 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     for (const auto& child : children) {
         // Its flags, its components and its children, which lie together.
         __builtin_prefetch(&child->activeSelf);
-        __builtin_prefetch(&child->children);
+        __builtin_prefetch(&child->components);
     }
     for (const auto& child : children) {
         __builtin_prefetch(child->components.data());

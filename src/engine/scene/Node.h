@@ -196,14 +196,14 @@ private:
     }
 
     // What switching a subtree on or off reads of every node in it comes first, together, rather than spread over
-    // the whole node.
+    // the whole node. The children are declared before the components, so that the components are destroyed first.
     Node* parent = nullptr;
     bool activeSelf = true;
     bool activeInHierarchy = true;
     bool doomed = false;
     bool dying = false;
-    std::vector<std::unique_ptr<Component>> components;
     std::vector<std::unique_ptr<Node>> children;
+    std::vector<std::unique_ptr<Component>> components;
     std::string name;
     std::string tag;
     Anchor anchor;
