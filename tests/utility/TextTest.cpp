@@ -54,6 +54,11 @@ TEST(FormatHelper, WritesDurationsAndNumerals) {
     EXPECT_EQ(FormatHelper::TimeCompact(seconds(86404)), "1D 00:00:04");
     EXPECT_EQ(FormatHelper::TimeCompact(seconds(7384)), "02:03:04");
     EXPECT_EQ(FormatHelper::TimeCompact(seconds(59)), "00:59");
+    EXPECT_EQ(FormatHelper::TimeCompact(seconds(11 * 86400 + 3600)), "11D 01:00:00");
+    // The clock leaves the days and the sign out.
+    EXPECT_EQ(FormatHelper::ClockTime(seconds(93784)), "02:03:04");
+    EXPECT_EQ(FormatHelper::ClockTime(seconds(-7384)), "02:03:04");
+    EXPECT_EQ(FormatHelper::ClockTime(TimeSpan()), "00:00:00");
     EXPECT_EQ(FormatHelper::ToRomanDigit(10) + FormatHelper::ToRomanDigit(11), "X<notdefined>");
 }
 

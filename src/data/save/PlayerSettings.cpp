@@ -6,6 +6,8 @@
 #include "engine/storage/Preferences.h"
 #include "utility/text/StringExtensions.h"
 
+#include <fmt/compile.h>
+
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -20,7 +22,7 @@ Preferences& Store() {
 }
 
 std::string KeyOf(std::string_view family, int id) {
-    return fmt::format("{}_{}", family, id);
+    return fmt::format(FMT_COMPILE("{}_{}"), family, id);
 }
 
 std::optional<DateTime> FindTime(std::string_view key) {

@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/storage/Preferences.h"
 
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 #include <algorithm>
 #include <utility>
@@ -29,7 +29,7 @@ void LocalStore::Initialize(std::vector<StoreProduct> products) {
 
 std::string LocalStore::PriceText(std::string_view productId) const {
     const StoreProduct* product = Find(productId);
-    return product ? fmt::format("${:.2f}", product->price) : std::string();
+    return product ? fmt::format(FMT_COMPILE("${:.2f}"), product->price) : std::string();
 }
 
 void LocalStore::Purchase(std::string_view productId, Done done) {

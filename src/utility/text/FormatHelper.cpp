@@ -2,9 +2,12 @@
 
 #include "utility/text/CompositeFormat.h"
 
+#include <fmt/compile.h>
+
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 
 namespace Utility::Core::FormatHelper {
 namespace {
@@ -61,14 +64,20 @@ std::string TimerToString(Engine::TimeSpan time, bool showHours, bool showMinute
 }
 
 std::string TimeCompact(Engine::TimeSpan time) {
-    const std::string clock = fmt::format("{:02}:{:02}", time.Minutes(), time.Seconds());
+    // The shop's timers ask for these every second, so the formats are compiled and written into one string.
+    std::string text;
+    const auto out = std::back_inserter(text);
     if (time.Days() > 0)
-        return fmt::format("{}D {:02}:{}", time.Days(), time.Hours(), clock);
-    return time.Hours() > 0 ? fmt::format("{:02}:{}", time.Hours(), clock) : clock;
+        fmt::format_to(out, FMT_COMPILE("{}D {:02}:"), time.Days(), time.Hours());
+    else if (time.Hours() > 0)
+        fmt::format_to(out, FMT_COMPILE("{:02}:"), time.Hours());
+    fmt::format_to(out, FMT_COMPILE("{:02}:{:02}"), time.Minutes(), time.Seconds());
+    return text;
 }
 
 std::string ClockTime(TimeSpan time) {
-    return fmt::format("{:02}:{:02}:{:02}", std::abs(time.Hours()), std::abs(time.Minutes()), std::abs(time.Seconds()));
+    return fmt::format(FMT_COMPILE("{:02}:{:02}:{:02}"), std::abs(time.Hours()), std::abs(time.Minutes()),
+                       std::abs(time.Seconds()));
 }
 
 std::string ToRomanDigit(int number) {

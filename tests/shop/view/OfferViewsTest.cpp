@@ -14,6 +14,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using UI::MainMenu::SpecialOffers::SpecialOfferDisplay;
 using enum CurrencyType;
 
@@ -119,6 +120,20 @@ TEST_F(OfferViewsTest, ACardShowsOnlyTheLayoutOfTheOfferThatItHolds) {
     EXPECT_THAT(shownLayouts(), ElementsAre(sooner.Content().shopVariant));
     Offers().DebugLockOffer(sooner);
     EXPECT_THAT(shownLayouts(), ElementsAre(later));
+}
+
+// Each currency an offer grants is listed once, two blanks from the next.
+TEST_F(OfferViewsTest, ACardListsTheCurrenciesOfItsOfferTwoBlanksApart) {
+    std::vector<std::string> labels;
+    for (int card = 1;
+         const auto* node = Playtest::Sight::FindActive(fmt::format("PermanentOffers/OfferCard#{}", card)); ++card) {
+        for (const auto& variant : node->Get<SpecialOfferDisplay>()->rewardVariants) {
+            if (variant->GetNode().IsActiveSelf())
+                labels.push_back(variant->currencyLabel->GetText());
+        }
+    }
+    EXPECT_THAT(labels, IsSupersetOf({"+500 <sprite name=hard>  +5000 <sprite name=soft>  +10 <sprite name=keys>",
+                                      "+1000 <sprite name=soft>"}));
 }
 
 // A card's first sparkle is made ahead where it is to play, and made anew if the rewards are laid out otherwise by the

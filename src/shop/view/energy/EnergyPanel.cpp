@@ -12,6 +12,8 @@
 #include "ui/rewards/ShopClick.h"
 #include "utility/text/FormatHelper.h"
 
+#include <fmt/compile.h>
+
 namespace Kestrun {
 namespace {
 
@@ -25,7 +27,7 @@ void ShowCooldown(const EnergyItemView& item, const TimerData& timer) {
 /// A limit of 0 allows no refill at all, and is not shown.
 void ShowLimit(const EnergyItemView& item, int count, int limit) {
     item.limitGroup->SetActive(limit > 0);
-    item.limitLabel->SetText(fmt::format("DAILY LIMIT ({} / {})", count, limit));
+    item.limitLabel->SetText(fmt::format(FMT_COMPILE("DAILY LIMIT ({} / {})"), count, limit));
 }
 
 } // namespace
@@ -78,7 +80,7 @@ void EnergyPanel::RefreshHardItem() const {
     ShowLimit(*hardItem, state.claimHardCount, terms.limit);
     hardItem->buyButton->SetInteractable(state.claimHardCount < terms.limit &&
                                          ShopManager::Instance()->PurchasePossible(CurrencyType::Hard, terms.cost));
-    hardItem->buyLabel->SetText(fmt::format("<sprite name=hard> {}", terms.cost));
+    hardItem->buyLabel->SetText(fmt::format(FMT_COMPILE("<sprite name=hard> {}"), terms.cost));
 }
 
 void EnergyPanel::RefreshUnlimited(bool owned) const {

@@ -2,18 +2,24 @@
 
 #include "engine/widgets/graphics/Text.h"
 
-#include <fmt/ranges.h>
+#include <fmt/compile.h>
+
+#include <iterator>
+#include <utility>
 
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 
 void SpecialOfferVariant::Set(const SpecialOffer& offer) {
     const auto& row = offer.Content();
-    std::vector<std::string> parts;
+    std::string text;
     for (const auto& [amount, sprite] : {std::pair{row.hard, "hard"}, {row.soft, "soft"}, {row.key, "keys"}}) {
-        if (amount > 0)
-            parts.push_back(fmt::format("+{} <sprite name={}>", amount, sprite));
+        if (amount <= 0)
+            continue;
+        if (!text.empty())
+            text.append("  ");
+        fmt::format_to(std::back_inserter(text), FMT_COMPILE("+{} <sprite name={}>"), amount, sprite);
     }
-    currencyLabel->SetText(fmt::format("{}", fmt::join(parts, "  ")));
+    currencyLabel->SetText(std::move(text));
 }
 
 } // namespace Kestrun::UI::MainMenu::SpecialOffers

@@ -6,6 +6,8 @@
 #include "ui/rewards/ItemView.h"
 #include "ui/windows/WindowController.h"
 
+#include <fmt/compile.h>
+
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 
 Ref<Die> SpecialOfferWeaponSection::ShowDie(const SpecialOffer& offer, std::size_t index) const {
@@ -30,8 +32,8 @@ std::string DieRewardText(const SpecialOffer& offer, std::size_t index, IconSide
         return {};
     }
     const auto line = [icons](std::string_view sprite, int amount) {
-        return icons == IconSide::Before ? fmt::format("<sprite name={}> +{}", sprite, amount)
-                                         : fmt::format("+{} <sprite name={}>", amount, sprite);
+        return icons == IconSide::Before ? fmt::format(FMT_COMPILE("<sprite name={}> +{}"), sprite, amount)
+                                         : fmt::format(FMT_COMPILE("+{} <sprite name={}>"), amount, sprite);
     };
     const std::string experience = line("xp_icon", row.dieExps[index]);
     return row.dieShards[index] > 0 ? line("shards", row.dieShards[index]) + "\n" + experience : experience;
