@@ -63,6 +63,19 @@ public:
         static constexpr std::array<std::uint16_t, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
         Add(material, std::span(corners), std::span(TwoTriangles));
     }
+    /// Room for so many quads, at least one, in one material: the caller writes four corners that go round each, with
+    /// texture coordinates within the texture.
+    [[gnu::always_inline]] std::span<Vertex> AddQuads(const Material& material, std::size_t count) {
+        static constexpr std::array<int, 6> TwoTriangles{0, 1, 2, 0, 2, 3};
+        Batch& batch = RoomFor(material, count * 4, count * 6);
+        int* places = indices.data() + indexEnd;
+        for (std::size_t quad = 0; quad < count; ++quad, places += TwoTriangles.size()) {
+            const auto first = static_cast<int>(batch.vertexCount + quad * 4);
+            for (std::size_t index = 0; index < TwoTriangles.size(); ++index)
+                places[index] = first + TwoTriangles[index];
+        }
+        return Added(batch, count * 4, count * 6);
+    }
     /// Every three entries of `triangles` are places in `corners`. Returns the list's own copy of the corners.
     std::span<Vertex> AddTriangles(const Material& material, std::span<const Vertex> corners,
                                    std::span<const std::uint16_t> triangles) {
@@ -85,12 +98,7 @@ private:
     template <std::size_t CornerCount, std::size_t PlaceCount>
     [[gnu::always_inline]] std::span<Vertex> Add(const Material& material, std::span<const Vertex, CornerCount> corners,
                                                  std::span<const std::uint16_t, PlaceCount> triangles) {
-        if (vertexEnd + corners.size() > vertices.size() || indexEnd + triangles.size() > indices.size())
-            MakeRoom(corners.size(), triangles.size());
-        if (batches.empty() || batches.back().material != material)
-            batches.push_back({.material = material, .firstVertex = vertexEnd, .firstIndex = indexEnd});
-        Batch& batch = batches.back();
-
+        Batch& batch = RoomFor(material, corners.size(), triangles.size());
         const auto first = static_cast<int>(batch.vertexCount);
         int* const places = indices.data() + indexEnd;
         for (std::size_t index = 0; index < triangles.size(); ++index)
@@ -102,11 +110,25 @@ private:
             added[index].uv = glm::clamp(added[index].uv, 0.f, 1.f);
         }
 
-        vertexEnd += corners.size();
-        indexEnd += triangles.size();
-        batch.vertexCount += corners.size();
-        batch.indexCount += triangles.size();
-        return {added, corners.size()};
+        return Added(batch, corners.size(), triangles.size());
+    }
+
+    /// The batch that the next corners and places join, with room for them after `vertexEnd` and `indexEnd`.
+    [[gnu::always_inline]] Batch& RoomFor(const Material& material, std::size_t cornerCount, std::size_t placeCount) {
+        if (vertexEnd + cornerCount > vertices.size() || indexEnd + placeCount > indices.size())
+            MakeRoom(cornerCount, placeCount);
+        if (batches.empty() || batches.back().material != material)
+            batches.push_back({.material = material, .firstVertex = vertexEnd, .firstIndex = indexEnd});
+        return batches.back();
+    }
+    /// Counts what was written into the room; returns the corners.
+    [[gnu::always_inline]] std::span<Vertex> Added(Batch& batch, std::size_t cornerCount, std::size_t placeCount) {
+        Vertex* const added = vertices.data() + vertexEnd;
+        vertexEnd += cornerCount;
+        indexEnd += placeCount;
+        batch.vertexCount += cornerCount;
+        batch.indexCount += placeCount;
+        return {added, cornerCount};
     }
 
     void MakeRoom(std::size_t cornerCount, std::size_t placeCount);

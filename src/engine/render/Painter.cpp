@@ -19,6 +19,24 @@ Vec2 Outward(Vec2 before, Vec2 corner, Vec2 after) {
     return {along.y, -along.x};
 }
 
+/// Writes the corners of a quad round from its bottom left, placed as `Transform::Point` places them, and with the
+/// texture coordinates kept within the texture.
+[[gnu::always_inline]] inline void PutQuad(Vertex* corner, const Transform& map, const Painter::Stretch& column,
+                                           const Painter::Stretch& row, Pixel shade) {
+    const Vec2 left = map.xAxis * column.low;
+    const Vec2 right = map.xAxis * column.high;
+    const Vec2 bottom = map.yAxis * row.low;
+    const Vec2 top = map.yAxis * row.high;
+    const float uLow = glm::clamp(column.uvLow, 0.f, 1.f);
+    const float uHigh = glm::clamp(column.uvHigh, 0.f, 1.f);
+    const float vLow = glm::clamp(row.uvLow, 0.f, 1.f);
+    const float vHigh = glm::clamp(row.uvHigh, 0.f, 1.f);
+    corner[0] = {map.origin + (left + bottom), shade, {uLow, vLow}};
+    corner[1] = {map.origin + (right + bottom), shade, {uHigh, vLow}};
+    corner[2] = {map.origin + (right + top), shade, {uHigh, vHigh}};
+    corner[3] = {map.origin + (left + top), shade, {uLow, vHigh}};
+}
+
 } // namespace
 
 Painter Painter::WithTransform(const Transform& inner) const {
@@ -52,12 +70,29 @@ Texture& Painter::Raster(Picture& picture, float magnification) const {
 }
 
 void Painter::Quad(const Rect& rect, Pixel shade, Texture* texture, const Rect& uv) const {
-    const Transform& map = appearance.transform;
-    list->AddQuad({texture, blend, appearance.clip},
-                  {{{map.Point(rect.min), shade, uv.min},
-                    {map.Point({rect.max.x, rect.min.y}), shade, {uv.max.x, uv.min.y}},
-                    {map.Point(rect.max), shade, uv.max},
-                    {map.Point({rect.min.x, rect.max.y}), shade, {uv.min.x, uv.max.y}}}});
+    PutQuad(list->AddQuads({texture, blend, appearance.clip}, 1).data(), appearance.transform,
+            {rect.min.x, rect.max.x, uv.min.x, uv.max.x}, {rect.min.y, rect.max.y, uv.min.y, uv.max.y}, shade);
+}
+
+void Painter::Grid(std::span<const Stretch> columns, std::span<const Stretch> rows, Pixel shade,
+                   Texture& texture) const {
+    const auto shown = [](std::span<const Stretch> stretches) {
+        return static_cast<std::size_t>(
+            std::ranges::count_if(stretches, [](const Stretch& each) { return !each.IsEmpty(); }));
+    };
+    const std::size_t count = shown(columns) * shown(rows);
+    if (count == 0)
+        return;
+
+    Vertex* corner = list->AddQuads({&texture, blend, appearance.clip}, count).data();
+    for (const Stretch& row : rows) {
+        for (const Stretch& column : columns) {
+            if (!row.IsEmpty() && !column.IsEmpty()) {
+                PutQuad(corner, appearance.transform, column, row, shade);
+                corner += 4;
+            }
+        }
+    }
 }
 
 void Painter::Convex(std::span<const Vec2> outline, const Color& color, float feather) const {

@@ -39,6 +39,19 @@ public:
     /// texture it is a plain fill.
     void Quad(const Rect& rect, Pixel shade, Texture* texture = nullptr, const Rect& uv = WholeTexture) const;
 
+    /// A stretch of a grid along one axis, in local units, with the texture coordinates at its ends.
+    struct Stretch {
+        float low;
+        float high;
+        float uvLow;
+        float uvHigh;
+
+        bool IsEmpty() const { return high <= low; }
+    };
+    /// In a colour that `Shade` gave, a textured quad for each pair of a column and a row, row by row, skipping those
+    /// with an empty side. It draws what a `Quad` for each would, placing the corners of them all together.
+    void Grid(std::span<const Stretch> columns, std::span<const Stretch> rows, Pixel shade, Texture& texture) const;
+
     /// Fills a convex outline that runs counter-clockwise, and fades out over `feather` units beyond it, or over a
     /// pixel if that is more.
     void Convex(std::span<const Vec2> outline, const Color& color, float feather = 0.f) const;

@@ -181,6 +181,18 @@ TEST_F(DrawingTest, APartlyFilledBarKeepsItsEnd) {
     EXPECT_EQ(At(505, 100), Black);
 }
 
+// Filled this little, the bar shows only part of its left column of cells; the others are cut away whole.
+TEST_F(DrawingTest, ASlicedImageDrawsOnlyTheCellsThatShow) {
+    Place(0, 0, 1000, 200).Add<Image>(Sprite("framed")).SetFillAmount(0.02f);
+    const DrawList& list = Stage::Draw(1.f);
+    ASSERT_EQ(list.Batches().size(), 1U);
+    const auto corners = list.Vertices(list.Batches()[0]);
+    ASSERT_EQ(corners.size(), 3U * 4U);
+    EXPECT_EQ(list.Indices(list.Batches()[0]).size(), 3U * 6U);
+    for (const Vertex& corner : corners)
+        EXPECT_LE(corner.position.x, 20.f);
+}
+
 TEST_F(DrawingTest, ImagesAreMirroredTintedGrayedAndClipped) {
     Node& mask = Place(0, 0, 400, 200);
     mask.Add<RectMask>();

@@ -12,14 +12,20 @@ namespace Engine {
 
 namespace {
 
+/// Along one axis, the part of a textured stretch from `low` to `high` that lies from `shownLow` to `shownHigh`.
+Painter::Stretch Cut(float low, float high, float shownLow, float shownHigh, float uvLow, float uvHigh) {
+    const float partLow = glm::max(low, shownLow);
+    const float partHigh = glm::min(high, shownHigh);
+    const auto uvAt = [&](float point) { return uvLow + (uvHigh - uvLow) * (point - low) / (high - low); };
+    return {partLow, partHigh, uvAt(partLow), uvAt(partHigh)};
+}
+
 /// Draws the part of a textured rectangle that lies within `shown`.
-void DrawPatch(const Painter& painter, const Rect& place, const Rect& shown, Pixel shade, Texture& texture,
-               const Rect& uv = Painter::WholeTexture) {
-    const Rect part = place.Intersection(shown);
-    if (part.IsEmpty())
-        return;
-    const auto uvAt = [&](Vec2 point) { return uv.min + uv.Size() * (point - place.min) / place.Size(); };
-    painter.Quad(part, shade, &texture, {uvAt(part.min), uvAt(part.max)});
+void DrawPatch(const Painter& painter, const Rect& place, const Rect& shown, Pixel shade, Texture& texture) {
+    const Rect& uv = Painter::WholeTexture;
+    const Painter::Stretch column = Cut(place.min.x, place.max.x, shown.min.x, shown.max.x, uv.min.x, uv.max.x);
+    const Painter::Stretch row = Cut(place.min.y, place.max.y, shown.min.y, shown.max.y, uv.min.y, uv.max.y);
+    painter.Grid({&column, 1}, {&row, 1}, shade, texture);
 }
 
 Rect Around(Vec2 centre, Vec2 size) {
@@ -131,16 +137,17 @@ void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
     const std::array cuts{place.min, place.min + low * scale, place.max - high * scale, place.max};
     const std::array shares{Vec2(0.f), low / picture->Size(), 1.f - high / picture->Size(), Vec2(1.f)};
 
+    // The nine cells are cut to what is shown a column and a row at a time, and drawn together.
     const Rect shown = Filled(rect);
-    const Pixel shade = painter.Shade(GetColor());
-    Texture& texture = painter.Raster(*picture, scale);
-    for (std::size_t row = 0; row < 3; ++row) {
-        for (std::size_t column = 0; column < 3; ++column) {
-            const Rect cell{{cuts[column].x, cuts[row].y}, {cuts[column + 1].x, cuts[row + 1].y}};
-            const Rect uv{{shares[column].x, 1.f - shares[row].y}, {shares[column + 1].x, 1.f - shares[row + 1].y}};
-            DrawPatch(painter, cell, shown, shade, texture, uv);
-        }
+    std::array<Painter::Stretch, 3> columns{};
+    std::array<Painter::Stretch, 3> rows{};
+    for (std::size_t index = 0; index < 3; ++index) {
+        columns[index] =
+            Cut(cuts[index].x, cuts[index + 1].x, shown.min.x, shown.max.x, shares[index].x, shares[index + 1].x);
+        rows[index] = Cut(cuts[index].y, cuts[index + 1].y, shown.min.y, shown.max.y, 1.f - shares[index].y,
+                          1.f - shares[index + 1].y);
     }
+    painter.Grid(columns, rows, painter.Shade(GetColor()), painter.Raster(*picture, scale));
 }
 
 void Image::DrawTiled(const Painter& painter, const Rect& rect) const {

@@ -86,8 +86,15 @@ public:
         const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
         if (meshInputs != inputs || (standInsSince && *standInsSince != atlas.Arrivals())) {
             meshInputs = inputs;
-            mesh = {};
             standInsSince.reset();
+            // Room for a quad a letter at once, and kept while stand-ins are replaced, rather than grown letter by
+            // letter.
+            mesh.outlines.clear();
+            mesh.letters.clear();
+            mesh.pictures.clear();
+            if (outlineWidth > 0.f)
+                mesh.outlines.reserve(layout.places.size());
+            mesh.letters.reserve(layout.places.size());
             for (const TextLayout::Place& place : layout.places)
                 AddToMesh(letters[place.index], place.pen);
         }
