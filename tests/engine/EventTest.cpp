@@ -42,5 +42,65 @@ TEST(Event, ListenerMayClearOrDestroyTheEventAndTokensMayOutliveIt) {
     EXPECT_FALSE(token);
 }
 
+TEST(Event, ALoneListenerFollowsTheSameRulesAsMany) {
+    auto event = std::make_unique<Event<>>();
+    std::string heard;
+    Subscription lone, second, third;
+    lone = event->Subscribe([&] {
+        heard += '1';
+        if (!second)
+            second = event->Subscribe([&] { heard += '2'; });
+    });
+    event->Raise();
+    EXPECT_EQ(heard, "1");
+    event->Raise();
+    EXPECT_EQ(heard, "112");
+
+    // Once all have gone, the next listener is alone again, and the order still holds as more come.
+    lone.Reset();
+    second.Reset();
+    EXPECT_FALSE(event->HasListeners());
+    event->Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "112");
+    Subscription last = event->Subscribe([&] {
+        heard += 'a';
+        last.Reset();
+        third = event->Subscribe([&] { heard += 'b'; });
+    });
+    EXPECT_TRUE(event->HasListeners());
+    event->Raise();
+    event->Raise();
+    EXPECT_EQ(std::exchange(heard, {}), "ab");
+
+    // A lone listener may destroy its event, and its token outlives it.
+    const Subscription doomed = Event<>().Subscribe([] {});
+    EXPECT_FALSE(doomed);
+    third.Reset();
+    const Subscription destroyer = event->Subscribe([&] {
+        event.reset();
+        heard += 'x';
+    });
+    event->Raise();
+    EXPECT_EQ(heard, "x");
+    EXPECT_FALSE(destroyer);
+}
+
+TEST(Event, SubscriptionsEndTogether) {
+    Event<> event;
+    int calls = 0;
+    Subscriptions tokens;
+    EXPECT_TRUE(tokens.IsEmpty());
+    for (int count = 0; count < 3; ++count)
+        tokens += event.Subscribe([&] { ++calls; });
+    EXPECT_FALSE(tokens.IsEmpty());
+    event.Raise();
+    tokens.Clear();
+    EXPECT_TRUE(tokens.IsEmpty());
+    event.Raise();
+    tokens += event.Subscribe([&] { calls += 10; });
+    event.Raise();
+    EXPECT_EQ(calls, 13);
+}
+
 } // namespace
 } // namespace Engine

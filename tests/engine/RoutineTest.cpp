@@ -42,6 +42,11 @@ TEST_F(Routines, RunAtOnceAndNestWithoutLosingAFrame) {
     app.Step();
     EXPECT_EQ(said, "((x))");
     EXPECT_FALSE(handle);
+
+    // One that ends at once, alone or awaited, is over before its start returns.
+    EXPECT_FALSE(host.StartRoutine({}));
+    EXPECT_FALSE(host.StartRoutine(SayAround({})));
+    EXPECT_EQ(said, "((x))()");
 }
 
 TEST_F(Routines, ConditionThatAlreadyHoldsStillWaitsForTheNextFrame) {

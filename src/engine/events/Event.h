@@ -27,6 +27,9 @@ protected:
 
     void Add(std::shared_ptr<ListenerLink> link);
 
+    // Most events have one listener at most, which is kept here without a list; a second moves both into `links`.
+    // While this is set, `links` is empty or null.
+    std::shared_ptr<ListenerLink> only;
     /// A dispatch shares this list instead of copying it; `Add` copies it when it is shared.
     std::shared_ptr<Links> links;
 };
@@ -44,6 +47,13 @@ public:
     void AddListener(Listener listener) { Connect(std::move(listener)); }
 
     void Raise(Args... args) const {
+        if (only) {
+            // The copy keeps the listener alive if it destroys the event.
+            const auto link = only;
+            if (link->connected)
+                static_cast<const Link&>(*link).listener(args...);
+            return;
+        }
         const auto snapshot = links;
         if (!snapshot)
             return;
@@ -55,14 +65,15 @@ public:
 
 private:
     struct Link : ListenerLink {
+        explicit Link(Listener listener) : listener(std::move(listener)) {}
         Listener listener;
     };
 
     std::weak_ptr<ListenerLink> Connect(Listener listener) {
-        auto link = std::make_shared<Link>();
-        link->listener = std::move(listener);
-        Add(link);
-        return link;
+        auto link = std::make_shared<Link>(std::move(listener));
+        std::weak_ptr<ListenerLink> token = link;
+        Add(std::move(link));
+        return token;
     }
 };
 

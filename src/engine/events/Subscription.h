@@ -44,12 +44,26 @@ private:
 /// Subscriptions that end together.
 class Subscriptions {
 public:
-    void operator+=(Subscription subscription) { tokens.push_back(std::move(subscription)); }
-    void Clear() { tokens.clear(); }
-    bool IsEmpty() const { return tokens.empty(); }
+    void operator+=(Subscription subscription) {
+        if (!holdsFirst) {
+            first = std::move(subscription);
+            holdsFirst = true;
+        } else {
+            more.push_back(std::move(subscription));
+        }
+    }
+    void Clear() {
+        first.Reset();
+        holdsFirst = false;
+        more.clear();
+    }
+    bool IsEmpty() const { return !holdsFirst; }
 
 private:
-    std::vector<Subscription> tokens;
+    // Most hold one token, which is kept here without a list.
+    Subscription first;
+    bool holdsFirst = false;
+    std::vector<Subscription> more;
 };
 
 } // namespace Engine

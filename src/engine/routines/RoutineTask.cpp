@@ -7,7 +7,7 @@ namespace Engine {
 
 RoutineTask::RoutineTask(Routine routine) : root(std::move(routine)) {
     if (root.coroutine)
-        Call(root.coroutine);
+        root.coroutine.promise().task = this;
 }
 
 bool RoutineTask::Resume() {
@@ -57,13 +57,13 @@ bool RoutineTask::IsWaitOver() const {
 
 void RoutineTask::RunToNextWait() {
     waitCondition = nullptr;
-    while (!ended && !waitCondition && !stack.empty()) {
-        const Routine::Coroutine innermost = stack.back();
+    while (!ended && !waitCondition && root.coroutine && !root.coroutine.done()) {
+        const Routine::Coroutine innermost = stack.empty() ? root.coroutine : stack.back();
         innermost.resume();
-        if (innermost.done())
+        if (innermost.done() && !stack.empty())
             stack.pop_back();
     }
-    if (stack.empty()) {
+    if (!root.coroutine || root.coroutine.done()) {
         ended = true;
         root.await_resume();
     }

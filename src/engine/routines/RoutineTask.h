@@ -27,6 +27,7 @@ private:
     void RunToNextWait();
 
     Routine root;
+    /// The routines that it awaits, innermost last; the root, below them, is not in it.
     std::vector<Routine::Coroutine> stack;
     std::function<bool()> waitCondition;
     std::int64_t waitFrame = 0;
