@@ -318,7 +318,8 @@ void MarkDirty(Node& node) {
     if (state.running)
         ForgetMeasures(state, node);
     Node& root = RootOf(node);
-    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !FitterOn(root)))
+    // A root above the node was reached because it has a group, so only the node itself needs looking at.
+    if (&root == state.running || !root.IsActiveInHierarchy() || (&root == &node && !GroupOn(root) && !FitterOn(root)))
         return;
     if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
         state.dirty.emplace_back(root);
