@@ -45,6 +45,57 @@ TEST_F(LayoutTest, RoomGoesToMinimumThenPreferredThenFlexibleSizes) {
     }
 }
 
+// Each size comes from the enabled element of highest priority, however many a node has and of whatever kinds.
+TEST_F(LayoutTest, ANodeAsksWhatItsEnabledElementOfHighestPriorityAsks) {
+    struct Asking : Component, ILayoutElement {
+        Asking(float width, int priority) : width(width), priority(priority) {}
+        LayoutSizes Measure(Axis axis) const override {
+            return axis == Axis::Horizontal ? LayoutSizes{.preferred = width} : LayoutSizes{};
+        }
+        int LayoutPriority() const override { return priority; }
+        ILayoutElement* AsLayoutElement() override { return this; }
+        float width;
+        int priority;
+    };
+
+    panel.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Preferred;
+    const auto cell = [&](float wanted) -> Node& {
+        Node& node = Cell();
+        node.Add<LayoutElement>().SetPreferredWidth(wanted);
+        return node;
+    };
+    const std::vector<std::pair<const Node*, float>> cases{
+        {&cell(300).Add<Asking>(200, 2).GetNode(), 200},
+        {&cell(300).Add<Asking>(200, 1).GetNode(), 300},
+        {[&] {
+             Node& node = cell(300);
+             node.Add<Asking>(500, 2).SetEnabled(false);
+             return &node;
+         }(),
+         300},
+        {[&] {
+             Node& node = cell(LayoutSizes::None);
+             node.Add<Asking>(100, 0);
+             node.Add<Asking>(150, 0);
+             node.Add<Asking>(250, 0);
+             return &node;
+         }(),
+         250},
+        {&cell(120).Add<LayoutElement>().SetPreferredWidth(80).GetNode(), 120},
+        {[&] {
+             Node& node = cell(120);
+             node.Add<LayoutElement>().SetPreferredWidth(80).priority = 3;
+             return &node;
+         }(),
+         80},
+    };
+
+    panel.SetWidth(2000);
+    Layout::RebuildNow(panel);
+    for (std::size_t index = 0; index < cases.size(); ++index)
+        EXPECT_EQ(cases[index].first->Size().x, cases[index].second) << index;
+}
+
 TEST_F(LayoutTest, ItRunsOnlyWhenDirty) {
     panel.Add<HorizontalLayoutGroup>();
     Node& first = Cell();

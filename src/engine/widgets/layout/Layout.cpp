@@ -50,11 +50,16 @@ public:
 
     /// The index of the node's record, or `None`.
     std::size_t Find(const Node& node) const {
+        // A group looks at a child's parts and then measures it, and a node's parts are read again as it is fitted.
+        if (&node == recent.node)
+            return recent.index;
         if (slots.empty())
             return None;
         for (std::size_t slot = FirstSlot(node); slots[slot].node; slot = Next(slot)) {
-            if (slots[slot].node == &node)
+            if (slots[slot].node == &node) {
+                recent = slots[slot];
                 return slots[slot].index;
+            }
         }
         return None;
     }
@@ -67,6 +72,7 @@ public:
         while (slots[slot].node)
             slot = Next(slot);
         slots[slot] = {&node, records.size()};
+        recent = slots[slot];
         records.push_back({.node = &node, .slot = slot});
         return records.size() - 1;
     }
@@ -77,6 +83,7 @@ public:
         for (const Record& record : records)
             slots[record.slot] = {};
         records.clear();
+        recent = {};
     }
 
 private:
@@ -109,6 +116,8 @@ private:
 
     std::vector<Record> records;
     std::vector<Slot> slots;
+    /// The slot last found or added. Indices hold until the records are cleared.
+    mutable Slot recent;
     int shift = 64;
 };
 
@@ -148,12 +157,15 @@ Parts Read(const Node& node) {
     for (const auto& component : node.Components()) {
         // Asking a component what it is costs less than comparing types, and rules most of them out.
         if (ILayoutElement* element = component->AsLayoutElement()) {
-            parts.hasElements = true;
             if (LayoutGroup* group = element->AsGroup(); group && !parts.group)
                 parts.group = group;
             else if (const Component& each = *component;
                      !group && !parts.element && typeid(each) == typeid(LayoutElement))
                 parts.element = static_cast<LayoutElement*>(component.get());
+            else if (!parts.other)
+                parts.other = component.get();
+            else
+                parts.moreElements = true;
         } else if (const Component& each = *component; component->AsVisual()) {
             if (!parts.text && typeid(each) == typeid(Text))
                 parts.text = static_cast<Text*>(component.get());
@@ -274,16 +286,26 @@ LayoutSizes MeasureNow(const Node& node, Axis axis, const Parts& parts) {
     Vote flexible;
     if (const Text* text = parts.text; text && text->IsEnabled())
         preferred.Cast(axis == Axis::Horizontal ? text->PreferredWidth() : text->PreferredHeight(node.Size().x), 0);
-    if (parts.hasElements) {
+    const auto cast = [&](const LayoutSizes& sizes, int priority) {
+        min.Cast(sizes.min, priority);
+        preferred.Cast(sizes.preferred, priority);
+        flexible.Cast(sizes.flexible, priority);
+    };
+    if (parts.moreElements) {
         for (const auto& component : node.Components()) {
-            const ILayoutElement* element = component->AsLayoutElement();
-            if (!element || !component->IsEnabled())
-                continue;
-            const LayoutSizes sizes = element->Measure(axis);
-            const int priority = element->LayoutPriority();
-            min.Cast(sizes.min, priority);
-            preferred.Cast(sizes.preferred, priority);
-            flexible.Cast(sizes.flexible, priority);
+            if (const ILayoutElement* element = component->AsLayoutElement(); element && component->IsEnabled())
+                cast(element->Measure(axis), element->LayoutPriority());
+        }
+    } else {
+        // The highest vote wins whatever the order, so the elements read ahead are asked without looking through
+        // the components again.
+        if (const LayoutGroup* group = parts.group; group && group->IsEnabled())
+            cast(group->Measure(axis), group->LayoutPriority());
+        if (const LayoutElement* element = parts.element; element && element->IsEnabled())
+            cast(element->Measure(axis), element->LayoutPriority());
+        if (Component* other = parts.other; other && other->IsEnabled()) {
+            const ILayoutElement& element = *other->AsLayoutElement();
+            cast(element.Measure(axis), element.LayoutPriority());
         }
     }
     return {min.size, std::max(min.size, preferred.size), flexible.size};
@@ -296,7 +318,8 @@ void MarkDirty(Node& node) {
     if (state.running)
         ForgetMeasures(state, node);
     Node& root = RootOf(node);
-    if (&root == state.running || !root.IsActiveInHierarchy() || (!GroupOn(root) && !FitterOn(root)))
+    // A root above the node was reached because it has a group, so only the node itself needs looking at.
+    if (&root == state.running || !root.IsActiveInHierarchy() || (&root == &node && !GroupOn(root) && !FitterOn(root)))
         return;
     if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
         state.dirty.emplace_back(root);

@@ -4,6 +4,7 @@
 
 namespace Engine {
 
+class Component;
 class LayoutElement;
 class LayoutGroup;
 class Node;
@@ -70,8 +71,10 @@ struct Parts {
     SizeToContent* fitter = nullptr;
     LayoutElement* element = nullptr;
     Text* text = nullptr;
-    /// Whether it has any layout element at all, a group or a `LayoutElement` among them.
-    bool hasElements = false;
+    /// The first component with a layout element that is neither of the two above, as a `TileLayoutGroup` is.
+    Component* other = nullptr;
+    /// Whether it has more layout elements than `group`, `element` and `other`, which measuring then looks through.
+    bool moreElements = false;
 };
 
 /// A pass reads a node's components once, and again only when some have been added.

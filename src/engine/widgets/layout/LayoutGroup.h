@@ -46,6 +46,7 @@ public:
 
     ILayoutElement* AsLayoutElement() final { return this; }
     LayoutGroup* AsGroup() final { return this; }
+    int LayoutPriority() const final { return 0; }
 
     Padding padding;
     ChildAlignment alignment = ChildAlignment::UpperLeft;

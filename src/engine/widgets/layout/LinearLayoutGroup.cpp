@@ -50,14 +50,15 @@ void LinearLayoutGroup::Arrange(Axis axis) {
 std::vector<LinearLayoutGroup::Item> LinearLayoutGroup::Items(Axis axis) const {
     std::vector<Item> items = std::move(spareItems);
     items.clear();
-    // Which children are members is settled before any of them is measured. Measuring changes no components, so
-    // what was read of each child then still holds.
-    for (const auto& child : GetNode().Children()) {
-        if (const Layout::Parts parts = Layout::PartsOf(*child); IsMember(*child, parts))
-            items.push_back({child.get(), parts.fitter, {}});
+    // Each child is measured as soon as it is known to be a member, which finds the record just read. Measuring
+    // changes no components and makes no child a member or not. By index, in case an element measured adds a child.
+    const ChildSize rule = axis == Axis::Horizontal ? childWidth : childHeight;
+    const Node& node = GetNode();
+    for (int index = 0; index < node.ChildCount(); ++index) {
+        Node& child = node.Child(index);
+        if (const Layout::Parts parts = Layout::PartsOf(child); IsMember(child, parts))
+            items.push_back({&child, SizesOf(child, parts.fitter, axis, rule)});
     }
-    for (Item& item : items)
-        item.sizes = SizesOf(*item.node, item.fitter, axis, axis == Axis::Horizontal ? childWidth : childHeight);
     if (reversed)
         std::ranges::reverse(items);
     return items;

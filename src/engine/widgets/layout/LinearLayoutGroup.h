@@ -35,7 +35,6 @@ protected:
 private:
     struct Item {
         Node* node;
-        const SizeToContent* fitter;
         LayoutSizes sizes;
     };
 
