@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <limits>
 
 namespace Utility {
@@ -207,6 +208,54 @@ TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
     EXPECT_EQ(ToJson(Numbers()), R"({"whole":[0,9,10,99,100,-1,-10,-9223372036854775808,9223372036854775807],)"
                                  R"("reals":[0.1,-0,1e+300,-2.2250738585072014e-308,1.2345678901234568e+17,null],)"
                                  R"("single":0.3})");
+}
+
+// Each field is written in one step, its name copied a word at a time: names of every length up to two words and a
+// bit, each with a value at an end of its range, and no room made ahead.
+TEST(Json, WritesFieldsWhateverTheLengthOfTheirNames) {
+    static constexpr std::array<FieldName, 18> Names{"a",
+                                                     "ab",
+                                                     "abc",
+                                                     "abcd",
+                                                     "abcde",
+                                                     "abcdef",
+                                                     "abcdefg",
+                                                     "abcdefgh",
+                                                     "abcdefghi",
+                                                     "abcdefghij",
+                                                     "abcdefghijk",
+                                                     "abcdefghijkl",
+                                                     "abcdefghijklm",
+                                                     "abcdefghijklmn",
+                                                     "abcdefghijklmno",
+                                                     "abcdefghijklmnop",
+                                                     "abcdefghijklmnopq",
+                                                     "abcdefghijklmnopqr"};
+    struct Fields {
+        int low = std::numeric_limits<int>::min();
+        int high = std::numeric_limits<int>::max();
+        std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
+        Latch latch = Latch::None;
+        bool no = false;
+
+        void Describe(Archive& archive) {
+            for (std::size_t index = 0; index < Names.size(); ++index) {
+                static_assert(Names.back().IsPlain());
+                switch (index % 5) {
+                case 0: archive.Field(Names[index], low); break;
+                case 1: archive.Field(Names[index], high); break;
+                case 2: archive.Field(Names[index], lowest); break;
+                case 3: archive.Field(Names[index], latch); break;
+                default: archive.Field(Names[index], no); break;
+                }
+            }
+        }
+    };
+    constexpr std::array Values{"-2147483648", "2147483647", "-9223372036854775808", "-1", "false"};
+    std::string written = "{";
+    for (std::size_t index = 0; index < Names.size(); ++index)
+        written += fmt::format(R"({}"{}":{})", index > 0 ? "," : "", Names[index].Text(), Values[index % 5]);
+    EXPECT_EQ(ToJson(Fields()), written + '}');
 }
 
 TEST(SerializableDictionary, StoresParallelListsInInsertionOrder) {

@@ -12,13 +12,53 @@ std::string ColorText(const Engine::Color& color) {
 
 } // namespace
 
-void Archive::Value(int& value) {
+void Archive::IntScalar(int& value) {
     std::int64_t wide = value;
     Scalar(wide);
     if (!std::in_range<int>(wide))
         Fail("the number is too large");
     else if (IsReading())
         value = static_cast<int>(wide);
+}
+
+template <class T>
+void Archive::FieldInSteps(FieldName name, T& value) {
+    if (BeginField(name, false)) {
+        Value(value);
+        EndField();
+    }
+}
+
+void Archive::PlainField(FieldName name, bool& value) {
+    FieldInSteps(name, value);
+}
+
+void Archive::PlainField(FieldName name, int& value) {
+    FieldInSteps(name, value);
+}
+
+void Archive::PlainField(FieldName name, std::int64_t& value) {
+    FieldInSteps(name, value);
+}
+
+void Archive::PlainField(FieldName name, float& value) {
+    FieldInSteps(name, value);
+}
+
+void Archive::PlainField(FieldName name, double& value) {
+    FieldInSteps(name, value);
+}
+
+void Archive::PlainField(FieldName name, std::string& value) {
+    FieldInSteps(name, value);
+}
+
+bool Archive::EnumField(FieldName name, int& number, NameParser parse) {
+    if (!BeginField(name, false))
+        return false;
+    EnumValue(number, parse);
+    EndField();
+    return IsReading();
 }
 
 void Archive::Value(Engine::Color& color) {

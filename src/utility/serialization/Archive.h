@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,18 +71,26 @@ public:
 
     template <class T>
     void Field(FieldName name, T& value) {
-        if (!BeginField(name, Nullable<T>))
-            return;
-        Value(value);
-        EndField();
+        if constexpr (IsPlainValue<T>) {
+            PlainField(name, value);
+        } else if constexpr (std::is_enum_v<T>) {
+            int number = static_cast<int>(value);
+            if (EnumField(name, number, ParserOf<T>))
+                value = static_cast<T>(number);
+        } else {
+            if (!BeginField(name, Nullable<T>))
+                return;
+            Value(value);
+            EndField();
+        }
     }
 
     void Value(bool& value) { Scalar(value); }
+    void Value(int& value) { IntScalar(value); }
     void Value(std::int64_t& value) { Scalar(value); }
     void Value(float& value) { Scalar(value); }
     void Value(double& value) { Scalar(value); }
     void Value(std::string& value) { Scalar(value); }
-    void Value(int& value);
     void Value(Engine::Color& color);
 
     template <class Kind>
@@ -95,13 +105,7 @@ public:
         requires std::is_enum_v<E>
     void Value(E& value) {
         int number = static_cast<int>(value);
-        if constexpr (NamedEnum<E>)
-            Enum(number, [](std::string_view name) {
-                const auto member = ParseEnum<E>(name);
-                return member ? std::optional(static_cast<int>(*member)) : std::nullopt;
-            });
-        else
-            Value(number);
+        EnumValue(number, ParserOf<E>);
         if (IsReading())
             value = static_cast<E>(number);
     }
@@ -160,6 +164,8 @@ protected:
     };
 
     virtual void Scalar(bool& value) = 0;
+    /// An int, through the 64-bit `Scalar`, failing on a number that an int cannot hold.
+    virtual void IntScalar(int& value);
     virtual void Scalar(std::int64_t& value) = 0;
     virtual void Scalar(float& value) = 0;
     virtual void Scalar(double& value) = 0;
@@ -175,6 +181,15 @@ protected:
     virtual std::vector<std::string> FieldNames() const { return {}; }
     virtual bool BeginField(FieldName name, bool nullable) = 0;
     virtual void EndField() {}
+    /// A field of one plain value, in one call, which a writer makes one step. These take the steps of any other field.
+    virtual void PlainField(FieldName name, bool& value);
+    virtual void PlainField(FieldName name, int& value);
+    virtual void PlainField(FieldName name, std::int64_t& value);
+    virtual void PlainField(FieldName name, float& value);
+    virtual void PlainField(FieldName name, double& value);
+    virtual void PlainField(FieldName name, std::string& value);
+    /// The same for an enumeration's number, by name when `parse` is given; whether it was read.
+    virtual bool EnumField(FieldName name, int& number, NameParser parse);
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
     virtual void EndList() {}
     virtual void BeginItem(std::size_t index) = 0;
@@ -187,6 +202,33 @@ private:
         value.reset();
     };
 
+    template <class T>
+    static constexpr bool IsPlainValue =
+        std::same_as<T, bool> || std::same_as<T, int> || std::same_as<T, std::int64_t> || std::same_as<T, float> ||
+        std::same_as<T, double> || std::same_as<T, std::string>;
+
+    /// How an enumeration's names are read, or none where it goes by number only.
+    template <class E>
+    static constexpr NameParser ParserOf = [] {
+        if constexpr (NamedEnum<E>)
+            return +[](std::string_view name) {
+                const auto member = ParseEnum<E>(name);
+                return member ? std::optional(static_cast<int>(*member)) : std::nullopt;
+            };
+        else
+            return NameParser{};
+    }();
+
+    template <class T>
+    void FieldInSteps(FieldName name, T& value);
+
+    void EnumValue(int& number, NameParser parse) {
+        if (parse)
+            Enum(number, parse);
+        else
+            Value(number);
+    }
+
     template <class Items>
     void List(Items& items) {
         const std::optional<ItemRange> range = BeginList(items.size());
@@ -196,9 +238,10 @@ private:
             items.resize(range->first);
             items.resize(range->end);
         }
-        for (std::size_t index = range->first; index < range->end; ++index) {
-            BeginItem(index - range->first);
-            Value(items[index]);
+        auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range->first));
+        for (std::size_t index = 0; index < range->end - range->first; ++index, ++item) {
+            BeginItem(index);
+            Value(*item);
             EndItem();
         }
         EndList();

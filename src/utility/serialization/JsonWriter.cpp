@@ -71,6 +71,25 @@ std::size_t CopyPlain(std::string_view text, char* to) {
     return done;
 }
 
+/// Copies a text known to be plain, a word at a time as `CopyPlain` does, and gives where it ends.
+char* CopyKnownPlain(std::string_view text, char* to) {
+    const char* const from = text.data();
+    const std::size_t size = text.size();
+    if (constexpr std::size_t Step = sizeof(std::uint64_t); size >= Step) {
+        for (std::size_t done = 0; done + Step < size; done += Step)
+            Store(to + done, Load<std::uint64_t>(from + done));
+        Store(to + size - Step, Load<std::uint64_t>(from + size - Step));
+    } else if (constexpr std::size_t Half = sizeof(std::uint32_t); size >= Half) {
+        const auto first = Load<std::uint32_t>(from);
+        Store(to + size - Half, Load<std::uint32_t>(from + size - Half));
+        Store(to, first);
+    } else {
+        for (std::size_t done = 0; done < size; ++done)
+            to[done] = from[done];
+    }
+    return to + size;
+}
+
 /// The length of the well-formed multi-byte UTF-8 character that begins the text, or 0.
 std::size_t MultiByteLength(std::string_view text) {
     const auto lead = static_cast<unsigned char>(text[0]);
@@ -107,11 +126,12 @@ public:
     }
 
 private:
-    void Scalar(bool& value) override { value ? Append("true") : Append("false"); }
+    void Scalar(bool& value) override { Boolean(value); }
     void Scalar(std::int64_t& value) override { Integer(value); }
     void Scalar(float& value) override { Real(value); }
     void Scalar(double& value) override { Real(value); }
     void Scalar(std::string& value) override { Quoted(value); }
+    void IntScalar(int& value) override { Integer(value); }
     void Enum(int& number, NameParser) override { Integer(number); }
 
     bool Presence(bool present) override {
@@ -127,25 +147,61 @@ private:
     void EndObject() override { Put('}'); }
 
     bool BeginField(FieldName name, bool) override {
+        Name(name, 0);
+        return true;
+    }
+
+    void PlainField(FieldName name, bool& value) override {
+        Name(name, sizeof "false");
+        Boolean(value);
+    }
+    void PlainField(FieldName name, int& value) override {
+        Name(name, LongestInteger);
+        at = WriteInteger(at, value);
+    }
+    void PlainField(FieldName name, std::int64_t& value) override {
+        Name(name, LongestInteger);
+        at = WriteInteger(at, value);
+    }
+    void PlainField(FieldName name, float& value) override {
+        Name(name, 0);
+        Real(value);
+    }
+    void PlainField(FieldName name, double& value) override {
+        Name(name, 0);
+        Real(value);
+    }
+    void PlainField(FieldName name, std::string& value) override {
+        Name(name, 0);
+        Quoted(value);
+    }
+    bool EnumField(FieldName name, int& number, NameParser) override {
+        Name(name, LongestInteger);
+        at = WriteInteger(at, number);
+        return false;
+    }
+
+    /// Writes a field's name, after a comma unless it is the first of its object, and makes room for `valueBytes`
+    /// more.
+    [[gnu::always_inline]] void Name(FieldName name, std::size_t valueBytes) {
         const std::string_view text = name.Text();
-        if (!name.IsPlain()) {
+        if (!name.IsPlain()) [[unlikely]] {
             if (at[-1] != '{')
                 Put(',');
             Quoted(text);
             Put(':');
-            return true;
+            Room(valueBytes);
+            return;
         }
         // A comma, the quotes and the colon.
-        char* to = Room(text.size() + 4);
-        if (to[-1] != '{')
-            *to++ = ',';
+        char* to = Room(text.size() + 4 + valueBytes);
+        *to = ',';
+        to += to[-1] != '{' ? 1 : 0;
         *to++ = '"';
-        std::memcpy(to, text.data(), text.size());
-        to += text.size();
+        to = CopyKnownPlain(text, to);
         *to++ = '"';
         *to++ = ':';
         at = to;
-        return true;
     }
 
     std::optional<ItemRange> BeginList(std::size_t size) override {
@@ -185,20 +241,24 @@ private:
         at = std::ranges::copy_n(text, Size - 1, Room(Size - 1)).out;
     }
 
-    void Integer(std::int64_t value) {
-        // As long as the longest, "-9223372036854775808".
-        constexpr std::size_t Longest = 20;
-        char* to = Room(Longest);
+    void Boolean(bool value) { value ? Append("true") : Append("false"); }
+
+    /// As long as the longest, "-9223372036854775808".
+    static constexpr std::size_t LongestInteger = 20;
+
+    void Integer(std::int64_t value) { at = WriteInteger(Room(LongestInteger), value); }
+
+    /// Writes a number where there is room for the longest, and gives where it ends.
+    static char* WriteInteger(char* to, std::int64_t value) {
         // Most numbers of a save are counts, flags and ids of a digit or two.
         if (value >= 0 && value < 100) {
             const auto number = static_cast<int>(value);
             if (number >= 10)
                 *to++ = static_cast<char>('0' + number / 10);
             *to++ = static_cast<char>('0' + number % 10);
-            at = to;
-        } else {
-            at = std::to_chars(to, to + Longest, value).ptr;
+            return to;
         }
+        return std::to_chars(to, to + LongestInteger, value).ptr;
     }
 
     void Real(std::floating_point auto value) {
