@@ -6,6 +6,7 @@
 #include "data/heroes/HeroManager.h"
 #include "data/records/HeroData.h"
 #include "data/save/GameData.h"
+#include "data/save/PlayerSettings.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
@@ -36,6 +37,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TileLayoutGroup.h"
+#include "utility/text/FormatHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -202,6 +204,46 @@ TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpe
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
     EXPECT_NE(tile.buyBttn->Interactable(), affordableAhead);
+}
+
+// A tile waking with the page draws its button and timer as it wakes, and what it shows once the page has opened is
+// what its goods cost and wait for at that moment, though most changed since the tiles were filled ahead.
+TEST_F(PagesAheadTest, TheShopsTilesShowTheirButtonsAndTimersAsTheyStandWhenThePageOpens) {
+    game.ReachMenu();
+    const ShopUI& shop = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes);
+    game.Until("the tiles to be filled",
+               [&shop] { return !shop.hardItems.back()->descriptionText->GetText().empty(); });
+    const ChestType shown = shop.chestsPanel->tabs.front()->ChestType();
+    const auto free = std::ranges::find_if(ContentShop::Instance().chests, [shown](const auto& chest) {
+        return chest.chestType == shown && chest.IsFreeOpenable();
+    });
+    ASSERT_NE(free, ContentShop::Instance().chests.end());
+    PlayerSettings::ResetFreeChestTimer(free->chestID);
+    SetBalance(CurrencyType::Hard, 100000);
+    SetBalance(CurrencyType::Soft, 100000);
+    SetBalance(CurrencyType::Key, 100);
+
+    MenuController::Instance()->OpenShopScreen();
+    std::vector<Ref<ShopItemView>> tiles = shop.hardItems;
+    tiles.insert(tiles.end(), shop.softItems.begin(), shop.softItems.end());
+    tiles.push_back(shop.xpBoostItem);
+    tiles.insert(tiles.end(), shop.chestsPanel->chestItems.begin(), shop.chestsPanel->chestItems.end());
+    int timersShown = 0;
+    for (const auto& tile : tiles) {
+        if (!tile->IsActiveAndEnabled())
+            continue;
+        const std::string name = tile->GetNode().Path();
+        const ShopItemViewButtonAction button = tile->Content()->ButtonAction();
+        EXPECT_EQ(tile->buyBttnText->GetText(), button.text) << name;
+        EXPECT_EQ(tile->buyBttn->Interactable(), button.interactable) << name;
+        if (!tile->timerObj)
+            continue;
+        const TimeSpan left = tile->Content()->FreeTimeLeft();
+        EXPECT_EQ(tile->timerObj->IsActiveSelf(), left > TimeSpan()) << name;
+        EXPECT_EQ(tile->timerText->GetText(), Translate("chest_free", FormatHelper::ClockTime(left))) << name;
+        timersShown += tile->timerObj->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(timersShown, 1);
 }
 
 // What a hidden page shows or hides is put back after filling it, so the tiles that opening leaves bound as filled
