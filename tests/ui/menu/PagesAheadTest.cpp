@@ -378,20 +378,26 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsFilledAheadShowTheOffersAsChangedSince)
     ExpectPermanentCardsShownAsFilledAnew();
 }
 
+// They are drawn ahead as nothing is claimed yet, and wake drawn as the ladder stands when the shop opens.
 TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpens) {
     game.ReachMenu();
     const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
     const auto rows = static_cast<int>(RemoteConfig::AdRewards().size());
-    ASSERT_GT(rows, 1);
+    ASSERT_GT(rows, 2);
     game.Until("the ladder's tabs to be made", [&] { return ladder.tabParent->ChildCount() == rows; });
+    PlayerSettings::SetShopAdRewardCount(1);
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
     ASSERT_EQ(ladder.tabParent->ChildCount(), rows);
     for (int index = 0; index < rows; ++index) {
-        const Node& tab = ladder.tabParent->Child(index);
-        EXPECT_TRUE(tab.IsActiveInHierarchy()) << index;
-        EXPECT_EQ(tab.GetInChildren<AdRewardTab>()->label->GetText(), std::to_string(index + 1));
+        const Node& node = ladder.tabParent->Child(index);
+        const AdRewardTab& tab = *node.GetInChildren<AdRewardTab>();
+        EXPECT_TRUE(node.IsActiveInHierarchy()) << index;
+        EXPECT_EQ(tab.label->GetText(), std::to_string(index + 1));
+        EXPECT_EQ(tab.tick->IsActiveSelf(), index == 0) << index;
+        const Sprite& drawn = index == 0 ? tab.claimedSprite : index == 1 ? tab.selectedSprite : tab.regularSprite;
+        EXPECT_EQ(tab.background->GetSprite(), drawn) << index;
     }
 }
 
