@@ -68,10 +68,12 @@ TEST_F(AudioManagerTest, PlaysFromTheTableOnlyWhileThereIsAManager) {
     EXPECT_THAT(device.played, ElementsAre("effects/endTurn", testing::StartsWith("effects/diceRoll")));
 }
 
+// It sounds from its start on, as it listens from then.
 TEST_F(AudioManagerTest, AButtonSoundsOnceAClickHoweverOftenItWasShown) {
     Node& node = root.AddChild("Button");
     auto& button = node.Add<Button>();
-    node.Add<DefaultButtonSound>();
+    node.Add<DefaultButtonSound>(button);
+    button.OnFeedback.Raise();
     app.Step();
     node.SetActive(false);
     node.SetActive(true);

@@ -5,9 +5,11 @@
 
 namespace Kestrun {
 
-void DefaultButtonSound::OnStart() {
-    const Ref<Button> button = GetNode().Get<Button>();
-    lifetimeSubscriptions += button->OnFeedback.Subscribe([] { AudioManager::PlaySound(&GameSoundsSO::menuPopup); });
+DefaultButtonSound::DefaultButtonSound(Button& button) {
+    lifetimeSubscriptions += button.OnFeedback.Subscribe([this] {
+        if (sounding)
+            AudioManager::PlaySound(&GameSoundsSO::menuPopup);
+    });
 }
 
 } // namespace Kestrun

@@ -30,10 +30,15 @@ constexpr std::string_view StarterPackMark = "starter_pack";
 
 constexpr float CountdownTickSeconds = 0.99f;
 
+/// Takes only those it keeps: most offers are not on show at any one time.
 template <class Predicate>
-SpecialOffersManager::Offers Where(SpecialOffersManager::Offers offers, Predicate keep) {
-    std::erase_if(offers, [&](const Ref<SpecialOffer>& offer) { return !keep(*offer); });
-    return offers;
+SpecialOffersManager::Offers Where(const std::vector<std::unique_ptr<SpecialOffer>>& offers, Predicate keep) {
+    SpecialOffersManager::Offers kept;
+    for (const auto& offer : offers) {
+        if (keep(*offer))
+            kept.emplace_back(*offer);
+    }
+    return kept;
 }
 
 /// The hero's own die comes first, and chance decides between the other two.
@@ -109,12 +114,12 @@ SpecialOffersManager::Offers SpecialOffersManager::AllSpecialOffers() const {
 }
 
 SpecialOffersManager::Offers SpecialOffersManager::DisplayedSpecialOffers() const {
-    return Where(AllSpecialOffers(),
+    return Where(specialOffers,
                  [](const SpecialOffer& offer) { return offer.Displayed() && !offer.ShouldExcludeFromDisplay(); });
 }
 
 SpecialOffersManager::Offers SpecialOffersManager::PermanentSpecialOffers() const {
-    return Where(AllSpecialOffers(), [](const SpecialOffer& offer) { return offer.Permanent(); });
+    return Where(specialOffers, [](const SpecialOffer& offer) { return offer.Permanent(); });
 }
 
 std::vector<Ref<SpecialOfferPerDay>> SpecialOffersManager::SpecialOffersPerDay() const {
@@ -166,7 +171,7 @@ void SpecialOffersManager::TryTrigger(std::string_view id, Ref<Hero> hero, Ref<D
     if (!trigger || !trigger->TryTrigger())
         return;
 
-    const Offers candidates = Where(AllSpecialOffers(), [&](const SpecialOffer& offer) {
+    const Offers candidates = Where(specialOffers, [&](const SpecialOffer& offer) {
         return offer.Content().triggerId == id && (isStarterPack || !offer.Displayed());
     });
     // Meant: a trigger with nothing to bring up has begun its cooldown all the same.
@@ -207,7 +212,7 @@ void SpecialOffersManager::MakePurchase(SpecialOffer& offer) {
 }
 
 void SpecialOffersManager::HandleSpecialOfferPurchase(const std::string& bundleId, bool status) {
-    const Offers sold = Where(AllSpecialOffers(), [&](const SpecialOffer& offer) {
+    const Offers sold = Where(specialOffers, [&](const SpecialOffer& offer) {
         return offer.Content().bundleId == bundleId && offer.Content().costType != CurrencyType::Hard;
     });
     if (status && !sold.empty())

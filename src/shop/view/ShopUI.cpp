@@ -116,8 +116,8 @@ void ShopUI::StockXpBoost() {
 
 // Rows beyond the tiles are not sold, and tiles beyond the rows are hidden. On the page's first opening, a tile that
 // still holds what was bound to it ahead from the same row only shows it again: binding it anew would give it the same
-// texts and picture, its listener, the only one on its button, would stay where it is, and its button is redrawn by
-// the refresh that follows before anything can change what it shows.
+// texts and picture, its listener, the only one on its button, would stay where it is, and it draws its button as it
+// wakes with the page, before anything can change what it shows.
 void ShopUI::Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
                    const ContentOf& contentOf) {
     if (rows.size() < tiles.size())

@@ -22,7 +22,7 @@ PlateFeedback::Plates PlatesOf(ButtonStyle style) {
 
 Button& AddButton(Node& node, OnClick onClick) {
     auto& button = node.Add<Button>();
-    node.Add<DefaultButtonSound>();
+    node.Add<DefaultButtonSound>(button);
     if (onClick)
         button.OnClick().AddListener(std::move(onClick));
     return button;

@@ -146,12 +146,13 @@ PagesAhead::Step PagesAhead::Once(Kind kind, Work work) {
 // A list is noted whole at every step, so one that is filled is not looked at again.
 template <class List>
 std::optional<PagesAhead::Step> PagesAhead::FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled,
-                                                      Kind kind) {
+                                                      Kind kind, Activity activity) {
     for (; filled < lists.size(); ++filled) {
         const Ref<List>& list = lists[filled];
         if (list && Hidden(list->GetNode())) {
-            if (const auto step = Try(kind, [&list] {
-                    return KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); });
+            if (const auto step = Try(kind, [&list, activity] {
+                    const auto fill = [&list] { return list->FillCardAhead(); };
+                    return activity == Activity::Kept ? KeepingActivity(list->GetNode(), fill) : fill();
                 }))
                 return step;
         }
@@ -220,9 +221,9 @@ PagesAhead::Step PagesAhead::MakeOne() {
         if (const auto step = Try(Kind::LadderTab, [this] { return ladder->MakeTabAhead(); }))
             return *step;
     }
-    if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill))
+    if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill, Activity::AsFilled))
         return *step;
-    if (const auto step = FillCards(heroLists, heroListsFilled, Kind::HeroFill))
+    if (const auto step = FillCards(heroLists, heroListsFilled, Kind::HeroFill, Activity::Kept))
         return *step;
     if (shop && Hidden(shop->GetNode()) && !stocked) {
         return Once(Kind::Stock, [this] {

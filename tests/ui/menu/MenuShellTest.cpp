@@ -48,6 +48,19 @@ TEST_F(MenuShellTest, TheBottomBarSwitchesPagesAndRemembersThePreviousOne) {
     EXPECT_EQ(Page(), PVP);
 }
 
+// A button left halfway to its selected look goes back to the plain one, and those already plain stay so.
+TEST_F(MenuShellTest, TheBottomBarShowsOnlyTheLastPageSelectedAfterAQuickSwitch) {
+    game.ReachMenu();
+    Menu().OpenShopScreen();
+    game.Wait(0.1);
+    Menu().OpenWorldScreen();
+    game.Wait(0.5);
+    const float plain = game.Get("DiceTab").Size().x;
+    EXPECT_FLOAT_EQ(game.Get("ShopTab").Size().x, plain);
+    EXPECT_FLOAT_EQ(game.Get("HeroTab").Size().x, plain);
+    EXPECT_NEAR(game.Get("WorldTab").Size().x / plain, 1.4f, 0.01f);
+}
+
 TEST_F(MenuShellTest, LockedBarsIgnoreTouches) {
     game.ReachMenu();
     Menu().LockTopBar();

@@ -3,9 +3,11 @@
 #include "MenuFixture.h"
 #include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
+#include "data/heroes/Hero.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/HeroData.h"
 #include "data/save/GameData.h"
+#include "data/save/PlayerSettings.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/controls/Button.h"
 #include "engine/widgets/graphics/Image.h"
@@ -36,6 +38,7 @@
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/widgets/TileLayoutGroup.h"
+#include "utility/text/FormatHelper.h"
 
 #include <algorithm>
 #include <array>
@@ -63,6 +66,40 @@ protected:
             const Node& child = node.Child(index);
             NoteActivity(child, fmt::format("{}/{}#{}", place, child.Name(), index), activity);
         }
+    }
+
+    /// Whether each node below is active, and what it writes or draws, by its place among its siblings.
+    static void NoteLook(const Node& node, const std::string& place, std::map<std::string, std::string>& look) {
+        const auto* text = node.Get<Text>();
+        const auto* image = node.Get<Image>();
+        look[place] = fmt::format("{} {} {}", node.IsActiveSelf(), text ? text->GetText() : "",
+                                  image ? image->GetSprite().Name() : "");
+        for (int index = 0; index < node.ChildCount(); ++index) {
+            const Node& child = node.Child(index);
+            NoteLook(child, fmt::format("{}/{}#{}", place, child.Name(), index), look);
+        }
+    }
+
+    /// The permanent offers' cards as the shop shows them once it has opened, and as filling them again leaves them.
+    /// The sparkles, which come and go, are left out.
+    void ExpectPermanentCardsShownAsFilledAnew() const {
+        const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
+        const auto cards = grid.displayParent->GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
+        const auto offers = Offers().PermanentSpecialOffers();
+        ASSERT_GE(cards.size(), offers.size());
+        const auto looks = [&cards, &offers] {
+            std::vector<std::map<std::string, std::string>> all(offers.size());
+            for (std::size_t i = 0; i < offers.size(); ++i) {
+                NoteLook(cards[i]->GetNode(), "Card", all[i]);
+                std::erase_if(all[i],
+                              [](const auto& entry) { return entry.first.find("/Sparkle") != std::string::npos; });
+            }
+            return all;
+        };
+        const auto shown = looks();
+        for (std::size_t i = 0; i < offers.size(); ++i)
+            cards[i]->Init(*offers[i]);
+        EXPECT_EQ(looks(), shown);
     }
 
     static Node& Page(MenuScreenType type) {
@@ -204,6 +241,46 @@ TEST_F(PagesAheadTest, TheShopsTilesAreFilledAheadAndShowWhatHoldsWhenThePageOpe
     EXPECT_NE(tile.buyBttn->Interactable(), affordableAhead);
 }
 
+// A tile waking with the page draws its button and timer as it wakes, and what it shows once the page has opened is
+// what its goods cost and wait for at that moment, though most changed since the tiles were filled ahead.
+TEST_F(PagesAheadTest, TheShopsTilesShowTheirButtonsAndTimersAsTheyStandWhenThePageOpens) {
+    game.ReachMenu();
+    const ShopUI& shop = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes);
+    game.Until("the tiles to be filled",
+               [&shop] { return !shop.hardItems.back()->descriptionText->GetText().empty(); });
+    const ChestType shown = shop.chestsPanel->tabs.front()->ChestType();
+    const auto free = std::ranges::find_if(ContentShop::Instance().chests, [shown](const auto& chest) {
+        return chest.chestType == shown && chest.IsFreeOpenable();
+    });
+    ASSERT_NE(free, ContentShop::Instance().chests.end());
+    PlayerSettings::ResetFreeChestTimer(free->chestID);
+    SetBalance(CurrencyType::Hard, 100000);
+    SetBalance(CurrencyType::Soft, 100000);
+    SetBalance(CurrencyType::Key, 100);
+
+    MenuController::Instance()->OpenShopScreen();
+    std::vector<Ref<ShopItemView>> tiles = shop.hardItems;
+    tiles.insert(tiles.end(), shop.softItems.begin(), shop.softItems.end());
+    tiles.push_back(shop.xpBoostItem);
+    tiles.insert(tiles.end(), shop.chestsPanel->chestItems.begin(), shop.chestsPanel->chestItems.end());
+    int timersShown = 0;
+    for (const auto& tile : tiles) {
+        if (!tile->IsActiveAndEnabled())
+            continue;
+        const std::string name = tile->GetNode().Path();
+        const ShopItemViewButtonAction button = tile->Content()->ButtonAction();
+        EXPECT_EQ(tile->buyBttnText->GetText(), button.text) << name;
+        EXPECT_EQ(tile->buyBttn->Interactable(), button.interactable) << name;
+        if (!tile->timerObj)
+            continue;
+        const TimeSpan left = tile->Content()->FreeTimeLeft();
+        EXPECT_EQ(tile->timerObj->IsActiveSelf(), left > TimeSpan()) << name;
+        EXPECT_EQ(tile->timerText->GetText(), Translate("chest_free", FormatHelper::ClockTime(left))) << name;
+        timersShown += tile->timerObj->IsActiveSelf() ? 1 : 0;
+    }
+    EXPECT_EQ(timersShown, 1);
+}
+
 // What a hidden page shows or hides is put back after filling it, so the tiles that opening leaves bound as filled
 // ahead must show their ribbons again.
 TEST_F(PagesAheadTest, TheShopsTilesFilledAheadShowTheirRibbonsWhenThePageOpens) {
@@ -273,20 +350,54 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsStandArrangedAfterItsFirstFrameWithOffe
     ExpectOfferCardsArrangedOnOpening(true);
 }
 
+// A card filled ahead for the offer that it shows is kept as filled when the shop first opens, as filling it then would
+// give the same; once the offers are said to have changed, it is filled again.
+TEST_F(PagesAheadTest, TheShopsOfferCardsFilledAheadShowWhatFillingThemWhenItOpensWould) {
+    game.ReachMenu();
+    UntilTheShopIsLaidOut();
+    MenuController::Instance()->OpenShopScreen();
+    ExpectPermanentCardsShownAsFilledAnew();
+}
+
+TEST_F(PagesAheadTest, TheShopsOfferCardsFilledAheadShowTheOffersAsChangedSince) {
+    game.ReachMenu();
+    UntilTheShopIsLaidOut();
+    SpecialOffer& offer = *Offers().PermanentSpecialOffers().front();
+    ASSERT_EQ(offer.State().hero.size(), 1U);
+    const Ref<Hero> other = HeroManager::Instance()->GetHero(HeroID::hortus);
+    ASSERT_NE(offer.State().hero.front(), other->HeroID());
+    offer.State().hero = {other->HeroID()};
+    SpecialOffersManager::OffersChangedEvent.Raise();
+
+    MenuController::Instance()->OpenShopScreen();
+    const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
+    const auto texts = grid.displayParent->Child(0).GetAllInChildren<Text>();
+    EXPECT_TRUE(std::ranges::any_of(texts, [&other](const Text* text) {
+        return text->GetText().find(other->NameTranslation()) != std::string::npos;
+    }));
+    ExpectPermanentCardsShownAsFilledAnew();
+}
+
+// They are drawn ahead as nothing is claimed yet, and wake drawn as the ladder stands when the shop opens.
 TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpens) {
     game.ReachMenu();
     const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
     const auto rows = static_cast<int>(RemoteConfig::AdRewards().size());
-    ASSERT_GT(rows, 1);
+    ASSERT_GT(rows, 2);
     game.Until("the ladder's tabs to be made", [&] { return ladder.tabParent->ChildCount() == rows; });
+    PlayerSettings::SetShopAdRewardCount(1);
 
     MenuController::Instance()->OpenShopScreen();
     game.Wait(0.1);
     ASSERT_EQ(ladder.tabParent->ChildCount(), rows);
     for (int index = 0; index < rows; ++index) {
-        const Node& tab = ladder.tabParent->Child(index);
-        EXPECT_TRUE(tab.IsActiveInHierarchy()) << index;
-        EXPECT_EQ(tab.GetInChildren<AdRewardTab>()->label->GetText(), std::to_string(index + 1));
+        const Node& node = ladder.tabParent->Child(index);
+        const AdRewardTab& tab = *node.GetInChildren<AdRewardTab>();
+        EXPECT_TRUE(node.IsActiveInHierarchy()) << index;
+        EXPECT_EQ(tab.label->GetText(), std::to_string(index + 1));
+        EXPECT_EQ(tab.tick->IsActiveSelf(), index == 0) << index;
+        const Sprite& drawn = index == 0 ? tab.claimedSprite : index == 1 ? tab.selectedSprite : tab.regularSprite;
+        EXPECT_EQ(tab.background->GetSprite(), drawn) << index;
     }
 }
 

@@ -29,9 +29,7 @@ void AdRewardPanel::Refresh() {
     }
     const int rows = static_cast<int>(RemoteConfig::AdRewards().size());
     const int claimed = ClaimedAds();
-    selectedAd = std::max(claimed, selectedAd);
-    if (selectedAd >= rows)
-        selectedAd = 0;
+    selectedAd = RowToShow(claimed, rows);
 
     if (rows != std::ssize(tabs))
         RebuildTabs(rows);
@@ -77,10 +75,18 @@ bool AdRewardPanel::MakeTabAhead() {
         return false;
     AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
     tab.SetActive(false);
-    // Its label is then typeset ahead with the page's other texts.
-    tab.Number(static_cast<int>(tabsAhead.size()));
+    // Numbered and drawn as the panel's first refresh will, so that its label is typeset with the page's other texts
+    // and its pictures are read ahead; that refresh numbers and draws it again from what holds then.
+    const int claimed = ClaimedAds();
+    tab.Init(*this, static_cast<int>(tabsAhead.size()));
+    tab.Refresh(claimed, RowToShow(claimed, static_cast<int>(rows)));
     tabsAhead.emplace_back(tab);
     return true;
+}
+
+int AdRewardPanel::RowToShow(int claimed, int rows) const {
+    const int row = std::max(claimed, selectedAd);
+    return row < rows ? row : 0;
 }
 
 void AdRewardPanel::RebuildTabs(int count) {

@@ -43,6 +43,8 @@ private:
     void OnUpdate() override { RefreshTimer(); }
 
     void RefreshTimer() const;
+    /// The row selected, or the next to claim if that comes later, or the first once all are claimed.
+    int RowToShow(int claimed, int rows) const;
     void RebuildTabs(int count);
     void ShowSelectedRow() const;
     void AddTile(const Reward& reward) const;

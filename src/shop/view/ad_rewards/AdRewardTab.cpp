@@ -10,10 +10,6 @@ namespace Kestrun::UI::MainMenu::AdRewards {
 void AdRewardTab::Init(AdRewardPanel& panel, int row) {
     parent = panel;
     index = row;
-    Number(row);
-}
-
-void AdRewardTab::Number(int row) const {
     label->SetText(std::to_string(row + 1));
 }
 

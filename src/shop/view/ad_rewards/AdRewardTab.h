@@ -16,8 +16,6 @@ class AdRewardPanel;
 class AdRewardTab final : public Component {
 public:
     void Init(AdRewardPanel& panel, int row);
-    /// Labels it with the row's number, as `Init` does: a tab made ahead is numbered while it is hidden.
-    void Number(int row) const;
     void Refresh(int claimedAds, int selectedAd) const;
     void ActionSelect() const;
     void ToggleButtonLock(bool shouldLock) const;

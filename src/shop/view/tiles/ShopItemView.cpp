@@ -30,13 +30,14 @@ void ShopItemView::Init(std::shared_ptr<const ShopItemContent> content) {
 void ShopItemView::ShowContent() {
     if (!shopItemContent)
         return;
-    RefreshTimer();
+    if (!Waking())
+        RefreshTimer();
     RefreshLabel(shopItemContent->PromoLabel());
     StartRefreshing();
 }
 
 void ShopItemView::RefreshButton() const {
-    if (!shopItemContent || isLock)
+    if (!shopItemContent || isLock || Waking())
         return;
     const ShopItemViewButtonAction button = shopItemContent->ButtonAction();
     buyBttnText->SetText(button.text);
@@ -57,6 +58,12 @@ void ShopItemView::OnBuyClicked() const {
     if (const auto action = shopItemContent->ButtonAction().action)
         action();
     RefreshButton();
+}
+
+// Its node shows, and its own `OnEnable` is still to come in the same call: the refresh that this starts draws the
+// timer and the button at once, from what holds then, and anything drawn on them before would only be drawn over.
+bool ShopItemView::Waking() const {
+    return IsEnabled() && !IsActiveAndEnabled() && GetNode().IsActiveInHierarchy();
 }
 
 void ShopItemView::StartRefreshing() {

@@ -22,7 +22,7 @@ public:
     /// shown, and whose button is redrawn next.
     void ShowContent();
     const std::shared_ptr<const ShopItemContent>& Content() const { return shopItemContent; }
-    /// Leaves a locked tile as it is.
+    /// Leaves a locked tile as it is, and one that is waking with its page, which draws its button as it wakes.
     void RefreshButton() const;
     void SetBuyBttnInteractable(bool interactable) const;
     /// An unlocked button can be pressed, whatever it costs, until its next refresh.
@@ -42,6 +42,7 @@ private:
     void OnDisable() override { refreshing.Stop(); }
 
     void OnBuyClicked() const;
+    bool Waking() const;
     void StartRefreshing();
     Routine RefreshRoutine();
     void RefreshTimer() const;

@@ -34,15 +34,20 @@ void MenuScreenBtn::Select() {
     menuScreensPanel->Select(screenType);
 }
 
+// A button that already looks so, as most do whenever a page opens, is not tweened from that look to the same.
 void MenuScreenBtn::Animate(float flexibleWidth, float alpha) {
     Tween::KillAll(*layoutElement);
     Tween::KillAll(*btnName);
     Tween::KillAll(*highlight);
-    Tween::Value(*layoutElement, layoutElement->FlexibleWidth(), flexibleWidth, animationTime,
-                 [element = layoutElement](float width) { element->SetFlexibleWidth(width); })
-        .SetEase(Ease::OutCubic);
-    Tween::Fade(Ref<Graphic>(*btnName), alpha, animationTime).SetEase(Ease::OutCubic);
-    Tween::Fade(highlight, alpha, animationTime).SetEase(Ease::OutCubic);
+    if (layoutElement->FlexibleWidth() != flexibleWidth) {
+        Tween::Value(*layoutElement, layoutElement->FlexibleWidth(), flexibleWidth, animationTime,
+                     [element = layoutElement](float width) { element->SetFlexibleWidth(width); })
+            .SetEase(Ease::OutCubic);
+    }
+    if (btnName->Alpha() != alpha)
+        Tween::Fade(Ref<Graphic>(*btnName), alpha, animationTime).SetEase(Ease::OutCubic);
+    if (highlight->Alpha() != alpha)
+        Tween::Fade(highlight, alpha, animationTime).SetEase(Ease::OutCubic);
 }
 
 void MenuScreenBtn::SetLocked(bool locked) {
