@@ -42,19 +42,17 @@ struct Arrival {
 /// Takes in what has arrived, frame after frame, until nothing is on its way, at most `most` a frame.
 std::vector<Arrival> TakeInAll(OrderQueue<int, std::string>& queue, std::size_t most = 1000) {
     std::vector<Arrival> arrived;
-    const auto deadline = Clock::now() + 20s;
-    while (queue.OnTheirWay() > 0 && Clock::now() < deadline) {
-        const std::size_t count = queue.TakeIn(
-            [&arrived](int order, std::string&& result) { arrived.push_back({order, std::move(result)}); }, most);
-        EXPECT_LE(count, most);
-        std::this_thread::yield();
-    }
-    EXPECT_EQ(queue.OnTheirWay(), 0U) << "orders lost on their way";
+    const auto take = [&arrived](int order, std::string&& result) { arrived.push_back({order, std::move(result)}); };
+    EXPECT_TRUE(Within(20s, [&] {
+        EXPECT_LE(queue.TakeIn(take, most), most);
+        return queue.OnTheirWay() == 0;
+    })) << "orders lost on their way";
     return arrived;
 }
 
 std::vector<Arrival> Expected(int count) {
     std::vector<Arrival> expected;
+    expected.reserve(count);
     for (int order = 0; order < count; ++order)
         expected.push_back({order, std::to_string(order)});
     return expected;
@@ -88,19 +86,19 @@ TEST(OrderQueue, AFailureIsThrownOnceOnTheMainThreadAndTheOtherOrdersStillArrive
         queue.Hand(order);
 
     std::vector<Arrival> arrived;
+    const auto take = [&arrived](int order, std::string&& result) { arrived.push_back({order, std::move(result)}); };
     int thrown = 0;
-    const auto deadline = Clock::now() + 20s;
-    while (queue.OnTheirWay() > 0 && Clock::now() < deadline) {
+    EXPECT_TRUE(Within(20s, [&] {
         try {
-            queue.TakeIn(
-                [&arrived](int order, std::string&& result) { arrived.push_back({order, std::move(result)}); });
+            queue.TakeIn(take);
         } catch (const std::runtime_error& error) {
             EXPECT_STREQ(error.what(), "no room for 3");
             ++thrown;
             EXPECT_TRUE(std::ranges::find(arrived, Arrival{3, ""}) != arrived.end())
                 << "thrown only after what was taken in with it";
         }
-    }
+        return queue.OnTheirWay() == 0;
+    }));
     EXPECT_EQ(thrown, 1);
     EXPECT_EQ(arrived, (std::vector<Arrival>{{0, "0"}, {1, "1"}, {2, "2"}, {3, ""}, {4, "4"}, {5, "5"}}));
 
