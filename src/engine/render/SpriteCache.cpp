@@ -48,12 +48,6 @@ int StepFor(float longSide) {
 SpriteCache::SpriteCache(std::filesystem::path artFolder, std::size_t budget)
     : artFolder(std::move(artFolder)), budget(budget) {}
 
-// The rasters being made are finished, and the rest are dropped.
-SpriteCache::~SpriteCache() {
-    const std::scoped_lock locked(rasterising.lock);
-    rasterising.stopping = true;
-}
-
 SpriteCache& SpriteCache::Shared() {
     static AppWide<std::optional<SpriteCache>> shared;
     std::optional<SpriteCache>& cache = *shared;
@@ -122,7 +116,7 @@ Texture& SpriteCache::Raster(Picture& picture, float pixelsPerUnit, bool gray) {
             return Use(raster);
     }
 
-    return workers ? StandInFor(order) : Keep(order, order.Rasterise());
+    return rasterising ? StandInFor(order) : Keep(order, order.Rasterise());
 }
 
 bool SpriteCache::HasRaster(const Picture& picture, bool gray) {
@@ -133,63 +127,20 @@ bool SpriteCache::IsQueued(const Order& order) const {
     return std::ranges::find(onTheirWay, order) != onTheirWay.end();
 }
 
-// A thread is handed the job of working through the orders only while some thread may be free to start on the new
-// one, so that a page showing dozens of new pictures hands over a few jobs, not one for each.
 void SpriteCache::Queue(const Order& order) {
     if (IsQueued(order))
         return;
     onTheirWay.push_back(order);
-    bool another = false;
-    {
-        const std::scoped_lock locked(rasterising.lock);
-        rasterising.orders.push_back(order);
-        another = rasterising.busy < workers->ThreadCount();
-        rasterising.busy += another ? 1 : 0;
-    }
-    if (another)
-        workers->Run([this] { RasteriseOrders(); });
-}
-
-void SpriteCache::RasteriseOrders() {
-    std::unique_lock locked(rasterising.lock);
-    while (rasterising.next < rasterising.orders.size() && !rasterising.stopping) {
-        const Order order = rasterising.orders[rasterising.next++];
-        if (rasterising.next == rasterising.orders.size()) {
-            rasterising.orders.clear();
-            rasterising.next = 0;
-        }
-        locked.unlock();
-        Made made{order, {}};
-        std::exception_ptr failure;
-        try {
-            made.bitmap = order.Rasterise();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        locked.lock();
-        // One that failed arrives empty, and the failure goes to the frame that takes it in.
-        rasterising.made.push_back(std::move(made));
-        if (failure)
-            rasterising.failure = failure;
-    }
-    --rasterising.busy;
+    rasterising->Hand(order);
 }
 
 void SpriteCache::TakeInMade() {
-    std::exception_ptr failure;
-    {
-        const std::scoped_lock locked(rasterising.lock);
-        std::swap(takenIn, rasterising.made);
-        failure = std::exchange(rasterising.failure, nullptr);
-    }
-    for (auto& [order, bitmap] : takenIn) {
+    rasterising->TakeIn([this](const Order& order, Bitmap&& bitmap) {
+        // One that failed arrives empty.
         if (bitmap.Size().x > 0)
             Keep(order, std::move(bitmap));
         onTheirWay.erase(std::ranges::find(onTheirWay, order));
-    }
-    takenIn.clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    });
 }
 
 Bitmap SpriteCache::Order::Rasterise() const {

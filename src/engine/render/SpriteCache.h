@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/base/Assets.h"
-#include "engine/base/WorkerPool.h"
+#include "engine/base/OrderQueue.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
 #include <limits>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -26,7 +24,6 @@ public:
 
     /// `budget` is how many bytes of rasters it keeps.
     explicit SpriteCache(std::filesystem::path artFolder, std::size_t budget = DefaultBudget);
-    ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -53,8 +50,8 @@ public:
     /// From now on other threads make the rasters, and a frame spends no time on them. Until one is ready, `Raster`
     /// gives another size of the picture, a blurred draft of a large one, or nothing visible.
     void RasteriseInBackground() {
-        if (!workers)
-            workers.emplace();
+        if (!rasterising)
+            rasterising.emplace(&Order::Rasterise);
     }
 
     /// Whether `Raster` gives something visible of the picture, at some size.
@@ -78,30 +75,8 @@ private:
         bool operator==(const Order&) const = default;
     };
 
-    struct Made {
-        Order order;
-        Bitmap bitmap;
-    };
-
-    /// What the frames share with the threads that rasterise: the orders handed to them, in order, and the rasters
-    /// they have made. Handing an order over costs a frame no task or future of its own, and taking in what is made
-    /// looks at nothing but what has arrived.
-    struct Rasterising {
-        std::mutex lock;
-        std::vector<Order> orders;
-        /// The first order that no thread has taken yet.
-        std::size_t next = 0;
-        std::vector<Made> made;
-        std::exception_ptr failure;
-        /// Threads that have the job of working through `orders`.
-        std::size_t busy = 0;
-        bool stopping = false;
-    };
-
     bool IsQueued(const Order& order) const;
     void Queue(const Order& order);
-    /// On a thread of the workers: rasterises the orders handed over until none is left.
-    void RasteriseOrders();
     void TakeInMade();
     Texture& StandInFor(const Order& order);
     Texture& Keep(const Order& order, Bitmap bitmap);
@@ -120,12 +95,10 @@ private:
     std::size_t nextExpected = 0;
 
     Texture nothing{Bitmap({1, 1})};
-    Rasterising rasterising;
     /// Handed over and not yet taken in, in order.
     std::vector<Order> onTheirWay;
-    std::vector<Made> takenIn;
     // Last, so that its threads end before the pictures that they read.
-    std::optional<WorkerPool> workers;
+    std::optional<OrderQueue<Order, Bitmap>> rasterising;
 };
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <span>
 #include <string_view>
+#include <utility>
 
 namespace Engine {
 
@@ -26,7 +27,7 @@ constexpr std::size_t LettersAShare = 25;
 /// Letters made ahead in the background wait in so short a queue that a letter drawn meanwhile is not held up long.
 constexpr std::size_t QueuedAhead = 16;
 /// So many made in the background join the atlas in a frame at most, so that a burst of them costs no frame much.
-constexpr int ArrivalsAFrame = 48;
+constexpr std::size_t ArrivalsAFrame = 48;
 
 /// The smallest rectangle that holds every pixel with ink.
 struct InkedArea {
@@ -53,12 +54,6 @@ InkedArea FindInk(const Bitmap& glyph) {
 
 GlyphAtlas::GlyphAtlas() = default;
 
-// The letter being made is finished, and the rest are dropped.
-GlyphAtlas::~GlyphAtlas() {
-    const std::scoped_lock locked(making.lock);
-    making.stopping = true;
-}
-
 GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPerEm, float outline) {
     const Style style = StyleFor(face, pixelsPerEm, outline);
     const Key key{&face, code, style.em, style.stroke};
@@ -71,18 +66,20 @@ GlyphAtlas::Entry GlyphAtlas::Find(Typeface& face, char32_t code, float pixelsPe
     if (sized)
         return StandInFor(key);
     Note(style);
-    if (!maker)
+    if (!making)
         return Keep(key, Make(face, code, style.em, style.stroke));
     Queue(style, code);
     return StandInFor(key);
 }
 
+// One thread, which also clears the next page: a job makes the letters handed over when it began, so the page waits
+// for no letter asked for after it.
 void GlyphAtlas::MakeInBackground() {
-    if (maker)
+    if (making)
         return;
-    maker.emplace(1);
+    making.emplace(&GlyphAtlas::MakeInk, 1);
     if (!sparePage.valid())
-        sparePage = maker->Run([] { return Coverage(Pixels(PageSize)); });
+        sparePage = making->Run([] { return Coverage(Pixels(PageSize)); });
 }
 
 bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
@@ -116,14 +113,14 @@ bool GlyphAtlas::MakeAhead(std::chrono::microseconds budget) {
             aheadLetter = aheadShare;
             continue;
         }
-        if (maker ? onTheirWay >= QueuedAhead : Clock::now() >= end)
+        if (making ? making->OnTheirWay() >= QueuedAhead : Clock::now() >= end)
             return true;
         const Style style = styles[aheadStyle];
         const char32_t code = CommonLetters[aheadLetter++];
         const Key key{style.face, code, style.em, style.stroke};
         if (SizedAs(key) || !style.face->Has(code))
             continue;
-        if (maker)
+        if (making)
             Queue(style, code);
         else
             Keep(key, Make(*style.face, code, style.em, style.stroke));
@@ -142,7 +139,7 @@ void GlyphAtlas::Expect(Typeface& face, float size, float outline) {
 void GlyphAtlas::BeginFrame(float framePixelsPerUnit) {
     pixelsPerUnit = framePixelsPerUnit;
     newLettersDrawn = 0;
-    if (onTheirWay > 0)
+    if (making)
         TakeInMade();
     if (pages.size() <= MaxPages)
         return;
@@ -182,69 +179,26 @@ GlyphAtlas::Entry GlyphAtlas::Make(Typeface& face, char32_t code, int em, int st
 
 void GlyphAtlas::Queue(const Style& style, char32_t code) {
     Keep({style.face, code, style.em, style.stroke}, {}, false);
-    ++onTheirWay;
-    bool idle = false;
-    {
-        const std::scoped_lock locked(making.lock);
-        making.orders.push_back({style, code});
-        idle = !std::exchange(making.busy, true);
-    }
-    if (idle)
-        maker->Run([this] { MakeOrders(); });
+    making->Hand({style, code});
 }
 
-// A job makes the letters handed over so far and hands the rest to a job of its own, so that the next page, which the
-// same thread clears, waits for no letter asked for after it.
-void GlyphAtlas::MakeOrders() {
-    std::unique_lock locked(making.lock);
-    std::swap(inHand, making.orders);
-    locked.unlock();
-    for (const Order& order : inHand) {
-        Made made{order, {}};
-        std::exception_ptr failure;
-        try {
-            const Typeface::Glyph glyph =
-                order.style.face->RasteriseInBackground(order.code, order.style.em, order.style.stroke);
-            made.ink = CutOut(glyph.bitmap, glyph.pen);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        locked.lock();
-        // One that failed arrives without ink, and the failure goes to the frame that takes it in.
-        making.made.push_back(std::move(made));
-        if (failure)
-            making.failure = failure;
-        const bool stopping = making.stopping;
-        locked.unlock();
-        if (stopping)
-            break;
-    }
-    inHand.clear();
-    locked.lock();
-    making.busy = !making.orders.empty() && !making.stopping;
-    const bool more = making.busy;
-    locked.unlock();
-    if (more)
-        maker->Run([this] { MakeOrders(); });
+GlyphAtlas::Ink GlyphAtlas::MakeInk(const Order& order) {
+    const Typeface::Glyph glyph =
+        order.style.face->RasteriseInBackground(order.code, order.style.em, order.style.stroke);
+    return CutOut(glyph.bitmap, glyph.pen);
 }
 
 void GlyphAtlas::TakeInMade() {
-    std::exception_ptr failure;
-    {
-        const std::scoped_lock locked(making.lock);
-        const auto end = making.made.begin() + std::min<std::ptrdiff_t>(std::ssize(making.made), ArrivalsAFrame);
-        takenIn.assign(std::make_move_iterator(making.made.begin()), std::make_move_iterator(end));
-        making.made.erase(making.made.begin(), end);
-        failure = std::exchange(making.failure, nullptr);
-    }
-    for (const auto& [order, ink] : takenIn)
-        Keep({order.style.face, order.code, order.style.em, order.style.stroke}, Add(ink, order.style.em));
-    onTheirWay -= takenIn.size();
-    if (!takenIn.empty())
-        ++arrivals;
-    takenIn.clear();
-    if (failure)
-        std::rethrow_exception(failure);
+    bool joined = false;
+    making->TakeIn(
+        [this, &joined](const Order& order, const Ink& ink) {
+            // One that failed arrives without ink. Those of a frame are one arrival, counted before a failure is
+            // thrown.
+            Keep({order.style.face, order.code, order.style.em, order.style.stroke}, Add(ink, order.style.em));
+            if (!std::exchange(joined, true))
+                ++arrivals;
+        },
+        ArrivalsAFrame);
 }
 
 GlyphAtlas::Entry GlyphAtlas::StandInFor(const Key& key) const {
@@ -331,10 +285,10 @@ Pixels GlyphAtlas::Allocate(Pixels size) {
 }
 
 Coverage GlyphAtlas::NewPage() {
-    if (!maker)
+    if (!making)
         return Coverage(Pixels(PageSize));
     Coverage page = sparePage.get();
-    sparePage = maker->Run([] { return Coverage(Pixels(PageSize)); });
+    sparePage = making->Run([] { return Coverage(Pixels(PageSize)); });
     return page;
 }
 

@@ -1,17 +1,15 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/base/WorkerPool.h"
+#include "engine/base/OrderQueue.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/Texture.h"
 
 #include <array>
 #include <chrono>
-#include <exception>
 #include <future>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
@@ -36,7 +34,6 @@ public:
     };
 
     GlyphAtlas();
-    ~GlyphAtlas();
     GlyphAtlas(const GlyphAtlas&) = delete;
     GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
@@ -47,7 +44,7 @@ public:
     /// ready, `Find` gives a stand-in.
     void MakeInBackground();
     /// Whether a letter that was asked for is still on its way.
-    bool IsMaking() const { return onTheirWay > 0; }
+    bool IsMaking() const { return making && making->OnTheirWay() > 0; }
     /// Changes whenever letters made in the background join the atlas, so that what drew stand-ins draws again.
     int Arrivals() const { return arrivals; }
 
@@ -121,27 +118,10 @@ private:
         Pixels pen{0};
     };
 
-    /// A letter to make in the background, and once made, its ink.
+    /// A letter to make in the background.
     struct Order {
         Style style;
         char32_t code;
-    };
-    struct Made {
-        Order order;
-        Ink ink;
-    };
-
-    /// What the frames share with the thread that makes letters: the letters handed to it, in order, and those it
-    /// has made. Handing a letter over costs a frame no task or future of its own, and taking in those made looks at
-    /// nothing but what has arrived.
-    struct Making {
-        std::mutex lock;
-        std::vector<Order> orders;
-        std::vector<Made> made;
-        std::exception_ptr failure;
-        /// Whether the thread has the job of working through `orders`.
-        bool busy = false;
-        bool stopping = false;
     };
 
     /// Worked out once for the last two sizes and outlines asked for, as a text's letters come in one size, with or
@@ -151,9 +131,8 @@ private:
     /// Rasterises a letter at `em` pixels to the em, with a stroke of so many pixels, and packs it.
     Entry Make(Typeface& face, char32_t code, int em, int stroke);
     void Queue(const Style& style, char32_t code);
-    /// On the thread that makes letters: makes those handed over so far, and leaves any handed over meanwhile to a job
-    /// of its own.
-    void MakeOrders();
+    /// On the thread that makes letters, with fonts of its own.
+    static Ink MakeInk(const Order& order);
     void TakeInMade();
     Entry StandInFor(const Key& key) const;
     const Sized* SizedAs(const Key& key) const;
@@ -183,17 +162,11 @@ private:
     std::size_t roundStyles = 0;
     int newLettersDrawn = 0;
 
-    Making making;
-    /// Only the thread that makes letters touches these, the letters that it is making.
-    std::vector<Order> inHand;
-    /// Handed over and not yet taken in.
-    std::size_t onTheirWay = 0;
-    std::vector<Made> takenIn;
     int arrivals = 0;
     /// The next page, cleared in the background: the system takes a while to hand over so much fresh memory.
     std::future<Coverage> sparePage;
     // Last, so that its thread ends before the atlas that it works for.
-    std::optional<WorkerPool> maker;
+    std::optional<OrderQueue<Order, Ink>> making;
 };
 
 } // namespace Engine
