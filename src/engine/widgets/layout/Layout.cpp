@@ -121,8 +121,18 @@ private:
     int shift = 64;
 };
 
+/// A root waiting to be laid out. Marking compares the node's address, and looks whether the node is still there
+/// only when the address matches, so that many marks while a page wakes do not read every root's reference.
+struct Marked {
+    Node* node;
+    Ref<Node> ref;
+};
+
 struct Queue {
-    std::vector<Ref<Node>> dirty;
+    std::vector<Marked> dirty;
+    /// Where the last root that was marked is, or was, in `dirty`. A page that wakes marks many nodes of one chain
+    /// in a row, and a node often more than once.
+    std::size_t lastMarked = 0;
     /// The root of the pass that is running. What that pass resizes does not dirty it again.
     Node* running = nullptr;
     /// While a pass runs, each group above a node would measure it again, and each step would look through its
@@ -219,7 +229,10 @@ SizeToContent* FitterOn(const Node& node) {
 }
 
 Node& RootOf(Node& node) {
-    return node.Parent() && GroupOn(*node.Parent()) ? RootOf(*node.Parent()) : node;
+    Node* root = &node;
+    while (root->Parent() && GroupOn(*root->Parent()))
+        root = root->Parent();
+    return *root;
 }
 
 int DepthOf(const Node& node) {
@@ -246,7 +259,7 @@ void Arrange(Node& node, Axis axis) {
 
 void Rebuild(Node& root) {
     Queue& state = *queue;
-    std::erase_if(state.dirty, [&](const Node* node) { return node == &root; });
+    std::erase_if(state.dirty, [&](const Marked& marked) { return marked.node == &root; });
     Node* outer = std::exchange(state.running, &root);
     passing = &state;
     Guarded([&] {
@@ -272,11 +285,15 @@ void RebuildRoots(Node& node, bool isRoot) {
     }
 }
 
-/// What a node asks for depends on itself and on what is below it.
+/// What a node asks for depends on itself and on what is below it. A node that the pass has not reached has no
+/// measure, and neither has anything above it been measured from what is below it: a group measures its children,
+/// which reaches them.
 void ForgetMeasures(Queue& state, const Node& node) {
     for (const Node* changed = &node; changed; changed = changed->Parent()) {
-        if (const std::size_t index = state.records.Find(*changed); index != Records::None)
-            state.records[index].measured = {};
+        const std::size_t index = state.records.Find(*changed);
+        if (index == Records::None)
+            return;
+        state.records[index].measured = {};
     }
 }
 
@@ -321,24 +338,36 @@ void MarkDirty(Node& node) {
     // A root above the node was reached because it has a group, so only the node itself needs looking at.
     if (&root == state.running || !root.IsActiveInHierarchy() || (&root == &node && !GroupOn(root) && !FitterOn(root)))
         return;
-    if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
-        state.dirty.emplace_back(root);
+    auto& dirty = state.dirty;
+    if (state.lastMarked >= dirty.size() || dirty[state.lastMarked].node != &root) {
+        state.lastMarked = static_cast<std::size_t>(std::ranges::find(dirty, &root, &Marked::node) - dirty.begin());
+        if (state.lastMarked == dirty.size()) {
+            dirty.push_back({&root, root});
+            return;
+        }
+    }
+    // A node destroyed while queued may have left its address to this one, which then joins the queue as new.
+    if (Marked& queued = dirty[state.lastMarked]; !queued.ref) {
+        queued.node = nullptr;
+        state.lastMarked = dirty.size();
+        dirty.push_back({&root, root});
+    }
 }
 
 void Flush() {
     Queue& state = *queue;
     for (int round = 0; !state.dirty.empty(); ++round) {
-        auto roots = std::exchange(state.dirty, {});
-        std::erase_if(roots, [](const Node* root) { return !root; });
-        if (round == MaxRounds && !roots.empty()) {
-            Log::Error("The layout of {} does not settle", roots.front()->Path());
-            return;
-        }
         // Outer ones first, each depth worked out once.
         std::vector<std::pair<int, Ref<Node>>> byDepth;
-        byDepth.reserve(roots.size());
-        for (Ref<Node>& root : roots)
-            byDepth.emplace_back(DepthOf(*root), std::move(root));
+        byDepth.reserve(state.dirty.size());
+        for (Marked& marked : std::exchange(state.dirty, {})) {
+            if (marked.ref)
+                byDepth.emplace_back(DepthOf(*marked.ref), std::move(marked.ref));
+        }
+        if (round == MaxRounds && !byDepth.empty()) {
+            Log::Error("The layout of {} does not settle", byDepth.front().second->Path());
+            return;
+        }
         std::ranges::stable_sort(byDepth, {}, &std::pair<int, Ref<Node>>::first);
         for (const auto& [depth, root] : byDepth) {
             // An earlier pass may have destroyed it. One hidden since it was marked is left until it shows again, as
