@@ -32,7 +32,14 @@ struct Measured {
 };
 
 /// Which of a node's parts were switched on when they were read.
-enum Switch : std::uint8_t { GroupSwitch = 1, FitterSwitch = 2, ElementSwitch = 4, TextSwitch = 8, OtherSwitch = 16 };
+enum Switch : std::uint8_t {
+    NoSwitch = 0,
+    GroupSwitch = 1,
+    FitterSwitch = 2,
+    ElementSwitch = 4,
+    TextSwitch = 8,
+    OtherSwitch = 16
+};
 
 /// What the layout has learnt of one node. It outlasts the pass, so that what holds is not measured or arranged
 /// again; whatever may change it marks the node, which forgets it up the chain.
@@ -510,8 +517,8 @@ void MarkSwitched(Component& part) {
                          : &part == parts.fitter  ? FitterSwitch
                          : &part == parts.element ? ElementSwitch
                          : &part == parts.other   ? OtherSwitch
-                                                  : Switch{0};
-        if (bit && !parts.moreElements && record.partsRead && record.alive.Get() == &node &&
+                                                  : NoSwitch;
+        if (bit != NoSwitch && !parts.moreElements && record.partsRead && record.alive.Get() == &node &&
             record.componentsRead == node.Components().size() && ((record.partsOn & bit) != 0) == part.IsEnabled()) {
             Enqueue(state, node, RootOf(node));
             return;
