@@ -281,3 +281,164 @@ TEST_F(LayoutTest, WhatAPassChangesBelowANodeIsMeasuredAnew) {
 }
 
 } // namespace
+
+// A page whose parts each change in one of the ways that the layout must hear of, to be laid out as it would be anew.
+class KeptLayoutTest : public AppTest {
+protected:
+    struct Page {
+        Node* column;
+        Node* card;
+        Node* row;
+        Node* first;
+        Node* second;
+        Node* box;
+        Node* spare;
+        Text* text;
+        Node* other;
+        Node* outside;
+    };
+
+    // A column of a card and another node. In the card, a row, a text and a spare node whose group is off; in the
+    // row, nodes that keep their heights unless fitted, the second with its element off and the box with its fitter.
+    static Page Build(Node& parent) {
+        Page page{};
+        const auto column = [](Node& node, Padding padding = {}) -> VerticalLayoutGroup& {
+            auto& group = node.Add<VerticalLayoutGroup>();
+            group.childWidth = ChildSize::Fill;
+            group.childHeight = ChildSize::Preferred;
+            group.padding = padding;
+            return group;
+        };
+        page.column = &parent.AddChild("Column", Anchor::BottomLeft(600, 1000));
+        column(*page.column).spacing = 10;
+        page.card = &page.column->AddChild("Card");
+        column(*page.card, Padding::All(5));
+        page.row = &page.card->AddChild("Row");
+        page.row->Add<HorizontalLayoutGroup>().childWidth = ChildSize::Fill;
+        page.first = &page.row->AddChild("First", Anchor::Centre(100, 80));
+        page.first->Add<LayoutElement>().SetPreferredWidth(120);
+        page.second = &page.row->AddChild("Second", Anchor::Centre(90, 60));
+        page.second->Add<LayoutElement>().SetPreferredWidth(200).SetEnabled(false);
+        page.box = &page.row->AddChild("Box", Anchor::Centre(80, 10));
+        page.box->Add<VerticalLayoutGroup>().childHeight = ChildSize::Preferred;
+        page.box->Add<SizeToContent>().SetEnabled(false);
+        page.box->AddChild("Filling", Anchor::Centre(50, 10)).Add<LayoutElement>().SetPreferredHeight(140);
+        page.text = &page.card->AddChild("Words").Add<Text>("Short");
+        page.spare = &page.card->AddChild("Spare", Anchor::Centre(100, 10));
+        column(*page.spare).SetEnabled(false);
+        page.spare->AddChild("Filling", Anchor::Centre(50, 10)).Add<LayoutElement>().SetPreferredHeight(30);
+        page.other = &page.column->AddChild("Other");
+        page.other->Add<LayoutElement>().SetPreferredHeight(50);
+        page.outside = &parent.AddChild("Outside", Anchor::Centre(70, 70));
+        return page;
+    }
+
+    static void ExpectSameRects(const Node& laidOut, const Node& anew) {
+        ASSERT_EQ(laidOut.ChildCount(), anew.ChildCount()) << laidOut.Path();
+        EXPECT_EQ(laidOut.WorldRect(), anew.WorldRect()) << laidOut.Path();
+        for (int index = 0; index < laidOut.ChildCount(); ++index)
+            ExpectSameRects(laidOut.Child(index), anew.Child(index));
+    }
+};
+
+// Each change is made to two pages laid out alike, both are laid out at the end of the frame, and one of them again
+// as if nothing were kept. An unrelated change elsewhere in the column has the page laid out in any case.
+TEST_F(KeptLayoutTest, WhatChangesBelowAKeptNodeIsLaidOutAsItWouldBeAnew) {
+    const std::vector<std::pair<std::string, std::function<void(Page&)>>> changes{
+        {"an element's size", [](Page& page) { page.first->Get<LayoutElement>()->SetPreferredWidth(250); }},
+        {"an element switched off", [](Page& page) { page.first->Get<LayoutElement>()->SetEnabled(false); }},
+        {"an element switched on", [](Page& page) { page.second->Get<LayoutElement>()->SetEnabled(true); }},
+        {"an element ignored", [](Page& page) { page.first->Get<LayoutElement>()->SetIgnored(); }},
+        {"an element destroyed", [](Page& page) { page.first->Get<LayoutElement>()->DestroyComponent(); }},
+        {"an element added", [](Page& page) { page.box->Add<LayoutElement>().SetPreferredWidth(30); }},
+        {"a group switched on", [](Page& page) { page.spare->Get<VerticalLayoutGroup>()->SetEnabled(true); }},
+        {"a group's fields",
+         [](Page& page) {
+             page.row->Get<HorizontalLayoutGroup>()->spacing = 30;
+             Layout::MarkDirty(*page.row);
+         }},
+        {"a fitter switched on", [](Page& page) { page.box->Get<SizeToContent>()->SetEnabled(true); }},
+        {"a text changed", [](Page& page) { page.text->SetText("A sentence that is much too long for one line"); }},
+        {"a child added", [](Page& page) { page.row->AddChild("New", Anchor::Centre(70, 200)); }},
+        {"a child hidden", [](Page& page) { page.second->SetActive(false); }},
+        {"a child destroyed", [](Page& page) { page.first->Destroy(); }},
+        {"a child moved to the end", [](Page& page) { page.first->SetAsLastSibling(); }},
+        {"a child moved in", [](Page& page) { page.outside->SetParent(*page.row); }},
+        {"a child moved out", [](Page& page) { page.second->SetParent(*page.outside); }},
+        {"a child resized", [](Page& page) { page.second->SetHeight(300); }},
+        {"a group resized", [](Page& page) { page.row->SetWidth(200); }},
+        {"a hidden card changed",
+         [](Page& page) {
+             page.card->SetActive(false);
+             page.first->Get<LayoutElement>()->SetPreferredWidth(250);
+             page.card->SetActive(true);
+         }},
+        // No mark reaches the page for this, but its node's parts are read again when its row is arranged.
+        {"a text added beside a change",
+         [](Page& page) {
+             page.second->Add<Text>("Words");
+             page.first->Get<LayoutElement>()->SetPreferredWidth(110);
+         }},
+    };
+
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        Node& kept = root.AddChild("Kept");
+        Node& anew = root.AddChild("Anew");
+        Page laidOut = Build(kept);
+        Page fresh = Build(anew);
+        // The first pass measures nodes before they have their sizes, and the next one again at those sizes.
+        for (float height : {50.f, 55.f}) {
+            for (Page* page : {&laidOut, &fresh})
+                page->other->Get<LayoutElement>()->SetPreferredHeight(height);
+            app.Step();
+        }
+        for (Page* page : {&laidOut, &fresh}) {
+            change(*page);
+            page->other->Get<LayoutElement>()->SetPreferredHeight(60);
+        }
+        app.Step();
+        // Laying out at once keeps nothing: what it moves was not where it belongs.
+        Layout::RebuildNow(*fresh.column);
+        ExpectSameRects(kept, anew);
+
+        kept.DestroyImmediately();
+        anew.DestroyImmediately();
+    }
+}
+
+// What holds is neither measured nor arranged again: not when something beside it changes, nor when its page is
+// hidden and shown. Laying out at once trusts nothing kept.
+TEST_F(KeptLayoutTest, WhatHoldsIsNotMeasuredAgain) {
+    struct Counted : Component, ILayoutElement {
+        LayoutSizes Measure(Axis axis) const override {
+            ++measured;
+            return axis == Axis::Horizontal ? LayoutSizes{.preferred = 100} : LayoutSizes{.preferred = 40};
+        }
+        ILayoutElement* AsLayoutElement() override { return this; }
+        mutable int measured = 0;
+    };
+
+    Node& page = root.AddChild("Page");
+    const Page parts = Build(page);
+    const Counted& counted = parts.row->AddChild("Counted", Anchor::Centre(10, 10)).Add<Counted>();
+    app.Step();
+    // The first pass measures it before it has its size, and the next one again at that size.
+    parts.other->Get<LayoutElement>()->SetPreferredHeight(70);
+    app.Step();
+    const int once = counted.measured;
+    ASSERT_GT(once, 0);
+    const Rect placed = counted.GetNode().WorldRect();
+
+    parts.other->Get<LayoutElement>()->SetPreferredHeight(90);
+    page.SetActive(false);
+    page.SetActive(true);
+    app.Step();
+    EXPECT_EQ(counted.measured, once);
+    EXPECT_EQ(counted.GetNode().WorldRect(), placed);
+    EXPECT_EQ(parts.other->Size().y, 90.f) << "what changed beside it is laid out";
+
+    Layout::RebuildNow(*parts.column);
+    EXPECT_GT(counted.measured, once);
+    EXPECT_EQ(counted.GetNode().WorldRect(), placed);
+}

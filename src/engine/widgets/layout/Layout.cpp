@@ -31,19 +31,51 @@ struct Measured {
     LayoutSizes sizes;
 };
 
-/// What a pass has learnt of one node.
+/// Which of a node's parts were switched on when they were read.
+enum Switch : std::uint8_t {
+    NoSwitch = 0,
+    GroupSwitch = 1,
+    FitterSwitch = 2,
+    ElementSwitch = 4,
+    TextSwitch = 8,
+    OtherSwitch = 16
+};
+
+/// What the layout has learnt of one node. It outlasts the pass, so that what holds is not measured or arranged
+/// again; whatever may change it marks the node, which forgets it up the chain.
 struct Record {
     const Node* node = nullptr;
+    /// Whether the node is still there, as the address may have passed to another one.
+    Ref<const Node> alive;
     /// Where the table points at it.
     std::size_t slot = 0;
     Parts parts;
     /// How many components the node had when they were read. Until the frame ends, components are only ever added,
-    /// so while the count holds, so does what was read.
+    /// so while the count holds within a pass, so does what was read.
     std::size_t componentsRead = 0;
+    bool partsRead = false;
+    std::uint8_t partsOn = 0;
+    /// The switches of all its layout elements, in their order, where it has more than the parts.
+    std::uint64_t elementsOn = 0;
+    /// The pass in which the parts were last read. Between passes components may have gone, so each pass reads
+    /// them again before it trusts what it kept.
+    std::uint32_t readIn = 0;
     std::array<std::optional<Measured>, 2> measured;
+    /// The size that it had when its children were last arranged, while nothing at or below it has changed since.
+    std::optional<Vec2> arranged;
+    /// The pass in which its children were last arranged across again, which their heights then follow.
+    std::uint32_t widenedIn = 0;
+    /// When it was last marked, and when its children's arranging began, by the count of marks.
+    std::uint64_t markedAt = 0;
+    std::uint64_t arrangingFrom = 0;
+
+    void Forget() {
+        measured = {};
+        arranged.reset();
+    }
 };
 
-/// The records of a pass, found by node. Emptying it costs what it holds, not what it has held at most.
+/// The records, found by node.
 class Records {
 public:
     static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
@@ -73,17 +105,20 @@ public:
             slot = Next(slot);
         slots[slot] = {&node, records.size()};
         recent = slots[slot];
-        records.push_back({.node = &node, .slot = slot});
+        records.push_back({.node = &node, .alive = node, .slot = slot});
         return records.size() - 1;
     }
 
     Record& operator[](std::size_t index) { return records[index]; }
 
-    void Clear() {
-        for (const Record& record : records)
-            slots[record.slot] = {};
-        records.clear();
-        recent = {};
+    /// Drops the records of nodes that are gone, once there are twice as many records as there were after the last
+    /// time. It moves the others, so it must not run while a pass holds indices.
+    void DropTheGone() {
+        if (records.size() < std::max(FewestSlots, keptAfterDropping * 2))
+            return;
+        std::erase_if(records, [](const Record& record) { return !record.alive; });
+        keptAfterDropping = records.size();
+        Reslot();
     }
 
 private:
@@ -103,7 +138,13 @@ private:
 
     /// Keeps the table at most half full, so that a search ends soon.
     void Grow() {
-        slots.assign(std::max(FewestSlots, slots.size() * 2), {});
+        slots.resize(std::max(FewestSlots, slots.size() * 2));
+        Reslot();
+    }
+
+    void Reslot() {
+        std::ranges::fill(slots, Slot{});
+        recent = {};
         shift = 64 - std::countr_zero(slots.size());
         for (std::size_t index = 0; index < records.size(); ++index) {
             Record& record = records[index];
@@ -119,16 +160,35 @@ private:
     /// The slot last found or added. Indices hold until the records are cleared.
     mutable Slot recent;
     int shift = 64;
+    std::size_t keptAfterDropping = 0;
+};
+
+/// A root waiting to be laid out. Marking compares the node's address, and looks whether the node is still there
+/// only when the address matches, so that many marks while a page wakes do not read every root's reference.
+struct Marked {
+    Node* node;
+    Ref<Node> ref;
 };
 
 struct Queue {
-    std::vector<Ref<Node>> dirty;
+    std::vector<Marked> dirty;
+    /// Where the last root that was marked is, or was, in `dirty`. A page that wakes marks many nodes of one chain
+    /// in a row, and a node often more than once.
+    std::size_t lastMarked = 0;
     /// The root of the pass that is running. What that pass resizes does not dirty it again.
     Node* running = nullptr;
-    /// While a pass runs, each group above a node would measure it again, and each step would look through its
-    /// components. A measure holds while the node keeps its size and nothing marks it or a node below it dirty; nodes
-    /// are not freed before the pass ends.
+    /// What has been learnt of the nodes. A measure holds while the node keeps its size and nothing marks it or a
+    /// node below it dirty, and so does how its children were arranged; nodes are not freed before a pass ends.
     Records records;
+    /// The pass that is running, or that ran last.
+    std::uint32_t pass = 0;
+    /// How many times nodes have been marked, to tell whether one was marked while its children were arranged.
+    std::uint64_t marks = 0;
+    /// Whether the pass that is running trusts nothing that it did not learn itself, as laying out at once does.
+    bool afresh = false;
+    /// Whether the pass found something changed that had not been marked, after it may have trusted what depends
+    /// on it: it then runs again.
+    bool again = false;
     Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
     Subscription textChanges = Graphic::OnPreferredSizeChanged.Subscribe(MarkDirty);
 };
@@ -176,20 +236,68 @@ Parts Read(const Node& node) {
     return parts;
 }
 
-/// Makes a record for a node new to the pass, or reads the parts of one that has gained components.
+std::uint8_t SwitchesOf(const Parts& parts) {
+    const auto on = [](const Component* part, Switch bit) {
+        return part && part->IsEnabled() ? static_cast<std::uint8_t>(bit) : std::uint8_t{0};
+    };
+    return on(parts.group, GroupSwitch) | on(parts.fitter, FitterSwitch) | on(parts.element, ElementSwitch) |
+           on(parts.text, TextSwitch) | on(parts.other, OtherSwitch);
+}
+
+std::uint64_t ElementSwitchesOf(const Node& node) {
+    std::uint64_t switches = 0;
+    for (const auto& component : node.Components()) {
+        if (component->AsLayoutElement())
+            switches = (switches << 1) | (component->IsEnabled() ? 1 : 0);
+    }
+    return switches;
+}
+
+bool operator==(const Parts& one, const Parts& other) {
+    return one.group == other.group && one.fitter == other.fitter && one.element == other.element &&
+           one.text == other.text && one.other == other.other && one.moreElements == other.moreElements;
+}
+
+template <class AnyNode>
+AnyNode& ForgetUpTheChain(Queue& state, AnyNode& node, bool stopAtForgotten);
+
+/// Reads the node's parts again. If they are not what was measured, what was kept of it and of the chain above it
+/// no longer holds, and the pass, which may have trusted it already, runs again.
 std::size_t Learn(Queue& state, const Node& node, std::size_t index) {
     if (index == Records::None)
         index = state.records.Add(node);
     Record& record = state.records[index];
-    record.parts = Read(node);
+    const bool firstInPass = std::exchange(record.readIn, state.pass) != state.pass;
+    if (firstInPass && record.alive.Get() != &node) {
+        // Another node has had this address.
+        record.alive = node;
+        record.Forget();
+        record.partsRead = false;
+    }
+    Parts parts = Read(node);
+    const std::uint8_t partsOn = SwitchesOf(parts);
+    const std::uint64_t elementsOn = parts.moreElements ? ElementSwitchesOf(node) : 0;
+    const bool same =
+        record.partsRead && parts == record.parts && partsOn == record.partsOn && elementsOn == record.elementsOn;
+    record.parts = parts;
+    record.partsOn = partsOn;
+    record.elementsOn = elementsOn;
     record.componentsRead = node.Components().size();
+    record.partsRead = true;
+    if (firstInPass && state.afresh) {
+        record.Forget();
+    } else if (!same && (record.measured[0] || record.measured[1] || record.arranged)) {
+        ForgetUpTheChain(state, node, false);
+        state.again = true;
+    }
     return index;
 }
 
 /// The index of the node's record in the pass that is running, with its parts read.
 std::size_t Known(Queue& state, const Node& node) {
     const std::size_t index = state.records.Find(node);
-    if (index == Records::None || state.records[index].componentsRead != node.Components().size()) [[unlikely]]
+    if (index == Records::None || state.records[index].readIn != state.pass ||
+        state.records[index].componentsRead != node.Components().size()) [[unlikely]]
         return Learn(state, node, index);
     return index;
 }
@@ -218,53 +326,96 @@ SizeToContent* FitterOn(const Node& node) {
     return passing ? Current(node).fitter : node.Get<SizeToContent>();
 }
 
-Node& RootOf(Node& node) {
-    return node.Parent() && GroupOn(*node.Parent()) ? RootOf(*node.Parent()) : node;
+template <class AnyNode>
+AnyNode& RootOf(AnyNode& node) {
+    AnyNode* root = &node;
+    while (root->Parent() && GroupOn(*root->Parent()))
+        root = root->Parent();
+    return *root;
 }
 
 int DepthOf(const Node& node) {
     return node.Parent() ? DepthOf(*node.Parent()) + 1 : 0;
 }
 
+/// Whether what the node's children were given when they were last arranged holds, so that arranging them again
+/// would give them the same sizes and places: nothing at or below the node has been marked since, and it has the
+/// size that it had then. Their heights depend on their widths, so they hold only if the widths were not arranged
+/// anew in this pass.
+bool Holds(const Queue& state, const Record& record, const Node& node, Axis axis) {
+    return !state.afresh && record.arranged == node.Size() &&
+           (axis == Axis::Horizontal || record.widenedIn != state.pass);
+}
+
 void Arrange(Node& node, Axis axis) {
-    Parts parts = Current(node);
+    Queue& state = *passing;
+    std::size_t index = Known(state, node);
+    Parts parts = state.records[index].parts;
     if (parts.fitter) {
         parts.fitter->Apply(axis);
         // Again, as what fitting resizes may add components.
-        parts = Current(node);
+        index = Known(state, node);
+        parts = state.records[index].parts;
     }
     LayoutGroup* group = GroupOn(parts);
-    if (!group)
+    if (!group || Holds(state, state.records[index], node, axis))
         return;
+    if (Record& record = state.records[index]; axis == Axis::Horizontal || record.widenedIn != state.pass) {
+        record.arranged.reset();
+        record.arrangingFrom = state.marks;
+        if (axis == Axis::Horizontal)
+            record.widenedIn = state.pass;
+    }
     group->Arrange(axis);
     // By index, because a node that is resized may add to the group.
-    for (int index = 0; index < node.ChildCount(); ++index) {
-        if (Node& child = node.Child(index); child.IsActiveSelf() && !child.IsDoomed())
-            Arrange(child, axis);
+    for (int child = 0; child < node.ChildCount(); ++child) {
+        if (Node& each = node.Child(child); each.IsActiveSelf() && !each.IsDoomed())
+            Arrange(each, axis);
     }
+    // What was marked while the children were arranged may not be in their places yet.
+    if (Record& record = state.records[Known(state, node)];
+        axis == Axis::Vertical && record.markedAt <= record.arrangingFrom)
+        record.arranged = node.Size();
 }
 
 void Rebuild(Node& root) {
     Queue& state = *queue;
-    std::erase_if(state.dirty, [&](const Node* node) { return node == &root; });
+    std::erase_if(state.dirty, [&](const Marked& marked) { return marked.node == &root; });
     Node* outer = std::exchange(state.running, &root);
+    if (!outer) {
+        state.records.DropTheGone();
+        ++state.pass;
+        state.again = false;
+    }
     passing = &state;
     Guarded([&] {
         Arrange(root, Axis::Horizontal);
         Arrange(root, Axis::Vertical);
+        // Once: what changed unmarked has been found and forgotten by now.
+        if (!outer && std::exchange(state.again, false)) {
+            ++state.pass;
+            Arrange(root, Axis::Horizontal);
+            Arrange(root, Axis::Vertical);
+        }
     });
     state.running = outer;
-    if (!outer) {
+    if (!outer)
         passing = nullptr;
-        state.records.Clear();
-    }
+}
+
+/// Lays out a node as a pass would that trusts nothing kept, as laying out at once does.
+void RebuildAfresh(Node& root) {
+    Queue& state = *queue;
+    const bool outer = std::exchange(state.afresh, true);
+    Rebuild(root);
+    state.afresh = outer;
 }
 
 /// Lays out every root at or below the node, outer ones first: each node with something to lay out whose parent
 /// lays out nothing. Nodes switched off are passed over, as a pass passes over them.
 void RebuildRoots(Node& node, bool isRoot) {
     if (isRoot && (GroupOn(node) || FitterOn(node)))
-        Rebuild(node);
+        RebuildAfresh(node);
     const bool laysOut = GroupOn(node) != nullptr;
     for (int index = 0; index < node.ChildCount(); ++index) {
         if (Node& child = node.Child(index); child.IsActiveSelf() && !child.IsDoomed())
@@ -272,11 +423,25 @@ void RebuildRoots(Node& node, bool isRoot) {
     }
 }
 
-/// What a node asks for depends on itself and on what is below it.
-void ForgetMeasures(Queue& state, const Node& node) {
-    for (const Node* changed = &node; changed; changed = changed->Parent()) {
-        if (const std::size_t index = state.records.Find(*changed); index != Records::None)
-            state.records[index].measured = {};
+/// What a node asks for, and how its children are arranged, depend on itself and on what is below it, as far as
+/// the groups reach: the chain ends at its root. Outside a pass, a node that has nothing kept ends it too: whatever
+/// above it depends on it was forgotten with it, since what depends on a node is learnt again only by passing it.
+template <class AnyNode>
+AnyNode& ForgetUpTheChain(Queue& state, AnyNode& node, bool stopAtForgotten) {
+    const std::uint64_t mark = ++state.marks;
+    AnyNode* root = &node;
+    for (AnyNode* each = &node;; each = each->Parent()) {
+        if (const std::size_t index = state.records.Find(*each); index != Records::None) {
+            Record& record = state.records[index];
+            const bool forgotten = !record.measured[0] && !record.measured[1] && !record.arranged;
+            record.Forget();
+            record.markedAt = mark;
+            if (stopAtForgotten && forgotten && each != &node && record.alive.Get() == each)
+                return RootOf(*each);
+        }
+        root = each;
+        if (!each->Parent() || !GroupOn(*each->Parent()))
+            return *root;
     }
 }
 
@@ -311,34 +476,71 @@ LayoutSizes MeasureNow(const Node& node, Axis axis, const Parts& parts) {
     return {min.size, std::max(min.size, preferred.size), flexible.size};
 }
 
+/// Has the root laid out at the end of the frame. A root above the node was reached because it has a group, so only
+/// the node itself needs looking at.
+void Enqueue(Queue& state, Node& node, Node& root) {
+    if (&root == state.running || !root.IsActiveInHierarchy() || (&root == &node && !GroupOn(root) && !FitterOn(root)))
+        return;
+    auto& dirty = state.dirty;
+    if (state.lastMarked >= dirty.size() || dirty[state.lastMarked].node != &root) {
+        state.lastMarked = static_cast<std::size_t>(std::ranges::find(dirty, &root, &Marked::node) - dirty.begin());
+        if (state.lastMarked == dirty.size()) {
+            dirty.push_back({&root, root});
+            return;
+        }
+    }
+    // A node destroyed while queued may have left its address to this one, which then joins the queue as new.
+    if (Marked& queued = dirty[state.lastMarked]; !queued.ref) {
+        queued.node = nullptr;
+        state.lastMarked = dirty.size();
+        dirty.push_back({&root, root});
+    }
+}
+
 } // namespace
 
 void MarkDirty(Node& node) {
     Queue& state = *queue;
-    if (state.running)
-        ForgetMeasures(state, node);
-    Node& root = RootOf(node);
-    // A root above the node was reached because it has a group, so only the node itself needs looking at.
-    if (&root == state.running || !root.IsActiveInHierarchy() || (&root == &node && !GroupOn(root) && !FitterOn(root)))
-        return;
-    if (std::ranges::find(state.dirty, &root, &Ref<Node>::Get) == state.dirty.end())
-        state.dirty.emplace_back(root);
+    Enqueue(state, node, ForgetUpTheChain(state, node, !state.running));
+}
+
+void MarkSwitched(Component& part) {
+    Queue& state = *queue;
+    Node& node = part.GetNode();
+    // A part that stops while both it and its node are on is being destroyed.
+    const bool going = !part.IsActiveAndEnabled() && part.IsEnabled() && node.IsActiveInHierarchy();
+    if (const std::size_t index = state.records.Find(node); index != Records::None && !going) {
+        // A node shown or hidden asks for what it asked for before; a part switched on or off does not.
+        const Record& record = state.records[index];
+        const Parts& parts = record.parts;
+        const auto bit = &part == parts.group     ? GroupSwitch
+                         : &part == parts.fitter  ? FitterSwitch
+                         : &part == parts.element ? ElementSwitch
+                         : &part == parts.other   ? OtherSwitch
+                                                  : NoSwitch;
+        if (bit != NoSwitch && !parts.moreElements && record.partsRead && record.alive.Get() == &node &&
+            record.componentsRead == node.Components().size() && ((record.partsOn & bit) != 0) == part.IsEnabled()) {
+            Enqueue(state, node, RootOf(node));
+            return;
+        }
+    }
+    MarkDirty(node);
 }
 
 void Flush() {
     Queue& state = *queue;
     for (int round = 0; !state.dirty.empty(); ++round) {
-        auto roots = std::exchange(state.dirty, {});
-        std::erase_if(roots, [](const Node* root) { return !root; });
-        if (round == MaxRounds && !roots.empty()) {
-            Log::Error("The layout of {} does not settle", roots.front()->Path());
-            return;
-        }
         // Outer ones first, each depth worked out once.
         std::vector<std::pair<int, Ref<Node>>> byDepth;
-        byDepth.reserve(roots.size());
-        for (Ref<Node>& root : roots)
-            byDepth.emplace_back(DepthOf(*root), std::move(root));
+        byDepth.reserve(state.dirty.size());
+        for (Marked& marked : std::exchange(state.dirty, {})) {
+            if (marked.ref)
+                byDepth.emplace_back(DepthOf(*marked.ref), std::move(marked.ref));
+        }
+        if (round == MaxRounds && !byDepth.empty()) {
+            Log::Error("The layout of {} does not settle", byDepth.front().second->Path());
+            return;
+        }
         std::ranges::stable_sort(byDepth, {}, &std::pair<int, Ref<Node>>::first);
         for (const auto& [depth, root] : byDepth) {
             // An earlier pass may have destroyed it. One hidden since it was marked is left until it shows again, as
@@ -356,9 +558,9 @@ bool IsPending() {
 }
 
 void RebuildNow(Node& node) {
-    Rebuild(RootOf(node));
+    RebuildAfresh(RootOf(node));
     if (!node.IsActiveInHierarchy())
-        Rebuild(node);
+        RebuildAfresh(node);
     Flush();
 }
 

@@ -35,7 +35,7 @@ struct LayoutSizes {
 };
 
 /// A component that tells the layout how large its node wants to be. Call `Layout::MarkDirty` when that changes, also
-/// during a layout pass: a pass keeps what it has measured until then. The layout finds it through
+/// during a layout pass: the layout keeps what it has measured until then. The layout finds it through
 /// `Component::AsLayoutElement`, which it must override to return itself.
 class ILayoutElement {
 public:
@@ -52,8 +52,13 @@ public:
 /// Automatic layout. It runs at the end of a frame, and only for what is dirty, so a tween may move a laid-out node.
 namespace Layout {
 
-/// Has the node laid out again, together with the groups that it is directly in.
+/// Has the node laid out again, together with the groups that it is directly in. What the layout has kept of their
+/// measures and of how it arranged them is forgotten. The layout parts, texts and images call it themselves; call it
+/// for a text switched on or off, or for a layout element that changes and does not.
 void MarkDirty(Node& node);
+/// For a layout part's `OnEnable` and `OnDisable`: has its node laid out again, and forgets what was kept of it only
+/// if the part itself has been switched, not when only its node has been shown or hidden.
+void MarkSwitched(Component& part);
 /// Lays out everything that is dirty, at once. What has been hidden since it was marked is left until it shows again,
 /// as showing marks it.
 void Flush();
@@ -80,8 +85,8 @@ struct Parts {
 /// A pass reads a node's components once, and again only when some have been added.
 Parts PartsOf(const Node& node);
 
-/// What the node's text and layout elements ask for together. An image asks for nothing. Within a pass the answer is
-/// kept until the node is resized, or it or a node below it is marked dirty.
+/// What the node's text and layout elements ask for together. An image asks for nothing. The answer is kept until the
+/// node is resized, or it or a node below it is marked dirty.
 LayoutSizes Measure(const Node& node, Axis axis);
 
 } // namespace Layout

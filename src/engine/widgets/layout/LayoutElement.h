@@ -34,8 +34,8 @@ public:
     int priority = 1;
 
 protected:
-    void OnEnable() override { Layout::MarkDirty(GetNode()); }
-    void OnDisable() override { Layout::MarkDirty(GetNode()); }
+    void OnEnable() override { Layout::MarkSwitched(*this); }
+    void OnDisable() override { Layout::MarkSwitched(*this); }
 
 private:
     LayoutElement& Change(float& size, float value);

@@ -52,8 +52,8 @@ public:
     ChildAlignment alignment = ChildAlignment::UpperLeft;
 
 protected:
-    void OnEnable() override { Layout::MarkDirty(GetNode()); }
-    void OnDisable() override { Layout::MarkDirty(GetNode()); }
+    void OnEnable() override { Layout::MarkSwitched(*this); }
+    void OnDisable() override { Layout::MarkSwitched(*this); }
     void OnResized() override { Layout::MarkDirty(GetNode()); }
     void OnChildrenChanged() override { Layout::MarkDirty(GetNode()); }
 

@@ -17,7 +17,8 @@ public:
     void Apply(Axis axis);
 
 private:
-    void OnEnable() override { Layout::MarkDirty(GetNode()); }
+    void OnEnable() override { Layout::MarkSwitched(*this); }
+    void OnDisable() override { Layout::MarkSwitched(*this); }
     void OnResized() override { Layout::MarkDirty(GetNode()); }
 
     FitAxes axes;
