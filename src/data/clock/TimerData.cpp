@@ -1,6 +1,7 @@
 #include "data/clock/TimerData.h"
 
 #include "data/clock/ServerTime.h"
+#include "utility/serialization/SerializableDateTime.h"
 
 #include <string>
 
@@ -25,10 +26,13 @@ TimeSpan TimerData::GetTimeLeft() const {
 }
 
 void TimerData::Describe(Archive& archive) {
+    static_assert(DateText::Fits(Pattern));
+    if (!archive.IsReading())
+        return archive.WriteText("_dateTime", dateTime ? DateText(*dateTime, Pattern).View() : std::string_view());
+    // A text that the document leaves out reads as the time that there is.
     std::string text = dateTime ? dateTime->ToString(Pattern) : std::string();
     archive.Field("_dateTime", text);
-    if (archive.IsReading())
-        dateTime = DateTime::Parse(text, Pattern);
+    dateTime = DateTime::Parse(text, Pattern);
 }
 
 } // namespace Kestrun
