@@ -86,25 +86,35 @@ bool ReadEntry(std::string_view line, Entries& entries) {
     return true;
 }
 
+using Entry = std::pair<std::string_view, const Value*>;
+
+const Value& ValueOf(const Value& value) {
+    return value;
+}
+
+const Value& ValueOf(const std::shared_ptr<const Value>& value) {
+    return *value;
+}
+
 /// Long texts go last, so that a file which is cut off loses as few entries as it can.
-std::vector<const Entries::value_type*> InWritingOrder(const Entries& entries) {
-    std::vector<const Entries::value_type*> order;
-    for (const auto& entry : entries)
-        order.push_back(&entry);
-    std::ranges::stable_sort(order, {}, [](const auto* entry) {
-        const auto* string = std::get_if<std::string>(&entry->second);
+template <class Map>
+std::vector<Entry> InWritingOrder(const Map& entries) {
+    std::vector<Entry> order;
+    order.reserve(entries.size());
+    for (const auto& [key, value] : entries)
+        order.emplace_back(key, &ValueOf(value));
+    std::ranges::stable_sort(order, {}, [](const Entry& entry) {
+        const auto* string = std::get_if<std::string>(entry.second);
         return string ? string->size() : 0;
     });
     return order;
 }
 
-} // namespace
-
-std::string Write(const Entries& entries) {
+std::string WriteInOrder(const std::vector<Entry>& order) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
     std::string text;
-    for (const auto* entry : InWritingOrder(entries)) {
-        const auto& [key, value] = *entry;
+    for (const auto& [key, pointer] : order) {
+        const Value& value = *pointer;
         text.append(TypeNames[value.index()]) += '\t';
         AppendEscaped(text, key);
         text += '\t';
@@ -115,6 +125,16 @@ std::string Write(const Entries& entries) {
         text += '\n';
     }
     return text.append(EndMark);
+}
+
+} // namespace
+
+std::string Write(const Entries& entries) {
+    return WriteInOrder(InWritingOrder(entries));
+}
+
+std::string Write(const SharedEntries& entries) {
+    return WriteInOrder(InWritingOrder(entries));
 }
 
 Contents Read(std::string_view text) {
