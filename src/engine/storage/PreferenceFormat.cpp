@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Engine::PreferenceFormat {
@@ -88,21 +89,17 @@ bool ReadEntry(std::string_view line, Entries& entries) {
 
 using Entry = std::pair<std::string_view, const Value*>;
 
-const Value& ValueOf(const Value& value) {
-    return value;
-}
-
-const Value& ValueOf(const std::shared_ptr<const Value>& value) {
-    return *value;
-}
-
 /// Long texts go last, so that a file which is cut off loses as few entries as it can.
 template <class Map>
 std::vector<Entry> InWritingOrder(const Map& entries) {
     std::vector<Entry> order;
     order.reserve(entries.size());
-    for (const auto& [key, value] : entries)
-        order.emplace_back(key, &ValueOf(value));
+    for (const auto& [key, value] : entries) {
+        if constexpr (std::is_same_v<Map, SharedEntries>)
+            order.emplace_back(key, value.get());
+        else
+            order.emplace_back(key, &value);
+    }
     std::ranges::stable_sort(order, {}, [](const Entry& entry) {
         const auto* string = std::get_if<std::string>(entry.second);
         return string ? string->size() : 0;
