@@ -107,31 +107,5 @@ TEST(SerializableDateTime, StoresWholeSecondsMonthFirstAndSurvivesABadText) {
     EXPECT_TRUE(DateTime() == time);
 }
 
-TEST(SerializableDateTime, WritesTheTextThatItsPatternGivesAndKeepsItsValueWhereTheTextIsAbsent) {
-    const DateTime times[] = {
-        DateTime(),
-        DateTime(1, 1, 1, 0, 0, 1),
-        DateTime::UnixEpoch(),
-        DateTime(999, 9, 9, 9, 9, 9),
-        DateTime(2024, 2, 29, 23, 59, 59),
-        DateTime(2026, 12, 18, 7, 17, 39).AddSeconds(0.75),
-        DateTime::MaxValue(),
-    };
-    for (const DateTime time : times) {
-        for (const std::string_view pattern : {"MM/dd/yyyy HH:mm:ss", "MM.dd.yyyy HH:mm:ss"})
-            EXPECT_EQ(DateText(time, pattern).View(), time.ToString(pattern)) << time.Ticks();
-        EXPECT_EQ(ToJson(SerializableDateTime(time)),
-                  fmt::format(R"({{"sv":"{}"}})", time.ToString("MM/dd/yyyy HH:mm:ss")));
-
-        SerializableDateTime kept = time;
-        ASSERT_TRUE(FromJson("{}", kept));
-        EXPECT_TRUE(kept == DateTime::FromTicks(time.Ticks() / TimeSpan::TicksPerSecond * TimeSpan::TicksPerSecond));
-    }
-    static_assert(DateText::Fits("MM-dd-yyyy HH:mm:ss"));
-    static_assert(!DateText::Fits("dd/MM/yyyy HH:mm:ss"));
-    static_assert(!DateText::Fits("MM/dd.yyyy HH:mm:ss"));
-    static_assert(!DateText::Fits("MM/dd/yyyy HH:mm"));
-}
-
 } // namespace
 } // namespace Utility

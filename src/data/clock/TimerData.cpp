@@ -1,7 +1,6 @@
 #include "data/clock/TimerData.h"
 
 #include "data/clock/ServerTime.h"
-#include "utility/serialization/SerializableDateTime.h"
 
 #include <string>
 
@@ -26,13 +25,10 @@ TimeSpan TimerData::GetTimeLeft() const {
 }
 
 void TimerData::Describe(Archive& archive) {
-    static_assert(DateText::Fits(Pattern));
-    if (!archive.IsReading())
-        return archive.WriteText("_dateTime", dateTime ? DateText(*dateTime, Pattern).View() : std::string_view());
-    // A text that the document leaves out reads as the time that there is.
     std::string text = dateTime ? dateTime->ToString(Pattern) : std::string();
     archive.Field("_dateTime", text);
-    dateTime = DateTime::Parse(text, Pattern);
+    if (archive.IsReading())
+        dateTime = DateTime::Parse(text, Pattern);
 }
 
 } // namespace Kestrun

@@ -53,11 +53,6 @@ void Archive::PlainField(FieldName name, std::string& value) {
     FieldInSteps(name, value);
 }
 
-void Archive::TextField(FieldName name, std::string_view text) {
-    std::string value(text);
-    FieldInSteps(name, value);
-}
-
 bool Archive::EnumField(FieldName name, int& number, NameParser parse) {
     if (!BeginField(name, false))
         return false;

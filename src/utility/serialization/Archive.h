@@ -94,10 +94,6 @@ public:
         }
     }
 
-    /// Writes a field of a text made only to be written, such as a date in its pattern; a reader reads it with
-    /// `Field`. Call it only when not `IsReading()`.
-    void WriteText(FieldName name, std::string_view text) { TextField(name, text); }
-
     void Value(bool& value) { Scalar(value); }
     void Value(int& value) { IntScalar(value); }
     void Value(std::int64_t& value) { Scalar(value); }
@@ -201,7 +197,6 @@ protected:
     virtual void PlainField(FieldName name, float& value);
     virtual void PlainField(FieldName name, double& value);
     virtual void PlainField(FieldName name, std::string& value);
-    virtual void TextField(FieldName name, std::string_view text);
     /// The same for an enumeration's number, by name when `parse` is given; whether it was read.
     virtual bool EnumField(FieldName name, int& number, NameParser parse);
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;

@@ -171,10 +171,9 @@ private:
         Name(name, 0);
         Real(value);
     }
-    void PlainField(FieldName name, std::string& value) override { TextField(name, value); }
-    void TextField(FieldName name, std::string_view text) override {
+    void PlainField(FieldName name, std::string& value) override {
         Name(name, 0);
-        Quoted(text);
+        Quoted(value);
     }
     bool EnumField(FieldName name, int& number, NameParser) override {
         Name(name, LongestInteger);

@@ -3,37 +3,13 @@
 #include "engine/time/DateTime.h"
 #include "utility/Namespaces.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace Utility::Serialization {
 
 class Archive;
-
-/// A date-time as the text `DateTime::ToString` makes of it with a pattern of the form "MM/dd/yyyy HH:mm:ss", whatever
-/// stands between the date's numbers, but made without reading the pattern: a save writes many of them.
-class DateText {
-public:
-    /// Whether `DateText` writes what `pattern` asks for.
-    static constexpr bool Fits(std::string_view pattern) {
-        constexpr std::string_view Shape = "MM?dd?yyyy HH:mm:ss";
-        return pattern.size() == Shape.size() && pattern[2] == pattern[5] &&
-               std::ranges::equal(pattern, Shape,
-                                  [](char given, char shape) { return shape == '?' || given == shape; });
-    }
-
-    /// With `pattern[2]` between the date's numbers; `Fits(pattern)` must hold.
-    DateText(Engine::DateTime time, std::string_view pattern);
-
-    std::string_view View() const { return {text.data(), text.size()}; }
-
-private:
-    std::array<char, 19> text;
-};
 
 /// A date-time as a field of a record, stored to the second as {"sv": "12/18/2026 07:17:39"}. It converts to and from
 /// a plain one by itself. One that may be absent is an optional of this.
