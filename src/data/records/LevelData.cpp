@@ -30,7 +30,7 @@ void LevelData::Describe(Archive& archive) {
 }
 
 void LevelData::DescribeChallenges(Archive& archive) {
-    constexpr std::string_view Key = "_challengeDatas";
+    constexpr FieldName Key = "_challengeDatas";
     if (!archive.IsReading())
         return archive.Field(Key, challenges);
 

@@ -10,8 +10,8 @@
 namespace Kestrun {
 namespace {
 
-constexpr std::string_view AccountKey = "accountData";
-constexpr std::string_view BattleKey = "battleData";
+constexpr FieldName AccountKey = "accountData";
+constexpr FieldName BattleKey = "battleData";
 
 /// What an unstamped save's hero tiers become, and the experience that its dice get for their sides, from tier 1 up.
 constexpr std::array UnstampedHeroTiers{1, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 50};
@@ -44,7 +44,7 @@ struct CheckedDocument {
             std::optional<EmptyRecord> part;
             archive.Field(key, part);
             if (!part)
-                archive.Fail(fmt::format("\"{}\" is missing", key));
+                archive.Fail(fmt::format("\"{}\" is missing", key.Text()));
         }
         document.Describe(archive);
     }

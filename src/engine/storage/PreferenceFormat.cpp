@@ -8,6 +8,7 @@
 #include <array>
 #include <iterator>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Engine::PreferenceFormat {
@@ -86,25 +87,31 @@ bool ReadEntry(std::string_view line, Entries& entries) {
     return true;
 }
 
+using Entry = std::pair<std::string_view, const Value*>;
+
 /// Long texts go last, so that a file which is cut off loses as few entries as it can.
-std::vector<const Entries::value_type*> InWritingOrder(const Entries& entries) {
-    std::vector<const Entries::value_type*> order;
-    for (const auto& entry : entries)
-        order.push_back(&entry);
-    std::ranges::stable_sort(order, {}, [](const auto* entry) {
-        const auto* string = std::get_if<std::string>(&entry->second);
+template <class Map>
+std::vector<Entry> InWritingOrder(const Map& entries) {
+    std::vector<Entry> order;
+    order.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        if constexpr (std::is_same_v<Map, SharedEntries>)
+            order.emplace_back(key, value.get());
+        else
+            order.emplace_back(key, &value);
+    }
+    std::ranges::stable_sort(order, {}, [](const Entry& entry) {
+        const auto* string = std::get_if<std::string>(entry.second);
         return string ? string->size() : 0;
     });
     return order;
 }
 
-} // namespace
-
-std::string Write(const Entries& entries) {
+std::string WriteInOrder(const std::vector<Entry>& order) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
     std::string text;
-    for (const auto* entry : InWritingOrder(entries)) {
-        const auto& [key, value] = *entry;
+    for (const auto& [key, pointer] : order) {
+        const Value& value = *pointer;
         text.append(TypeNames[value.index()]) += '\t';
         AppendEscaped(text, key);
         text += '\t';
@@ -115,6 +122,16 @@ std::string Write(const Entries& entries) {
         text += '\n';
     }
     return text.append(EndMark);
+}
+
+} // namespace
+
+std::string Write(const Entries& entries) {
+    return WriteInOrder(InWritingOrder(entries));
+}
+
+std::string Write(const SharedEntries& entries) {
+    return WriteInOrder(InWritingOrder(entries));
 }
 
 Contents Read(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,12 +14,17 @@ namespace Engine::PreferenceFormat {
 using Value = std::variant<int, float, std::string>;
 using Entries = std::map<std::string, Value, std::less<>>;
 
+/// Entries whose values are shared rather than held, so that a copy of them copies no text.
+using SharedEntries = std::map<std::string, std::shared_ptr<const Value>, std::less<>>;
+
 struct Contents {
     Entries entries;
     bool isDamaged = false;
 };
 
 std::string Write(const Entries& entries);
+/// The same text for the same entries. None of the values may be null.
+std::string Write(const SharedEntries& entries);
 
 /// Every entry that can still be read.
 Contents Read(std::string_view text);

@@ -4,6 +4,7 @@
 #include "engine/base/WorkerPool.h"
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <future>
 #include <mutex>
 #include <optional>
@@ -40,8 +41,52 @@ std::optional<PreferenceFormat::Contents> ReadPrevious(const fs::path& previousF
 
 } // namespace
 
-/// Writes the store to the disk on a thread of its own, one save after the other. Each save holds the whole store, so
-/// of those that are still waiting when the thread comes to them, only the newest needs writing.
+/// What one save hands to the writer: every entry, or those changed since the save before it, with none for a key
+/// that was deleted.
+struct Preferences::Handover {
+    PreferenceFormat::SharedEntries entries;
+    bool isWhole = false;
+    bool dropsPrevious = false;
+
+    /// Adds a later handover, as if this one had been applied first.
+    void Add(Handover&& later) {
+        dropsPrevious |= later.dropsPrevious;
+        if (later.isWhole) {
+            entries = std::move(later.entries);
+            isWhole = true;
+            return;
+        }
+        ApplyTo(entries, std::move(later.entries), isWhole);
+    }
+
+    /// Brings the entries of a whole store up to this handover.
+    void ApplyTo(PreferenceFormat::SharedEntries& store) && {
+        if (isWhole)
+            store = std::move(entries);
+        else
+            ApplyTo(store, std::move(entries), true);
+    }
+
+private:
+    /// A deleted key is kept as none in a list of changes, and dropped from a whole store.
+    static void ApplyTo(PreferenceFormat::SharedEntries& target, PreferenceFormat::SharedEntries&& changes,
+                        bool isTargetWhole) {
+        while (!changes.empty()) {
+            auto change = changes.extract(changes.begin());
+            if (isTargetWhole && !change.mapped()) {
+                target.erase(change.key());
+            } else if (const auto entry = target.find(change.key()); entry != target.end()) {
+                entry->second = std::move(change.mapped());
+            } else {
+                target.insert(std::move(change));
+            }
+        }
+    }
+};
+
+/// Writes the store to the disk on a thread of its own, one save after the other. It keeps the whole store as the
+/// saves have brought it, so of those that are still waiting when the thread comes to them, it takes them all in one
+/// and writes once.
 class Preferences::Writer {
 public:
     struct Report {
@@ -57,16 +102,22 @@ public:
 
     const fs::path& File() const { return file; }
 
-    void Write(PreferenceFormat::Entries entries, bool dropsPrevious) {
-        std::optional<Waiting> replaced;
+    /// Whether the store that saved last is `store`, so that the writer holds all that it has saved.
+    bool LastSavedBy(const Identity& store) const { return lastStore == store.Number(); }
+
+    void Write(Handover handover, const Identity& store) {
+        lastStore = store.Number();
+        bool isJobOnItsWay = false;
         {
             const std::scoped_lock locked(lock);
-            if (waiting)
-                dropsPrevious |= waiting->dropsPrevious;
-            replaced = std::exchange(waiting, Waiting{std::move(entries), dropsPrevious});
+            isJobOnItsWay = waiting.has_value();
+            if (isJobOnItsWay)
+                waiting->Add(std::move(handover));
+            else
+                waiting = std::move(handover);
         }
-        // A save that still waits has a job on its way, which will take this one instead.
-        if (replaced)
+        // A save that still waits has a job on its way, which will take this one with it.
+        if (isJobOnItsWay)
             return;
         if (!thread)
             thread.emplace(1);
@@ -81,11 +132,6 @@ public:
     }
 
 private:
-    struct Waiting {
-        PreferenceFormat::Entries entries;
-        bool dropsPrevious = false;
-    };
-
     void Wait() const {
         if (lastJob.valid())
             lastJob.wait();
@@ -93,7 +139,7 @@ private:
 
     /// On the writing thread.
     void WriteNewest() {
-        std::optional<Waiting> save;
+        std::optional<Handover> save;
         {
             const std::scoped_lock locked(lock);
             save = std::exchange(waiting, std::nullopt);
@@ -101,7 +147,9 @@ private:
         if (!save)
             return;
         const bool drops = save->dropsPrevious || isDropFailed;
-        const auto bytes = PreferenceFormat::Write(save->entries);
+        // The values that the saves replaced are let go of here, off the game's thread.
+        std::move(*save).ApplyTo(written);
+        const auto bytes = PreferenceFormat::Write(written);
         // A damaged file was kept aside already, and must not push out the previous one, which may be the only good
         // copy.
         const auto error = isFileWhole && !drops ? Files::ReplaceKeepingPrevious(file, bytes, previousFile)
@@ -124,15 +172,18 @@ private:
 
     std::mutex lock;
     // Under the lock.
-    std::optional<Waiting> waiting;
+    std::optional<Handover> waiting;
     std::vector<std::error_code> failures;
     bool isNewestFailed = false;
 
     // Only the writing thread reads and writes these.
+    /// The store as the saves so far have brought it.
+    PreferenceFormat::SharedEntries written;
     bool isFileWhole;
     bool isDropFailed = false;
 
     // Only the main thread reads and writes these; the thread last, so that it ends before what it uses.
+    std::uint64_t lastStore = 0;
     std::future<void> lastJob;
     std::optional<WorkerPool> thread;
 };
@@ -150,7 +201,7 @@ Preferences::Preferences(const fs::path& dataFolder) {
     const bool isFileWhole = !contents.isDamaged;
     writer = std::make_shared<Writer>(file, previousFile, isFileWhole);
     if (isFileWhole) {
-        entries = std::move(contents.entries);
+        Keep(std::move(contents.entries));
         return;
     }
     if (bytes)
@@ -162,7 +213,7 @@ Preferences::Preferences(const fs::path& dataFolder) {
         Log::Warning("What {} lacks is taken from {}", file.filename().string(), previousFile.filename().string());
         contents.entries.merge(previous->entries);
     }
-    entries = std::move(contents.entries);
+    Keep(std::move(contents.entries));
     hasUnsavedChanges = bytes || !entries.empty();
 }
 
@@ -171,10 +222,15 @@ Preferences::~Preferences() {
         WaitUntilWritten();
 }
 
+void Preferences::Keep(PreferenceFormat::Entries read) {
+    for (auto& [key, value] : read)
+        entries.emplace(key, std::make_shared<const PreferenceFormat::Value>(std::move(value)));
+}
+
 template <class T>
 const T* Preferences::Find(std::string_view key) const {
     const auto entry = entries.find(key);
-    return entry == entries.end() ? nullptr : std::get_if<T>(&entry->second);
+    return entry == entries.end() ? nullptr : std::get_if<T>(entry->second.get());
 }
 
 bool Preferences::HasKey(std::string_view key) const {
@@ -209,26 +265,57 @@ void Preferences::SetString(std::string_view key, std::string value) {
 }
 
 void Preferences::Set(std::string_view key, PreferenceFormat::Value value) {
-    if (const auto entry = entries.find(key); entry != entries.end() && entry->second == value)
+    const auto entry = entries.find(key);
+    if (entry != entries.end() && *entry->second == value)
         return;
-    entries.insert_or_assign(std::string(key), std::move(value));
-    hasUnsavedChanges = true;
+    auto stored = std::make_shared<const PreferenceFormat::Value>(std::move(value));
+    if (entry != entries.end())
+        entry->second = std::move(stored);
+    else
+        entries.emplace(std::string(key), std::move(stored));
+    NoteChange(key);
 }
 
 void Preferences::DeleteKey(std::string_view key) {
-    hasUnsavedChanges |= entries.erase(std::string(key)) > 0;
+    if (const auto entry = entries.find(key); entry != entries.end()) {
+        entries.erase(entry);
+        NoteChange(key);
+    }
 }
 
 void Preferences::DeleteAll() {
     hasUnsavedChanges = true;
     dropsPrevious = true;
+    handsOverAll = true;
     entries.clear();
+    changedKeys.clear();
+}
+
+void Preferences::NoteChange(std::string_view key) {
+    hasUnsavedChanges = true;
+    if (std::ranges::find(changedKeys, key) == changedKeys.end())
+        changedKeys.emplace_back(key);
 }
 
 void Preferences::Save() {
     if (writer && (TellFailures(false) || hasUnsavedChanges))
-        writer->Write(entries, std::exchange(dropsPrevious, false));
+        writer->Write(TakeHandover(), identity);
     hasUnsavedChanges = false;
+}
+
+Preferences::Handover Preferences::TakeHandover() {
+    Handover handover{.isWhole = std::exchange(handsOverAll, false) || !writer->LastSavedBy(identity),
+                      .dropsPrevious = std::exchange(dropsPrevious, false)};
+    if (handover.isWhole) {
+        handover.entries = entries;
+    } else {
+        for (const std::string& key : changedKeys) {
+            const auto entry = entries.find(key);
+            handover.entries.emplace(key, entry == entries.end() ? nullptr : entry->second);
+        }
+    }
+    changedKeys.clear();
+    return handover;
 }
 
 bool Preferences::WaitUntilWritten() {

@@ -2,16 +2,19 @@
 
 #include "engine/storage/PreferenceFormat.h"
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Engine {
 
 /// The key-value store of everything that the game remembers between runs, reached with `Service<Preferences>()`.
-/// Changes stay in memory until `Save` hands them all to the store's own thread, which writes them in one step while
-/// the game goes on. A key that holds another type reads as absent.
+/// Changes stay in memory until `Save` hands them to the store's own thread, which writes the whole store in one step
+/// while the game goes on. A key that holds another type reads as absent.
 class Preferences {
 public:
     static constexpr std::string_view FileName = "preferences.txt";
@@ -26,7 +29,8 @@ public:
     /// the player, where going on would overwrite the only copy.
     explicit Preferences(const std::filesystem::path& dataFolder);
 
-    /// A copy shares the file, and the thread that writes it, with the original.
+    /// A copy shares the file, and the thread that writes it, with the original, and the values too until either
+    /// changes them.
     Preferences(const Preferences&) = default;
     Preferences(Preferences&&) = default;
     Preferences& operator=(const Preferences&) = default;
@@ -46,7 +50,9 @@ public:
     /// The next save also lets go of the previous file.
     void DeleteAll();
 
-    /// If the store has changed, or the last write failed, hands the whole of it to be written, and returns at once.
+    /// If the store has changed, or the last write failed, has the whole of it written, and returns at once. It hands
+    /// over only what changed since this store's last save, and shares the values rather than copying them; the
+    /// writer keeps the rest from the saves before.
     /// The saves reach the disk in the order they were made; of those that wait for the disk, only the newest is
     /// written. A write that fails leaves the file as it was, is logged as a warning at the next save or wait, and
     /// the next save writes the changes again.
@@ -58,18 +64,47 @@ public:
 
 private:
     class Writer;
+    struct Handover;
 
+    /// A number of its own for every store, a copy included, by which the writer knows whose changes it holds.
+    class Identity {
+    public:
+        Identity() : number(++last) {}
+        Identity(const Identity&) : Identity() {}
+        Identity& operator=(const Identity&) {
+            number = ++last;
+            return *this;
+        }
+        ~Identity() = default;
+
+        std::uint64_t Number() const { return number; }
+
+    private:
+        /// None is 0.
+        static inline std::atomic<std::uint64_t> last = 0;
+        std::uint64_t number;
+    };
+
+    /// Takes the entries read from the file.
+    void Keep(PreferenceFormat::Entries read);
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, PreferenceFormat::Value value);
+    void NoteChange(std::string_view key);
+    Handover TakeHandover();
     /// Logs the failures that the writer has not told yet, and says whether the newest write failed.
     bool TellFailures(bool waitForWrites);
 
-    PreferenceFormat::Entries entries;
+    PreferenceFormat::SharedEntries entries;
+    /// The keys set or deleted since the last save, in no order.
+    std::vector<std::string> changedKeys;
+    Identity identity;
     /// None for a store that never touches the disk.
     std::shared_ptr<Writer> writer;
     bool hasUnsavedChanges = false;
     bool dropsPrevious = false;
+    /// The next save hands over every entry, as after `DeleteAll`.
+    bool handsOverAll = false;
 };
 
 } // namespace Engine

@@ -30,21 +30,30 @@ constexpr bool IsPlainByte(char character) {
 
 /// The name of a field. One written in the code is looked at as the code is compiled, so that a writer knows whether
 /// it may copy the name as it stands; any other is looked at as it is written.
+///
+/// It is passed in two registers, as a field of a save is written or read at every step.
 class FieldName {
 public:
     template <std::size_t Size>
-    consteval FieldName(const char (&name)[Size]) : text(name), isPlain(std::ranges::all_of(text, IsPlainByte)) {}
-    FieldName(std::string_view name) : text(name) {}
-    FieldName(const std::string& name) : text(name) {}
+    consteval FieldName(const char (&name)[Size])
+        : FieldName(std::string_view(name), std::ranges::all_of(std::string_view(name), IsPlainByte)) {}
+    FieldName(std::string_view name) : FieldName(name, false) {}
+    FieldName(const std::string& name) : FieldName(std::string_view(name), false) {}
 
-    constexpr std::string_view Text() const { return text; }
+    constexpr std::string_view Text() const { return {data, size}; }
     /// All its bytes are known to be plain (`IsPlainByte`). False says only that nobody has looked.
     constexpr bool IsPlain() const { return isPlain; }
 
 private:
-    std::string_view text;
-    bool isPlain = false;
+    constexpr FieldName(std::string_view name, bool isPlain)
+        : data(name.data()), size(static_cast<std::uint32_t>(name.size())), isPlain(isPlain) {}
+
+    const char* data;
+    /// No name is near as long as a 32-bit size can say.
+    std::uint32_t size;
+    bool isPlain;
 };
+static_assert(sizeof(FieldName) == 2 * sizeof(void*));
 
 template <class T>
 concept Record = requires(T& record, Archive& archive) { record.Describe(archive); };

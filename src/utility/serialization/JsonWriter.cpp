@@ -249,15 +249,19 @@ private:
     void Integer(std::int64_t value) { at = WriteInteger(Room(LongestInteger), value); }
 
     /// Writes a number where there is room for the longest, and gives where it ends.
-    static char* WriteInteger(char* to, std::int64_t value) {
-        // Most numbers of a save are counts, flags and ids of a digit or two.
-        if (value >= 0 && value < 100) {
+    [[gnu::always_inline]] static char* WriteInteger(char* to, std::int64_t value) {
+        // Most numbers of a save are counts, flags and ids of a digit or two, written where they are met.
+        if (value >= 0 && value < 100) [[likely]] {
             const auto number = static_cast<int>(value);
             if (number >= 10)
                 *to++ = static_cast<char>('0' + number / 10);
             *to++ = static_cast<char>('0' + number % 10);
             return to;
         }
+        return WriteLongInteger(to, value);
+    }
+
+    [[gnu::noinline]] static char* WriteLongInteger(char* to, std::int64_t value) {
         return std::to_chars(to, to + LongestInteger, value).ptr;
     }
 

@@ -111,5 +111,17 @@ TEST_F(ServerTimeTest, ATimerCompletesAtItsTimeAndNeverWithoutOne) {
     EXPECT_EQ(timer.GetEndTime(), DateTime::UnixEpoch());
 }
 
+TEST(TimerData, StoresItsTimeToTheSecondOrNothingAndKeepsItWhereTheDocumentLeavesItOut) {
+    TimerData timer = TimerData::FromDateTime(DateTime(2031, 3, 4, 5, 6, 7).AddSeconds(0.5));
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":"03.04.2031 05:06:07"})");
+    ASSERT_TRUE(FromJson("{}", timer));
+    EXPECT_EQ(timer.GetEndTime(), DateTime(2031, 3, 4, 5, 6, 7));
+
+    timer.Clear();
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":""})");
+    ASSERT_TRUE(FromJson("{}", timer));
+    EXPECT_FALSE(timer.IsInitialized());
+}
+
 } // namespace
 } // namespace Kestrun

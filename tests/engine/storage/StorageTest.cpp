@@ -166,6 +166,60 @@ TEST_F(PreferencesTest, SavesReachTheDiskInOrderAndTheNewestWins) {
     EXPECT_EQ(Reopen().GetInt("coins"), 51);
 }
 
+TEST_F(PreferencesTest, ASaveHandsOverItsChangesAloneAndLosesNothingOfTheSavesBefore) {
+    store.SetInt("gone", 1);
+    store.SetString("game", "kept");
+    ASSERT_TRUE(Saved(store));
+    // In quick succession, so that most saves find those before them still waiting, each with changes of its own.
+    PreferenceFormat::Entries expected{{"game", "kept"}};
+    for (int number = 1; number <= 50; ++number) {
+        const auto key = fmt::format("key{}", number);
+        store.SetInt(key, number);
+        expected.emplace(key, number);
+        if (number == 20)
+            store.DeleteKey("gone");
+        if (number == 30)
+            store.SetString("game", std::string(100'000, 'g'));
+        store.Save();
+    }
+    expected.insert_or_assign("game", std::string(100'000, 'g'));
+    ASSERT_TRUE(store.WaitUntilWritten());
+
+    const auto written = PreferenceFormat::Read(Files::Read(file).value_or(""));
+    ASSERT_FALSE(written.isDamaged);
+    EXPECT_EQ(written.entries, expected);
+}
+
+TEST_F(PreferencesTest, ASaveWritesTheWholeOfTheStoreThatMadeItThoughCopiesShareTheFile) {
+    const auto written = [this] { return PreferenceFormat::Read(Files::Read(file).value_or("")).entries; };
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(Saved(store));
+
+    // Taken back after a save, as when a downloaded save cannot be kept.
+    Preferences before = store;
+    store.SetString("game", "downloaded");
+    store.SetInt("coins", 2);
+    ASSERT_TRUE(Saved(store));
+    store = before;
+    store.SetInt("gems", 3);
+    ASSERT_TRUE(Saved(store));
+    EXPECT_EQ(written(), (PreferenceFormat::Entries{{"coins", 1}, {"gems", 3}}));
+
+    // Two stores that save by turns.
+    Preferences other = store;
+    other.SetInt("other", 1);
+    ASSERT_TRUE(Saved(other));
+    EXPECT_EQ(written(), (PreferenceFormat::Entries{{"coins", 1}, {"gems", 3}, {"other", 1}}));
+    store.SetInt("gems", 4);
+    ASSERT_TRUE(Saved(store));
+    EXPECT_EQ(written(), (PreferenceFormat::Entries{{"coins", 1}, {"gems", 4}}));
+    other.DeleteAll();
+    other.SetInt("alone", 1);
+    ASSERT_TRUE(Saved(other));
+    EXPECT_EQ(written(), (PreferenceFormat::Entries{{"alone", 1}}));
+    EXPECT_EQ(store.GetInt("gems"), 4);
+}
+
 TEST_F(PreferencesTest, EveryDamagedFileIsKeptAndItsReadableEntriesStay) {
     const std::string damaged[] = {"int\tpaid\t1\nstring\tcut\tin the mid", "int\tpaid\t1\n",
                                    "\x01rubbish\nint\tcut\t1x\nint\tpaid\t1\nend\n", ""};
