@@ -37,7 +37,7 @@ void Component::SetActive(bool active) {
 
 void Component::SetEnabled(bool value) {
     enabled = value;
-    RefreshEnabled();
+    RefreshEnabled(World::Current());
 }
 
 void Component::DestroyComponent() {
@@ -96,7 +96,7 @@ void Component::CreateIfActive() {
     Guarded([this] { OnCreate(); });
 }
 
-void Component::RefreshEnabled() {
+void Component::RefreshEnabled(World& world) {
     const bool shouldLive = created && enabled && !dying && node->IsActiveInHierarchy();
     if (live == shouldLive)
         return;
@@ -104,7 +104,7 @@ void Component::RefreshEnabled() {
     live = shouldLive;
     if (live) {
         if (!started && !queued)
-            World::Current().QueueStart(*this);
+            world.QueueStart(*this);
         Guarded([this] { OnEnable(); });
     } else {
         Guarded([this] { OnDisable(); });
@@ -114,10 +114,10 @@ void Component::RefreshEnabled() {
         subscriptions.Clear();
 }
 
-bool Component::NotifyDestroyed() {
+bool Component::NotifyDestroyed(World& world) {
     if (std::exchange(dying, true))
         return false;
-    RefreshEnabled();
+    RefreshEnabled(world);
     if (created)
         Guarded([this] { OnDestroy(); });
     return true;
