@@ -125,9 +125,10 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     // Most of a page that wakes has not been touched for a while. Asking for what is read next, before it is read,
     // lets the memory fetch it together rather than one piece after another.
     for (const auto& component : components) {
-        // What waking it reads first: its class, its node and its flags, which lie together but may straddle a line.
+        // What waking it reads first: its class, its node, its flags and its class's number, which lie together but
+        // may straddle a line.
         __builtin_prefetch(component.get());
-        __builtin_prefetch(&component->wantsLateUpdate);
+        __builtin_prefetch(&component->classNumber);
         affected.push_back(component.get());
     }
     for (const auto& child : children) {
