@@ -25,8 +25,17 @@ Routine RepeatingCallRoutine(float firstAfter, float interval, std::function<voi
 }
 
 void StopAll(std::vector<RoutineHandle>& handles) {
-    for (const RoutineHandle& handle : std::exchange(handles, {}))
+    if (handles.empty())
+        return;
+    // Stopping one may start another, which joins the emptied list rather than the one being gone through.
+    std::vector<RoutineHandle> stopping = std::exchange(handles, {});
+    for (const RoutineHandle& handle : stopping)
         handle.Stop();
+    // The room serves the routines of the next showing, so that they need not grow a list again.
+    if (handles.empty()) {
+        stopping.clear();
+        handles.swap(stopping);
+    }
 }
 
 } // namespace
