@@ -87,6 +87,47 @@ TEST_F(Lifecycle, LaterComponentsOfAClassThatDoesNotUpdateStartAndClassesDerived
     EXPECT_EQ(TakeTrace(), "stirring.update ");
 }
 
+/// Overrides no callback at all.
+class Quiet : public Component {};
+
+/// A kind of it that starts.
+class Starting final : public Quiet {
+    void OnStart() override { *trace += "starting.start "; }
+};
+
+/// Updates, but does nothing on starting.
+class Ticking final : public Component {
+    void OnUpdate() override { *trace += "ticking.update "; }
+};
+
+// Whether a class does anything on starting is learned with its per-frame callbacks, and a class that does nothing in
+// any of them need not wait to start. That holds for the class alone, and not for one that updates.
+TEST_F(Lifecycle, LaterComponentsOfAClassThatDoesNothingOnStartingStillUpdateAndClassesDerivedFromItStillStart) {
+    root.AddChild("first").Add<Quiet>();
+    root.AddChild("first").Add<Ticking>();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "ticking.update ");
+
+    Node& page = root.AddChild("page");
+    page.SetActive(false);
+    const Ref<Quiet> quiet = page.AddChild("quiet").Add<Quiet>();
+    page.AddChild("derived").Add<Starting>();
+    page.AddChild("second").Add<Ticking>();
+    page.AddChild("a").Add<Probe>();
+    page.SetActive(true);
+    EXPECT_TRUE(quiet->IsActiveAndEnabled());
+    EXPECT_EQ(TakeTrace(), "a.create a.enable ");
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "starting.start a.start ticking.update ticking.update a.update a.late ");
+
+    quiet->SetEnabled(false);
+    quiet->SetEnabled(true);
+    quiet->DestroyComponent();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "ticking.update ticking.update a.update a.late ");
+    EXPECT_FALSE(quiet);
+}
+
 TEST_F(Lifecycle, NothingWakesUnderAnInactiveParent) {
     root.SetActive(false);
     Instantiate(BuildPair, root).Child(0).Destroy();

@@ -52,11 +52,8 @@ public:
             more.push_back(std::move(subscription));
         }
     }
-    void Clear() {
-        first.Reset();
-        holdsFirst = false;
-        more.clear();
-    }
+    /// Out of line, so that enabling a component, which shares a function with switching it off, stays short.
+    void Clear();
     bool IsEmpty() const { return !holdsFirst; }
 
 private:

@@ -25,8 +25,17 @@ Routine RepeatingCallRoutine(float firstAfter, float interval, std::function<voi
 }
 
 void StopAll(std::vector<RoutineHandle>& handles) {
-    for (const RoutineHandle& handle : std::exchange(handles, {}))
+    if (handles.empty())
+        return;
+    // Stopping one may start another, which joins the emptied list rather than the one being gone through.
+    std::vector<RoutineHandle> stopping = std::exchange(handles, {});
+    for (const RoutineHandle& handle : stopping)
         handle.Stop();
+    // The room serves the routines of the next showing, so that they need not grow a list again.
+    if (handles.empty()) {
+        stopping.clear();
+        handles.swap(stopping);
+    }
 }
 
 } // namespace
@@ -37,7 +46,7 @@ void Component::SetActive(bool active) {
 
 void Component::SetEnabled(bool value) {
     enabled = value;
-    RefreshEnabled();
+    RefreshEnabled(World::Current());
 }
 
 void Component::DestroyComponent() {
@@ -96,7 +105,7 @@ void Component::CreateIfActive() {
     Guarded([this] { OnCreate(); });
 }
 
-void Component::RefreshEnabled() {
+void Component::RefreshEnabled(World& world) {
     const bool shouldLive = created && enabled && !dying && node->IsActiveInHierarchy();
     if (live == shouldLive)
         return;
@@ -104,7 +113,7 @@ void Component::RefreshEnabled() {
     live = shouldLive;
     if (live) {
         if (!started && !queued)
-            World::Current().QueueStart(*this);
+            world.QueueStart(*this);
         Guarded([this] { OnEnable(); });
     } else {
         Guarded([this] { OnDisable(); });
@@ -114,10 +123,10 @@ void Component::RefreshEnabled() {
         subscriptions.Clear();
 }
 
-bool Component::NotifyDestroyed() {
+bool Component::NotifyDestroyed(World& world) {
     if (std::exchange(dying, true))
         return false;
-    RefreshEnabled();
+    RefreshEnabled(world);
     if (created)
         Guarded([this] { OnDestroy(); });
     return true;

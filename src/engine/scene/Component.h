@@ -15,6 +15,7 @@ namespace Engine {
 class ILayoutElement;
 class Node;
 class Visual;
+class World;
 
 /// A piece of behaviour on a node; add one with `Node::Add`. Its constructor cannot reach the node yet: that is what
 /// `OnCreate` is for. An exception in a callback is logged and ends only that callback.
@@ -57,8 +58,9 @@ protected:
     /// Once, when the node is first active. Of nodes that appear together, all get this before any gets `OnEnable`.
     virtual void OnCreate() {}
     virtual void OnEnable() {}
-    /// Once, before the first update, in the order in which components were enabled.
-    virtual void OnStart() {}
+    /// Once, before the first update, in the order in which components were enabled. An override does not call this
+    /// default, which tells the world that the class has nothing to do on starting.
+    virtual void OnStart() { wantsStart = false; }
     virtual void OnDisable() {}
     /// Only if `OnCreate` ran. References into the dying subtree are still good here.
     virtual void OnDestroy() {}
@@ -79,15 +81,16 @@ private:
         RoutineHandle handle;
     };
 
-    // Each default reports that it was not overridden, which takes the component off that list for good.
+    // Each default reports that it was not overridden, which takes the component off that list for good, and later
+    // ones of its class off it from the start.
     virtual void OnFixedUpdate() { wantsFixedUpdate = false; }
     virtual void OnUpdate() { wantsUpdate = false; }
     virtual void OnLateUpdate() { wantsLateUpdate = false; }
 
     void CreateIfActive();
-    void RefreshEnabled();
+    void RefreshEnabled(World& world);
     /// False if it had heard already.
-    bool NotifyDestroyed();
+    bool NotifyDestroyed(World& world);
     void Release();
     RoutineHandle StartCall(Routine routine, std::string name);
 
@@ -103,9 +106,12 @@ private:
     bool wantsFixedUpdate = true;
     bool wantsUpdate = true;
     bool wantsLateUpdate = true;
+    bool wantsStart = true;
     /// Waiting in the world's queue for `OnStart`, at that place.
     bool queued = false;
     std::uint32_t queuedAt = 0;
+    /// Numbers its class, under which the world keeps what the first of its kind has shown of it.
+    std::uint32_t classNumber = 0;
 
 protected:
     /// Dropped after `OnDisable`: for what `OnEnable` subscribes to.

@@ -114,7 +114,7 @@ void Node::RefreshActive() {
         for (Component* component : affected)
             component->StopAllRoutines();
     }
-    World::Wake(affected);
+    world.Wake(affected);
     world.GiveBack(std::move(affected));
 }
 
@@ -125,9 +125,10 @@ void Node::SpreadActive(std::vector<Component*>& affected) {
     // Most of a page that wakes has not been touched for a while. Asking for what is read next, before it is read,
     // lets the memory fetch it together rather than one piece after another.
     for (const auto& component : components) {
-        // What waking it reads first: its class, its node and its flags, which lie together but may straddle a line.
+        // What waking it reads first: its class, its node, its flags and its class's number, which lie together but
+        // may straddle a line.
         __builtin_prefetch(component.get());
-        __builtin_prefetch(&component->wantsLateUpdate);
+        __builtin_prefetch(&component->classNumber);
         affected.push_back(component.get());
     }
     for (const auto& child : children) {
@@ -155,23 +156,24 @@ void Node::DestroyImmediately() {
         return;
     doomed = true;
     RefreshActive();
+    World& world = World::Current();
     // Again while callbacks move nodes in, which then go with the rest.
-    while (NotifyDestroyed()) {
+    while (NotifyDestroyed(world)) {
     }
     Release();
-    World::Current().Bury(Detach());
+    world.Bury(Detach());
 }
 
-bool Node::NotifyDestroyed() {
+bool Node::NotifyDestroyed(World& world) {
     // Node by node from the top, so that a node moved out before its turn survives whole. One whose turn has come
     // can no longer be moved.
     dying = true;
     bool told = false;
     // By index, because a callback may add components and children.
     for (std::size_t index = 0; index < components.size(); ++index) // NOLINT(modernize-loop-convert)
-        told = components[index]->NotifyDestroyed() || told;
+        told = components[index]->NotifyDestroyed(world) || told;
     for (std::size_t index = 0; index < children.size(); ++index) // NOLINT(modernize-loop-convert)
-        told = children[index]->NotifyDestroyed() || told;
+        told = children[index]->NotifyDestroyed(world) || told;
     return told;
 }
 
@@ -183,9 +185,10 @@ void Node::Release() {
     Expire();
 }
 
-Component& Node::Attach(std::unique_ptr<Component> component) {
+Component& Node::Attach(std::unique_ptr<Component> component, std::size_t classNumber) {
     Component& attached = *components.emplace_back(std::move(component));
     attached.node = this;
+    attached.classNumber = static_cast<std::uint32_t>(classNumber);
     // What a callback adds after destroying its node must not start calls that would outlive it.
     if (IsDestroyed())
         attached.Release();

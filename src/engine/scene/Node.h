@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/app/SlotTable.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Transform.h"
 #include "engine/scene/Anchor.h"
@@ -74,7 +75,7 @@ public:
     /// On an active node the component gets `OnCreate` and `OnEnable` at once, unless a builder is running.
     template <class T, class... Args>
     T& Add(Args&&... args) {
-        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+        return static_cast<T&>(Attach(std::make_unique<T>(std::forward<Args>(args)...), ClassKey<T>.Index()));
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
@@ -156,7 +157,11 @@ public:
 private:
     friend class World;
 
-    Component& Attach(std::unique_ptr<Component> component);
+    /// Numbers each class of component. A component is of exactly the class that it was added as.
+    template <class T>
+    static inline constinit SlotKey ClassKey{};
+
+    Component& Attach(std::unique_ptr<Component> component, std::size_t classNumber);
     std::unique_ptr<Node> Detach();
     /// The component if it is a T. Nothing derives from a final class, so its type alone decides, and faster than a
     /// cast.
@@ -187,7 +192,7 @@ private:
     void RefreshSize();
     void Notify(void (Component::*callback)());
     /// Tells the components at and below it that have not yet heard; false if there were none.
-    bool NotifyDestroyed();
+    bool NotifyDestroyed(World& world);
     void Release();
     Vec2 StretchedSize() const { return parent ? parent->size * (anchor.max - anchor.min) : Vec2(0.f); }
     Vec2 AnchorPoint() const {

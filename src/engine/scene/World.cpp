@@ -41,7 +41,7 @@ void World::Wake(std::span<Component* const> components) {
     for (Component* component : components)
         component->CreateIfActive();
     for (Component* component : components)
-        component->RefreshEnabled();
+        component->RefreshEnabled(*this);
 }
 
 std::vector<Component*> World::BorrowList() {
@@ -66,7 +66,7 @@ void World::Introduce(Component& component) {
     heldBack.push_back(&component);
 }
 
-void World::QueueStart(Component& component) {
+void World::Enqueue(Component& component) {
     component.queued = true;
     component.queuedAt = static_cast<std::uint32_t>(unstarted.size());
     unstarted.push_back(&component);
@@ -88,16 +88,26 @@ void World::StartNewComponents() {
         if (!component->live)
             continue;
         component->started = true;
-        const auto known = unwanted.find(&typeid(*component));
+        const std::uint8_t known = Unwanted(component->classNumber);
         for (UpdateList* list : {&fixedUpdates, &updates, &lateUpdates}) {
-            if (known != unwanted.end() && (known->second & list->bit) != 0)
+            if ((known & list->bit) != 0)
                 component->*list->wanted = false;
             else
                 list->members.emplace_back(*component);
         }
+        if ((known & StartBit) != 0)
+            continue;
         Guarded([&] { component->OnStart(); });
+        if (!component->wantsStart)
+            Learn(component->classNumber, StartBit);
     }
     unstarted.clear();
+}
+
+void World::Learn(std::uint32_t classNumber, std::uint8_t bit) {
+    if (classNumber >= unwanted.size())
+        unwanted.resize(classNumber + 1);
+    unwanted[classNumber] |= bit;
 }
 
 void World::Run(UpdateList& list) {
@@ -110,7 +120,7 @@ void World::Run(UpdateList& list) {
         if (component && component->*list.wanted)
             return false;
         if (component)
-            unwanted[&typeid(*component)] |= list.bit;
+            Learn(component->classNumber, list.bit);
         return true;
     });
 }
@@ -123,7 +133,7 @@ void World::DestroyDoomed() {
         for (Component* component : std::exchange(doomedComponents, {})) {
             if (!component)
                 continue;
-            component->NotifyDestroyed();
+            component->NotifyDestroyed(*this);
             component->Release();
             std::erase_if(component->node->components, [&](const auto& other) { return other.get() == component; });
         }

@@ -6,8 +6,6 @@
 #include <functional>
 #include <memory>
 #include <span>
-#include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -41,19 +39,38 @@ private:
         std::vector<Ref<Component>> members;
     };
 
+    /// Its place in `unwanted`, beside those of the lists.
+    static constexpr std::uint8_t StartBit = 8;
+    /// A class that leaves `OnStart` and the per-frame callbacks to the defaults is started as it is first enabled,
+    /// since starting it would do nothing.
+    static constexpr std::uint8_t NothingToStart = 1 | 2 | 4 | StartBit;
+
     /// Brings components in line with whether their nodes are active.
-    static void Wake(std::span<Component* const> components);
+    void Wake(std::span<Component* const> components);
     /// An empty list with room, kept from one waking to the next, so that switching a subtree allocates nothing. Lists
     /// in use at once, as when a callback switches nodes while others wake, are different ones.
     std::vector<Component*> BorrowList();
     void GiveBack(std::vector<Component*> list);
 
     void Introduce(Component& component);
-    void QueueStart(Component& component);
+    /// Once, when it is first enabled. Most of a page is of classes that start as they are enabled, so that is the
+    /// short way.
+    void QueueStart(Component& component) {
+        if (Unwanted(component.classNumber) == NothingToStart)
+            component.started = true;
+        else
+            Enqueue(component);
+    }
+    void Enqueue(Component& component);
     void Unqueue(Component& component);
     void Doom(Node& node) { doomedNodes.emplace_back(node); }
     void Doom(Component& component) { doomedComponents.emplace_back(component); }
     void Bury(std::unique_ptr<Node> node) { graveyard.push_back(std::move(node)); }
+
+    std::uint8_t Unwanted(std::uint32_t classNumber) const {
+        return classNumber < unwanted.size() ? unwanted[classNumber] : 0;
+    }
+    void Learn(std::uint32_t classNumber, std::uint8_t bit);
 
     void StartNewComponents();
     void Run(UpdateList& list);
@@ -74,10 +91,10 @@ private:
     UpdateList fixedUpdates{&Component::OnFixedUpdate, &Component::wantsFixedUpdate, 1};
     UpdateList updates{&Component::OnUpdate, &Component::wantsUpdate, 2};
     UpdateList lateUpdates{&Component::OnLateUpdate, &Component::wantsLateUpdate, 4};
-    /// The per-frame callbacks that each class of component leaves to the default, as the first of its kind to run
-    /// them has shown. Whether a callback is overridden is the class's affair, so later ones are not listed for those.
-    /// A class has one description in the program, and its address is quicker to look up than its name.
-    std::unordered_map<const std::type_info*, std::uint8_t> unwanted;
+    /// The per-frame callbacks and `OnStart` that each class of component leaves to the default, by its number, as the
+    /// first of its kind to run them has shown. Whether a callback is overridden is the class's affair, so later ones
+    /// are not listed for those, nor queued to start if that would do nothing.
+    std::vector<std::uint8_t> unwanted;
     std::vector<Ref<Node>> doomedNodes;
     std::vector<Ref<Component>> doomedComponents;
     /// Destroyed nodes, kept until no callback of theirs can still be on the stack.

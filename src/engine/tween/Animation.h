@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace Engine {
@@ -70,23 +72,21 @@ private:
     int loop = 0;
 };
 
-/// Changes one value.
+/// Changes one value. The starter reads the start value and gives the setter that leads away from it, which sets the
+/// value for an eased progress. Both are kept in the animation itself, so that starting a tween allocates once.
+template <class Starter>
 class ValueAnimation final : public Animation {
 public:
-    /// Sets the value for an eased progress.
-    using Setter = std::function<void(float)>;
-    /// Reads the start value and gives the setter that leads away from it.
-    using Starter = std::function<Setter(bool relative)>;
-
     ValueAnimation(Ref<const Tracked> target, float length, Starter starter)
         : Animation(std::move(target), length), starter(std::move(starter)) {}
 
 private:
-    void Begin() override { setter = starter(relative); }
-    void Show(float progress, Callbacks) override { setter(Evaluate(ease, progress)); }
+    void Begin() override { setter.emplace(starter(relative)); }
+    /// Throws if `Begin` threw, which ends the tween.
+    void Show(float progress, Callbacks) override { setter.value()(Evaluate(ease, progress)); }
 
     Starter starter;
-    Setter setter;
+    std::optional<std::invoke_result_t<Starter&, bool>> setter;
 };
 
 /// Plays other animations and callbacks at set times.

@@ -79,7 +79,7 @@ Color operator+(Color one, Color other) {
 
 /// Applies only how much `offsetAt` has changed since the last update, which leaves room for other changes.
 template <class OffsetAt, class Add>
-ValueAnimation::Starter Additive(OffsetAt offsetAt, Add add) {
+auto Additive(OffsetAt offsetAt, Add add) {
     return [=](bool) {
         return [=, applied = offsetAt(0.f)](float progress) mutable {
             const auto offset = offsetAt(progress);
@@ -111,8 +111,9 @@ Tween::Tween(const std::shared_ptr<Animation>& animation) : animation(animation)
     player->Add(animation);
 }
 
-Tween Tween::Start(Target target, float seconds, ValueAnimation::Starter starter) {
-    return Tween(std::make_shared<ValueAnimation>(std::move(target), seconds, std::move(starter)));
+template <class Starter>
+Tween Tween::Start(Target target, float seconds, Starter starter) {
+    return Tween(std::make_shared<ValueAnimation<Starter>>(std::move(target), seconds, std::move(starter)));
 }
 
 template <class Owner, class Get, class Set, class T>

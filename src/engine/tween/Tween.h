@@ -112,7 +112,9 @@ protected:
     std::shared_ptr<Animation> Lock() const;
 
 private:
-    static Tween Start(Target target, float seconds, ValueAnimation::Starter starter);
+    /// `starter` is as a `ValueAnimation`'s.
+    template <class Starter>
+    static Tween Start(Target target, float seconds, Starter starter);
 
     template <class Owner, class Get, class Set, class T>
     static Tween Property(const Ref<Owner>& owner, Get get, Set set, T to, float seconds);
