@@ -95,6 +95,16 @@ void Painter::Grid(std::span<const Stretch> columns, std::span<const Stretch> ro
     }
 }
 
+void Painter::Cells(std::span<const Cell> cells, Pixel shade, Texture& texture) const {
+    if (cells.empty())
+        return;
+    Vertex* corner = list->AddQuads({&texture, blend, appearance.clip}, cells.size()).data();
+    for (const Cell& cell : cells) {
+        PutQuad(corner, appearance.transform, cell.column, cell.row, shade);
+        corner += 4;
+    }
+}
+
 void Painter::Convex(std::span<const Vec2> outline, const Color& color, float feather) const {
     const std::size_t count = outline.size();
     if (count < 3)
