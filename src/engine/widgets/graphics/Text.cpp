@@ -170,6 +170,9 @@ private:
     bool FindGlyphs() {
         GlyphAtlas& atlas = fonts.Atlas();
         standInsSince.reset();
+        const bool outlined = meshInputs->outlineWidth > 0.f;
+        if (glyphs.empty())
+            glyphs.reserve(layout.places.size() * (outlined ? 2 : 1));
         bool changed = false;
         std::size_t next = 0;
         const auto find = [&](std::size_t index, float pixelsPerEm, float outline) {
@@ -196,7 +199,7 @@ private:
             if (!HasGlyph(letter))
                 continue;
             const float pixelsPerEm = layout.fontSize * letter.scale * meshInputs->pixelsPerUnit;
-            if (meshInputs->outlineWidth > 0.f)
+            if (outlined)
                 find(place.index, pixelsPerEm, meshInputs->outlineWidth / style.size);
             find(place.index, pixelsPerEm, 0.f);
         }
