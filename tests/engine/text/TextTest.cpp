@@ -298,7 +298,10 @@ TEST_F(TextTest, ATextThatDrewStandInsOrIsLaidOutAnewIsDrawnAsOneSetAfresh) {
     };
     expectAsSetAfresh(drawnOnceMade());
 
+    // Laid out twice over, so that the second layout finds the letters of the first: at the same size, then shrunk.
     for (const float width : {700.f, 200.f}) {
+        label.GetNode().SetWidth(width + 100.f);
+        drawnOnceMade();
         label.GetNode().SetWidth(width);
         expectAsSetAfresh(drawnOnceMade());
     }

@@ -121,15 +121,15 @@ public:
         const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
         if (meshInputs != inputs) {
             // What the atlas gave for the letters stays good however the text is laid out, as long as their size is
-            // the same.
-            if (glyphInputs != inputs)
+            // the same. It is kept from the second mesh on, as most texts are drawn in one layout at one scale.
+            const bool again = glyphInputs == inputs;
+            if (!again)
                 glyphs.clear();
             meshInputs = inputs;
             glyphInputs = inputs;
-            FindGlyphs();
-            BuildMesh();
-        } else if (standInsSince && *standInsSince != atlas.Arrivals() && FindGlyphs()) {
-            BuildMesh();
+            GoThroughGlyphs(true, true, again);
+        } else if (standInsSince && *standInsSince != atlas.Arrivals() && GoThroughGlyphs(true, false, true)) {
+            GoThroughGlyphs(false, true, true);
         }
         return mesh;
     }
@@ -164,74 +164,73 @@ private:
         }
     };
 
-    /// Looks up each letter and outline, in the order in which they are drawn, unless it was found made at the same
-    /// size: that stays as it is until the atlas starts afresh, so that as letters join the atlas only stand-ins are
-    /// looked up again, and a text laid out anew looks up none. Returns whether any was found other than before.
-    bool FindGlyphs() {
+    /// Goes through the letters and outlines in the order in which they are drawn. With `lookUp` it looks up each
+    /// unless it was found made at the same size: with `keep` that stays as it is until the atlas starts afresh, so
+    /// that as letters join the atlas only stand-ins are looked up again, and a text laid out anew looks up none.
+    /// Returns whether any was found other than before. With `build` it makes the mesh of what was found.
+    bool GoThroughGlyphs(bool lookUp, bool build, bool keep) {
         GlyphAtlas& atlas = fonts.Atlas();
-        standInsSince.reset();
         const bool outlined = meshInputs->outlineWidth > 0.f;
-        if (glyphs.empty())
-            glyphs.reserve(layout.places.size() * (outlined ? 2 : 1));
+        if (lookUp) {
+            standInsSince.reset();
+            if (keep && glyphs.empty())
+                glyphs.reserve(layout.places.size() * (outlined ? 2 : 1));
+        }
+        if (build) {
+            // Room for a quad a letter at once, and kept while stand-ins are replaced, rather than grown letter by
+            // letter.
+            mesh.outlines.Clear();
+            mesh.letters.Clear();
+            mesh.pictures.clear();
+            if (outlined)
+                mesh.outlines.Reserve(layout.places.size());
+            mesh.letters.Reserve(layout.places.size());
+        }
         bool changed = false;
         std::size_t next = 0;
-        const auto find = [&](std::size_t index, float pixelsPerEm, float outline) {
+        const auto lookedUp = [&](std::size_t index, float pixelsPerEm, float outline) -> GlyphAtlas::Entry {
             const std::size_t slot = next++;
-            if (slot < glyphs.size()) {
+            if (!lookUp)
+                return glyphs[slot].entry;
+            if (keep && slot < glyphs.size()) {
                 const Glyph& kept = glyphs[slot];
                 if (kept.letter == index && kept.pixelsPerEm == pixelsPerEm && !kept.entry.isStandIn)
-                    return;
+                    return kept.entry;
             }
             const ShapedLetter& letter = letters[index];
-            const Glyph found{atlas.Find(*letter.face, letter.code, pixelsPerEm, outline), index, pixelsPerEm};
-            if (found.entry.isStandIn)
+            const GlyphAtlas::Entry found = atlas.Find(*letter.face, letter.code, pixelsPerEm, outline);
+            if (found.isStandIn)
                 standInsSince = atlas.Arrivals();
-            if (slot == glyphs.size())
-                glyphs.push_back(found);
-            else if (glyphs[slot] != found)
-                glyphs[slot] = found;
-            else
-                return;
-            changed = true;
+            if (!keep)
+                return found;
+            const Glyph glyph{found, index, pixelsPerEm};
+            if (slot == glyphs.size()) {
+                glyphs.push_back(glyph);
+                changed = true;
+            } else if (glyphs[slot] != glyph) {
+                glyphs[slot] = glyph;
+                changed = true;
+            }
+            return found;
         };
         for (const TextLayout::Place& place : layout.places) {
             const ShapedLetter& letter = letters[place.index];
-            if (!HasGlyph(letter))
-                continue;
-            const float pixelsPerEm = layout.fontSize * letter.scale * meshInputs->pixelsPerUnit;
-            if (outlined)
-                find(place.index, pixelsPerEm, meshInputs->outlineWidth / style.size);
-            find(place.index, pixelsPerEm, 0.f);
-        }
-        return changed;
-    }
-
-    void BuildMesh() {
-        // Room for a quad a letter at once, and kept while stand-ins are replaced, rather than grown letter by letter.
-        mesh.outlines.Clear();
-        mesh.letters.Clear();
-        mesh.pictures.clear();
-        const bool outlined = meshInputs->outlineWidth > 0.f;
-        if (outlined)
-            mesh.outlines.Reserve(layout.places.size());
-        mesh.letters.Reserve(layout.places.size());
-        std::size_t next = 0;
-        for (const TextLayout::Place& place : layout.places) {
-            const ShapedLetter& letter = letters[place.index];
             const float em = layout.fontSize * letter.scale;
-            if (letter.picture)
+            if (build && letter.picture)
                 mesh.pictures.push_back({Placed(letter.PictureBounds(), place.pen, em), letter.picture});
             if (!HasGlyph(letter))
                 continue;
-            const auto add = [&](Quads& quads) {
-                const GlyphAtlas::Entry& glyph = glyphs[next++].entry;
-                if (glyph.texture)
+            const float pixelsPerEm = em * meshInputs->pixelsPerUnit;
+            const auto add = [&](Quads& quads, float outline) {
+                const GlyphAtlas::Entry glyph = lookedUp(place.index, pixelsPerEm, outline);
+                if (build && glyph.texture)
                     quads.Add(Placed(glyph.bounds, place.pen, em), glyph.uv, *glyph.texture, letter.color);
             };
             if (outlined)
-                add(mesh.outlines);
-            add(mesh.letters);
+                add(mesh.outlines, meshInputs->outlineWidth / style.size);
+            add(mesh.letters, 0.f);
         }
+        return changed;
     }
 
     Fonts& fonts;
