@@ -11,6 +11,8 @@ class Painter;
 /// Something that is drawn in its node's rectangle, below the node's children, and that a touch may hit.
 class Graphic : public Visual {
 public:
+    Graphic() : Visual(*this) {}
+
     const Color& GetColor() const { return color; }
     void SetColor(const Color& value) { color = value; }
     float Alpha() const { return color.a; }
@@ -37,7 +39,7 @@ public:
     /// Whether, drawn now, it lets nothing behind it show through its rectangle.
     virtual bool HidesItsRect() const { return false; }
 
-    Graphic* AsGraphic() final { return this; }
+    void Affect(Appearance& /*appearance*/) const final {}
 
 protected:
     /// The overhang of a graphic that may draw anywhere.

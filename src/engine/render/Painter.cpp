@@ -19,22 +19,26 @@ Vec2 Outward(Vec2 before, Vec2 corner, Vec2 after) {
     return {along.y, -along.x};
 }
 
-/// Writes the corners of a quad round from its bottom left, placed as `Transform::Point` places them, and with the
-/// texture coordinates kept within the texture.
-[[gnu::always_inline]] inline void PutQuad(Vertex* corner, const Transform& map, const Painter::Stretch& column,
-                                           const Painter::Stretch& row, Pixel shade) {
-    const Vec2 left = map.xAxis * column.low;
-    const Vec2 right = map.xAxis * column.high;
-    const Vec2 bottom = map.yAxis * row.low;
-    const Vec2 top = map.yAxis * row.high;
-    const float uLow = glm::clamp(column.uvLow, 0.f, 1.f);
-    const float uHigh = glm::clamp(column.uvHigh, 0.f, 1.f);
-    const float vLow = glm::clamp(row.uvLow, 0.f, 1.f);
-    const float vHigh = glm::clamp(row.uvHigh, 0.f, 1.f);
-    corner[0] = {map.origin + (left + bottom), shade, {uLow, vLow}};
-    corner[1] = {map.origin + (right + bottom), shade, {uHigh, vLow}};
-    corner[2] = {map.origin + (right + top), shade, {uHigh, vHigh}};
-    corner[3] = {map.origin + (left + top), shade, {uLow, vHigh}};
+/// A stretch placed along one axis of a map, with its texture coordinates kept within the texture.
+struct Along {
+    Vec2 low;
+    Vec2 high;
+    float uvLow;
+    float uvHigh;
+};
+
+[[gnu::always_inline]] inline Along Place(Vec2 axis, const Painter::Stretch& stretch) {
+    return {axis * stretch.low, axis * stretch.high, glm::clamp(stretch.uvLow, 0.f, 1.f),
+            glm::clamp(stretch.uvHigh, 0.f, 1.f)};
+}
+
+/// Writes the corners of a quad round from its bottom left, placed as `Transform::Point` places them.
+[[gnu::always_inline]] inline void PutQuad(Vertex* corner, Vec2 origin, const Along& column, const Along& row,
+                                           Pixel shade) {
+    corner[0] = {origin + (column.low + row.low), shade, {column.uvLow, row.uvLow}};
+    corner[1] = {origin + (column.high + row.low), shade, {column.uvHigh, row.uvLow}};
+    corner[2] = {origin + (column.high + row.high), shade, {column.uvHigh, row.uvHigh}};
+    corner[3] = {origin + (column.low + row.high), shade, {column.uvLow, row.uvHigh}};
 }
 
 } // namespace
@@ -70,8 +74,10 @@ Texture& Painter::Raster(Picture& picture, float magnification) const {
 }
 
 void Painter::Quad(const Rect& rect, Pixel shade, Texture* texture, const Rect& uv) const {
-    PutQuad(list->AddQuads({texture, blend, appearance.clip}, 1).data(), appearance.transform,
-            {rect.min.x, rect.max.x, uv.min.x, uv.max.x}, {rect.min.y, rect.max.y, uv.min.y, uv.max.y}, shade);
+    const Transform& map = appearance.transform;
+    PutQuad(list->AddQuads({texture, blend, appearance.clip}, 1).data(), map.origin,
+            Place(map.xAxis, {rect.min.x, rect.max.x, uv.min.x, uv.max.x}),
+            Place(map.yAxis, {rect.min.y, rect.max.y, uv.min.y, uv.max.y}), shade);
 }
 
 void Painter::Grid(std::span<const Stretch> columns, std::span<const Stretch> rows, Pixel shade,
@@ -84,14 +90,29 @@ void Painter::Grid(std::span<const Stretch> columns, std::span<const Stretch> ro
     if (count == 0)
         return;
 
+    const Transform& map = appearance.transform;
     Vertex* corner = list->AddQuads({&texture, blend, appearance.clip}, count).data();
     for (const Stretch& row : rows) {
+        if (row.IsEmpty())
+            continue;
+        const Along up = Place(map.yAxis, row);
         for (const Stretch& column : columns) {
-            if (!row.IsEmpty() && !column.IsEmpty()) {
-                PutQuad(corner, appearance.transform, column, row, shade);
+            if (!column.IsEmpty()) {
+                PutQuad(corner, map.origin, Place(map.xAxis, column), up, shade);
                 corner += 4;
             }
         }
+    }
+}
+
+void Painter::Cells(std::span<const Cell> cells, Pixel shade, Texture& texture) const {
+    if (cells.empty())
+        return;
+    const Transform& map = appearance.transform;
+    Vertex* corner = list->AddQuads({&texture, blend, appearance.clip}, cells.size()).data();
+    for (const Cell& cell : cells) {
+        PutQuad(corner, map.origin, Place(map.xAxis, cell.column), Place(map.yAxis, cell.row), shade);
+        corner += 4;
     }
 }
 

@@ -52,6 +52,15 @@ public:
     /// with an empty side. It draws what a `Quad` for each would, placing the corners of them all together.
     void Grid(std::span<const Stretch> columns, std::span<const Stretch> rows, Pixel shade, Texture& texture) const;
 
+    /// A textured quad given by its stretch across and its stretch up.
+    struct Cell {
+        Stretch column;
+        Stretch row;
+    };
+    /// In a colour that `Shade` gave, the cells in order, as a `Quad` for each would draw them, with the work that is
+    /// the same for all of them done once: a text's letters.
+    void Cells(std::span<const Cell> cells, Pixel shade, Texture& texture) const;
+
     /// Fills a convex outline that runs counter-clockwise, and fades out over `feather` units beyond it, or over a
     /// pixel if that is more.
     void Convex(std::span<const Vec2> outline, const Color& color, float feather = 0.f) const;

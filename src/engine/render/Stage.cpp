@@ -44,23 +44,42 @@ bool IsInSight(const Graphic& graphic, const Appearance& appearance) {
         const Rect bounds = appearance.transform.Bounds({rect.min - overhang, rect.max + overhang});
         return !bounds.Intersection(appearance.clip).IsEmpty();
     };
-    return appearance.transform.Determinant() != 0.f && (reaches(0.f) || reaches(graphic.Overhang()));
+    if (appearance.transform.Determinant() == 0.f)
+        return false;
+    if (reaches(0.f))
+        return true;
+    const float overhang = graphic.Overhang();
+    return overhang != 0.f && reaches(overhang);
 }
 
 void Collect(const Node& node, Appearance appearance, std::vector<StagedGraphic>& staged) {
     appearance.transform = appearance.transform * node.LocalToParent();
+    // Its graphics take the appearance that all of its visuals make, so they are staged once those have changed it.
+    // A node has seldom more than one, and then only that one is looked at again.
+    Graphic* graphic = nullptr;
+    std::size_t graphics = 0;
     for (const auto& component : node.Components()) {
-        if (const Visual* visual = LiveVisual(*component))
-            visual->Affect(appearance);
+        if (Visual* const visual = LiveVisual(*component)) {
+            if (Graphic* const each = visual->AsGraphic()) {
+                graphic = each;
+                ++graphics;
+            } else {
+                visual->Affect(appearance);
+            }
+        }
     }
     if (appearance.hidden)
         return;
 
-    for (const auto& component : node.Components()) {
-        Visual* const visual = LiveVisual(*component);
-        Graphic* const graphic = visual ? visual->AsGraphic() : nullptr;
-        if (graphic && IsInSight(*graphic, appearance))
-            staged.emplace_back(graphic, appearance);
+    if (graphics == 1 && IsInSight(*graphic, appearance)) {
+        staged.emplace_back(graphic, appearance);
+    } else if (graphics > 1) {
+        for (const auto& component : node.Components()) {
+            Visual* const visual = LiveVisual(*component);
+            Graphic* const each = visual ? visual->AsGraphic() : nullptr;
+            if (each && IsInSight(*each, appearance))
+                staged.emplace_back(each, appearance);
+        }
     }
     for (const auto& child : node.Children()) {
         if (child->IsActiveSelf())

@@ -34,12 +34,19 @@ struct Appearance {
 /// A component that takes part in drawing and in hit tests while it is enabled.
 class Visual : public Component {
 public:
-    /// Changes how its node, and all below it, appear.
+    /// Changes how its node, and all below it, appear. A graphic changes nothing.
     virtual void Affect(Appearance& /*appearance*/) const {}
-    virtual Graphic* AsGraphic() { return nullptr; }
+    /// Itself if it is a graphic. Known without a call, as the survey asks it of every visual on the screen.
+    Graphic* AsGraphic() const { return graphic; }
+
+protected:
+    Visual() = default;
+    explicit Visual(Graphic& self) : graphic(&self) {}
 
 private:
     Visual* AsVisual() final { return this; }
+
+    Graphic* graphic = nullptr;
 };
 
 } // namespace Engine

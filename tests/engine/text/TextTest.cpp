@@ -14,8 +14,10 @@
 #include <chrono>
 #include <limits>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 using namespace Engine;
 
@@ -78,6 +80,7 @@ TEST_F(TextTest, ShrinksRatherThanSplitAWordAndReportsWhatStillDoesNotFit) {
     Text& label = Label("Invigorated", WidthOf("Invigorated") * 0.8f, 200);
     EXPECT_TRUE(label.Overflows());
 
+    label.SetWrap(false);
     label.SetShrinkToFit(20);
     EXPECT_FALSE(label.Overflows());
     EXPECT_EQ(label.LineCount(), 1);
@@ -257,6 +260,69 @@ TEST_F(TextTest, ATextDrawnWithStandInsDrawsItsLettersOnceTheyAreMade) {
     while (lettersDrawn() < 11 && std::chrono::steady_clock::now() < deadline) {
     }
     EXPECT_EQ(lettersDrawn(), 11U);
+}
+
+// As letters join the atlas, a text looks again only at those that it drew stand-ins for, and laid out anew it keeps
+// those of the same size; either way it is drawn as a text set afresh would be.
+TEST_F(TextTest, ATextThatDrewStandInsOrIsLaidOutAnewIsDrawnAsOneSetAfresh) {
+    GlyphAtlas& atlas = Fonts::Shared().Atlas();
+    atlas.MakeInBackground();
+    const auto drawnOnceMade = [&atlas] {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        DrawList drawn = Stage::Draw(1.f);
+        while (atlas.IsMaking() && std::chrono::steady_clock::now() < deadline)
+            drawn = Stage::Draw(1.f);
+        return drawn;
+    };
+    const auto expectSame = [](const DrawList& drawn, const DrawList& expected) {
+        ASSERT_TRUE(std::ranges::equal(drawn.Batches(), expected.Batches()));
+        for (std::size_t index = 0; index < drawn.Batches().size(); ++index) {
+            const DrawList::Batch& batch = drawn.Batches()[index];
+            EXPECT_TRUE(std::ranges::equal(drawn.Vertices(batch), expected.Vertices(batch))) << index;
+        }
+    };
+    Text& first = Label("Wooden", 900, 100);
+    first.SetOutline(4, Color::Black());
+    drawnOnceMade();
+    first.GetNode().DestroyImmediately();
+
+    const std::string words = "Wooden <color=#FF0000>Chest</color> 12";
+    Text& label = Label(words, 900, 100, {.size = 40, .minSize = 20, .wrap = false});
+    label.SetOutline(4, Color::Black());
+    Stage::Draw(1.f);
+    ASSERT_TRUE(atlas.IsMaking()) << "some letters are new, so they stand in";
+    const auto expectAsSetAfresh = [&](const DrawList& drawn) {
+        label.SetText("");
+        label.SetText(words);
+        expectSame(drawn, drawnOnceMade());
+    };
+    expectAsSetAfresh(drawnOnceMade());
+
+    // Laid out twice over, so that the second layout finds the letters of the first: at the same size, then shrunk.
+    for (const float width : {700.f, 200.f}) {
+        label.GetNode().SetWidth(width + 100.f);
+        drawnOnceMade();
+        label.GetNode().SetWidth(width);
+        expectAsSetAfresh(drawnOnceMade());
+    }
+    EXPECT_LT(label.FittedFontSize(), 40.f) << "the last width is narrow enough to shrink the letters";
+}
+
+// Letters and outlines are drawn in runs of one colour: the text's own, or that of a tag.
+TEST_F(TextTest, EachLetterIsDrawnInItsOwnColourAndItsOutlineInTheOutlineColour) {
+    Text& label = Label("ab<color=#FF0000>cd</color>e", 900, 100);
+    label.SetOutline(4, Color::Black());
+    std::vector<Pixel> colours;
+    const DrawList& list = Stage::Draw(1.f);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        const auto corners = list.Vertices(batch);
+        for (std::size_t corner = 0; batch.material.texture && corner < corners.size(); corner += 4)
+            colours.push_back(corners[corner].color);
+    }
+    constexpr Pixel Black{0, 0, 0, 255};
+    constexpr Pixel White{255, 255, 255, 255};
+    constexpr Pixel Red{255, 0, 0, 255};
+    EXPECT_THAT(colours, testing::ElementsAre(Black, Black, Black, Black, Black, White, White, Red, Red, White));
 }
 
 TEST_F(TextTest, ATextReadiedWhileHiddenShowsItsLettersInItsFirstFrame) {

@@ -32,6 +32,12 @@ Rect Around(Vec2 centre, Vec2 size) {
     return {centre - size * 0.5f, centre + size * 0.5f};
 }
 
+/// A shape of that size in the middle of the rectangle, as large as fits in it or as small as covers it.
+Rect Fitted(const Rect& rect, Vec2 size, bool covering) {
+    const Vec2 ratio = rect.Size() / size;
+    return Around(rect.Centre(), size * (covering ? std::max(ratio.x, ratio.y) : std::min(ratio.x, ratio.y)));
+}
+
 Vec2 Total(const Borders& borders) {
     return {borders.left + borders.right, borders.top + borders.bottom};
 }
@@ -101,15 +107,15 @@ void Image::Draw(Painter& painter) {
     if (!picture)
         return;
 
-    const Vec2 ratio = rect.Size() / picture->Size();
-    const Rect inside = Around(rect.Centre(), picture->Size() * std::min(ratio.x, ratio.y));
-    const Rect covering = Around(rect.Centre(), picture->Size() * std::max(ratio.x, ratio.y));
     switch (EffectiveMode()) {
     case ImageMode::Stretch: return DrawWhole(painter, rect, Filled(rect));
-    case ImageMode::Cover: return DrawWhole(painter, covering, Filled(rect));
+    case ImageMode::Cover: return DrawWhole(painter, Fitted(rect, picture->Size(), true), Filled(rect));
     case ImageMode::Sliced: return DrawSliced(painter, rect);
     case ImageMode::Tiled: return DrawTiled(painter, rect);
-    default: return DrawWhole(painter, inside, Filled(inside));
+    default: {
+        const Rect inside = Fitted(rect, picture->Size(), false);
+        return DrawWhole(painter, inside, Filled(inside));
+    }
     }
 }
 

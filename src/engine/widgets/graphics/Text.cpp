@@ -4,11 +4,13 @@
 #include "engine/render/SpriteCache.h"
 #include "engine/scene/Node.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/TextLayout.h"
 
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -25,12 +27,45 @@ Rect Placed(const Rect& inEms, Vec2 pen, float em) {
 /// What has been worked out for one text in one style. Each stage is redone only when its own inputs change.
 class Text::Typesetting {
 public:
-    /// A letter or its outline, placed from the bottom left corner of the box.
-    struct Quad {
-        Rect rect;
-        Rect uv;
-        Texture* texture = nullptr;
-        std::optional<Color> color;
+    /// Letters or outlines placed from the bottom left corner of the box, in the order in which they are drawn. They
+    /// are kept in runs that are drawn together, each in one texture and one colour.
+    class Quads {
+    public:
+        /// A run ends where the next begins.
+        struct Run {
+            std::size_t end = 0;
+            Texture* texture = nullptr;
+            /// None for the text's own colour.
+            std::optional<Color> color;
+        };
+
+        bool IsEmpty() const { return cells.empty(); }
+        void Clear() {
+            cells.clear();
+            runs.clear();
+        }
+        void Reserve(std::size_t count) { cells.reserve(count); }
+        void Add(const Rect& rect, const Rect& uv, Texture& texture, const std::optional<Color>& color) {
+            if (runs.empty() || runs.back().texture != &texture || runs.back().color != color)
+                runs.push_back({cells.size(), &texture, color});
+            cells.push_back(
+                {{rect.min.x, rect.max.x, uv.min.x, uv.max.x}, {rect.min.y, rect.max.y, uv.min.y, uv.max.y}});
+            runs.back().end = cells.size();
+        }
+
+        /// Each run in the colour that `shade` gives for its own, or for none.
+        template <class Shade>
+        void Draw(const Painter& painter, Shade shade) const {
+            std::size_t first = 0;
+            for (const Run& run : runs) {
+                painter.Cells(std::span(cells).subspan(first, run.end - first), shade(run.color), *run.texture);
+                first = run.end;
+            }
+        }
+
+    private:
+        std::vector<Painter::Cell> cells;
+        std::vector<Run> runs;
     };
 
     struct InlinePicture {
@@ -39,8 +74,8 @@ public:
     };
 
     struct Mesh {
-        std::vector<Quad> outlines;
-        std::vector<Quad> letters;
+        Quads outlines;
+        Quads letters;
         std::vector<InlinePicture> pictures;
     };
 
@@ -84,19 +119,17 @@ public:
         LayoutIn(newBox);
         const GlyphAtlas& atlas = fonts.Atlas();
         const MeshInputs inputs{pixelsPerUnit, outlineWidth, atlas.Generation()};
-        if (meshInputs != inputs || (standInsSince && *standInsSince != atlas.Arrivals())) {
+        if (meshInputs != inputs) {
+            // What the atlas gave for the letters stays good however the text is laid out, as long as their size is
+            // the same. It is kept from the second mesh on, as most texts are drawn in one layout at one scale.
+            const bool again = glyphInputs == inputs;
+            if (!again)
+                glyphs.clear();
             meshInputs = inputs;
-            standInsSince.reset();
-            // Room for a quad a letter at once, and kept while stand-ins are replaced, rather than grown letter by
-            // letter.
-            mesh.outlines.clear();
-            mesh.letters.clear();
-            mesh.pictures.clear();
-            if (outlineWidth > 0.f)
-                mesh.outlines.reserve(layout.places.size());
-            mesh.letters.reserve(layout.places.size());
-            for (const TextLayout::Place& place : layout.places)
-                AddToMesh(letters[place.index], place.pen);
+            glyphInputs = inputs;
+            GoThroughGlyphs(true, true, again);
+        } else if (standInsSince && *standInsSince != atlas.Arrivals() && GoThroughGlyphs(true, false, true)) {
+            GoThroughGlyphs(false, true, true);
         }
         return mesh;
     }
@@ -115,24 +148,89 @@ private:
         bool operator==(const MeshInputs&) const = default;
     };
 
-    void AddToMesh(const ShapedLetter& letter, Vec2 pen) {
-        const float em = layout.fontSize * letter.scale;
-        if (letter.picture)
-            mesh.pictures.push_back({Placed(letter.PictureBounds(), pen, em), letter.picture});
-        if (!letter.face || letter.code == U' ')
-            return;
+    static bool HasGlyph(const ShapedLetter& letter) { return letter.face && letter.code != U' '; }
 
-        const auto add = [&](std::vector<Quad>& quads, float outline) {
-            const GlyphAtlas::Entry glyph =
-                fonts.Atlas().Find(*letter.face, letter.code, em * meshInputs->pixelsPerUnit, outline);
-            if (glyph.isStandIn)
-                standInsSince = fonts.Atlas().Arrivals();
-            if (glyph.texture)
-                quads.push_back({Placed(glyph.bounds, pen, em), glyph.uv, glyph.texture, letter.color});
+    /// What the atlas gave for a letter or its outline at so many pixels to the em.
+    struct Glyph {
+        GlyphAtlas::Entry entry;
+        /// In the shaped letters.
+        std::size_t letter = 0;
+        float pixelsPerEm = 0.f;
+
+        bool operator==(const Glyph& other) const {
+            return letter == other.letter && pixelsPerEm == other.pixelsPerEm && entry.texture == other.entry.texture &&
+                   entry.bounds == other.entry.bounds && entry.uv == other.entry.uv &&
+                   entry.isStandIn == other.entry.isStandIn;
+        }
+    };
+
+    /// Goes through the letters and outlines in the order in which they are drawn. With `lookUp` it looks up each
+    /// unless it was found made at the same size: with `keep` that stays as it is until the atlas starts afresh, so
+    /// that as letters join the atlas only stand-ins are looked up again, and a text laid out anew looks up none.
+    /// Returns whether any was found other than before. With `build` it makes the mesh of what was found.
+    bool GoThroughGlyphs(bool lookUp, bool build, bool keep) {
+        GlyphAtlas& atlas = fonts.Atlas();
+        const bool outlined = meshInputs->outlineWidth > 0.f;
+        if (lookUp) {
+            standInsSince.reset();
+            if (keep && glyphs.empty())
+                glyphs.reserve(layout.places.size() * (outlined ? 2 : 1));
+        }
+        if (build) {
+            // Room for a quad a letter at once, and kept while stand-ins are replaced, rather than grown letter by
+            // letter.
+            mesh.outlines.Clear();
+            mesh.letters.Clear();
+            mesh.pictures.clear();
+            if (outlined)
+                mesh.outlines.Reserve(layout.places.size());
+            mesh.letters.Reserve(layout.places.size());
+        }
+        bool changed = false;
+        std::size_t next = 0;
+        const auto lookedUp = [&](std::size_t index, float pixelsPerEm, float outline) -> GlyphAtlas::Entry {
+            const std::size_t slot = next++;
+            if (!lookUp)
+                return glyphs[slot].entry;
+            if (keep && slot < glyphs.size()) {
+                const Glyph& kept = glyphs[slot];
+                if (kept.letter == index && kept.pixelsPerEm == pixelsPerEm && !kept.entry.isStandIn)
+                    return kept.entry;
+            }
+            const ShapedLetter& letter = letters[index];
+            const GlyphAtlas::Entry found = atlas.Find(*letter.face, letter.code, pixelsPerEm, outline);
+            if (found.isStandIn)
+                standInsSince = atlas.Arrivals();
+            if (!keep)
+                return found;
+            const Glyph glyph{found, index, pixelsPerEm};
+            if (slot == glyphs.size()) {
+                glyphs.push_back(glyph);
+                changed = true;
+            } else if (glyphs[slot] != glyph) {
+                glyphs[slot] = glyph;
+                changed = true;
+            }
+            return found;
         };
-        if (meshInputs->outlineWidth > 0.f)
-            add(mesh.outlines, meshInputs->outlineWidth / style.size);
-        add(mesh.letters, 0.f);
+        for (const TextLayout::Place& place : layout.places) {
+            const ShapedLetter& letter = letters[place.index];
+            const float em = layout.fontSize * letter.scale;
+            if (build && letter.picture)
+                mesh.pictures.push_back({Placed(letter.PictureBounds(), place.pen, em), letter.picture});
+            if (!HasGlyph(letter))
+                continue;
+            const float pixelsPerEm = em * meshInputs->pixelsPerUnit;
+            const auto add = [&](Quads& quads, float outline) {
+                const GlyphAtlas::Entry glyph = lookedUp(place.index, pixelsPerEm, outline);
+                if (build && glyph.texture)
+                    quads.Add(Placed(glyph.bounds, place.pen, em), glyph.uv, *glyph.texture, letter.color);
+            };
+            if (outlined)
+                add(mesh.outlines, meshInputs->outlineWidth / style.size);
+            add(mesh.letters, 0.f);
+        }
+        return changed;
     }
 
     Fonts& fonts;
@@ -145,6 +243,10 @@ private:
     std::optional<MeshInputs> meshInputs;
     /// Letters that are still being made are drawn as stand-ins until others join the atlas.
     std::optional<int> standInsSince;
+    /// What the atlas gave for each letter and outline, in the order in which they are drawn.
+    std::vector<Glyph> glyphs;
+    /// Those that the glyphs were found for.
+    std::optional<MeshInputs> glyphInputs;
     Mesh mesh;
 };
 
@@ -216,7 +318,7 @@ void Text::Draw(Painter& painter) {
     const Rect rect = GetNode().LocalRect();
     const auto& mesh = Typeset().MeshIn(rect.Size(), painter.PixelsPerUnit(), outlineWidth);
     // Until its letters are made, a new text may have nothing to draw.
-    if (mesh.outlines.empty() && mesh.letters.empty() && mesh.pictures.empty())
+    if (mesh.outlines.IsEmpty() && mesh.letters.IsEmpty() && mesh.pictures.empty())
         return;
     const Painter inBox = painter.WithTransform({.origin = rect.min});
     const Color fade = Color::White().WithAlpha(Alpha());
@@ -228,10 +330,9 @@ void Text::Draw(Painter& painter) {
     const Pixel outline = outlineIn(Alpha());
     const Pixel letter = inBox.Shade(GetColor());
 
-    for (const auto& quad : mesh.outlines)
-        inBox.Quad(quad.rect, quad.color ? outlineIn(Alpha() * quad.color->a) : outline, quad.texture, quad.uv);
-    for (const auto& quad : mesh.letters)
-        inBox.Quad(quad.rect, quad.color ? inBox.Shade(*quad.color * fade) : letter, quad.texture, quad.uv);
+    mesh.outlines.Draw(inBox,
+                       [&](const std::optional<Color>& own) { return own ? outlineIn(Alpha() * own->a) : outline; });
+    mesh.letters.Draw(inBox, [&](const std::optional<Color>& own) { return own ? inBox.Shade(*own * fade) : letter; });
     for (const auto& [place, picture] : mesh.pictures)
         inBox.Quad(place, inBox.Shade(fade), &inBox.Raster(*picture, place.Height() / picture->Size().y));
 }
