@@ -146,13 +146,12 @@ PagesAhead::Step PagesAhead::Once(Kind kind, Work work) {
 // A list is noted whole at every step, so one that is filled is not looked at again.
 template <class List>
 std::optional<PagesAhead::Step> PagesAhead::FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled,
-                                                      Kind kind, Activity activity) {
+                                                      Kind kind) {
     for (; filled < lists.size(); ++filled) {
         const Ref<List>& list = lists[filled];
         if (list && Hidden(list->GetNode())) {
-            if (const auto step = Try(kind, [&list, activity] {
-                    const auto fill = [&list] { return list->FillCardAhead(); };
-                    return activity == Activity::Kept ? KeepingActivity(list->GetNode(), fill) : fill();
+            if (const auto step = Try(kind, [&list] {
+                    return KeepingActivity(list->GetNode(), [&list] { return list->FillCardAhead(); });
                 }))
                 return step;
         }
@@ -221,9 +220,9 @@ PagesAhead::Step PagesAhead::MakeOne() {
         if (const auto step = Try(Kind::LadderTab, [this] { return ladder->MakeTabAhead(); }))
             return *step;
     }
-    if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill, Activity::AsFilled))
+    if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill))
         return *step;
-    if (const auto step = FillCards(heroLists, heroListsFilled, Kind::HeroFill, Activity::Kept))
+    if (const auto step = FillCards(heroLists, heroListsFilled, Kind::HeroFill))
         return *step;
     if (shop && Hidden(shop->GetNode()) && !stocked) {
         return Once(Kind::Stock, [this] {

@@ -93,14 +93,9 @@ private:
     /// Does the one step of `kind` that `work` is, if it fits.
     template <class Work>
     Step Once(Kind kind, Work work);
-    /// Whether a list filled ahead gets back which of its nodes were active, so that its first showing fills it again
-    /// and wakes the same components in the same order as without the work ahead, or is left as filled, when its
-    /// first showing keeps what it finds filled and only wakes it.
-    enum class Activity { Kept, AsFilled };
-    /// Fills the next card of the hidden lists from `filled` on.
+    /// Fills the next card of the hidden lists from `filled` on, keeping which of their nodes are active.
     template <class List>
-    std::optional<Step> FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled, Kind kind,
-                                  Activity activity);
+    std::optional<Step> FillCards(const std::vector<Ref<List>>& lists, std::size_t& filled, Kind kind);
     /// Typesets the texts of the hidden pages, lays out the shop and sets its texts in their boxes, twice.
     std::optional<Step> ReadyTexts();
 

@@ -3,7 +3,6 @@
 #include "MenuFixture.h"
 #include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
-#include "data/heroes/Hero.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/HeroData.h"
 #include "data/save/GameData.h"
@@ -66,40 +65,6 @@ protected:
             const Node& child = node.Child(index);
             NoteActivity(child, fmt::format("{}/{}#{}", place, child.Name(), index), activity);
         }
-    }
-
-    /// Whether each node below is active, and what it writes or draws, by its place among its siblings.
-    static void NoteLook(const Node& node, const std::string& place, std::map<std::string, std::string>& look) {
-        const auto* text = node.Get<Text>();
-        const auto* image = node.Get<Image>();
-        look[place] = fmt::format("{} {} {}", node.IsActiveSelf(), text ? text->GetText() : "",
-                                  image ? image->GetSprite().Name() : "");
-        for (int index = 0; index < node.ChildCount(); ++index) {
-            const Node& child = node.Child(index);
-            NoteLook(child, fmt::format("{}/{}#{}", place, child.Name(), index), look);
-        }
-    }
-
-    /// The permanent offers' cards as the shop shows them once it has opened, and as filling them again leaves them.
-    /// The sparkles, which come and go, are left out.
-    void ExpectPermanentCardsShownAsFilledAnew() const {
-        const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
-        const auto cards = grid.displayParent->GetAllInChildren<BaseSpecialOfferDisplay>(IncludeInactive::Yes);
-        const auto offers = Offers().PermanentSpecialOffers();
-        ASSERT_GE(cards.size(), offers.size());
-        const auto looks = [&cards, &offers] {
-            std::vector<std::map<std::string, std::string>> all(offers.size());
-            for (std::size_t i = 0; i < offers.size(); ++i) {
-                NoteLook(cards[i]->GetNode(), "Card", all[i]);
-                std::erase_if(all[i],
-                              [](const auto& entry) { return entry.first.find("/Sparkle") != std::string::npos; });
-            }
-            return all;
-        };
-        const auto shown = looks();
-        for (std::size_t i = 0; i < offers.size(); ++i)
-            cards[i]->Init(*offers[i]);
-        EXPECT_EQ(looks(), shown);
     }
 
     static Node& Page(MenuScreenType type) {
@@ -348,34 +313,6 @@ TEST_F(PagesAheadTest, TheShopsOfferCardsStandArrangedAfterItsFirstFrameAsArrang
 
 TEST_F(PagesAheadTest, TheShopsOfferCardsStandArrangedAfterItsFirstFrameWithOffersChangedSince) {
     ExpectOfferCardsArrangedOnOpening(true);
-}
-
-// A card filled ahead for the offer that it shows is kept as filled when the shop first opens, as filling it then would
-// give the same; once the offers are said to have changed, it is filled again.
-TEST_F(PagesAheadTest, TheShopsOfferCardsFilledAheadShowWhatFillingThemWhenItOpensWould) {
-    game.ReachMenu();
-    UntilTheShopIsLaidOut();
-    MenuController::Instance()->OpenShopScreen();
-    ExpectPermanentCardsShownAsFilledAnew();
-}
-
-TEST_F(PagesAheadTest, TheShopsOfferCardsFilledAheadShowTheOffersAsChangedSince) {
-    game.ReachMenu();
-    UntilTheShopIsLaidOut();
-    SpecialOffer& offer = *Offers().PermanentSpecialOffers().front();
-    ASSERT_EQ(offer.State().hero.size(), 1U);
-    const Ref<Hero> other = HeroManager::Instance()->GetHero(HeroID::hortus);
-    ASSERT_NE(offer.State().hero.front(), other->HeroID());
-    offer.State().hero = {other->HeroID()};
-    SpecialOffersManager::OffersChangedEvent.Raise();
-
-    MenuController::Instance()->OpenShopScreen();
-    const auto& grid = *Page(MenuScreenType::SHOP).GetInChildren<ShopSpecialOffersPermaGrid>(IncludeInactive::Yes);
-    const auto texts = grid.displayParent->Child(0).GetAllInChildren<Text>();
-    EXPECT_TRUE(std::ranges::any_of(texts, [&other](const Text* text) {
-        return text->GetText().find(other->NameTranslation()) != std::string::npos;
-    }));
-    ExpectPermanentCardsShownAsFilledAnew();
 }
 
 // They are drawn ahead as nothing is claimed yet, and wake drawn as the ladder stands when the shop opens.

@@ -27,21 +27,11 @@ void BaseSpecialOfferDisplay::Init(SpecialOffer& offer) {
         border->SetSprite(art.border);
         barBackground->SetSprite(art.bottomBar);
     }
-    ShowCountdown();
+    countdown.ShowFor(offer);
+    descLabel->SetText(countdown.IsShown() ? "Limited Time Offer" : "Limited Offer");
     bestOfferLabel->SetActive(offer.Content().addonLabel == "best_offer_label");
     mostPopularLabel->SetActive(offer.Content().addonLabel == "most_popular_label");
     RefreshTimer();
-}
-
-void BaseSpecialOfferDisplay::ShowAsFilled() {
-    priceLabel->SetText(specialOffer->GetCostString());
-    ShowCountdown();
-    RefreshTimer();
-}
-
-void BaseSpecialOfferDisplay::ShowCountdown() const {
-    countdown.ShowFor(*specialOffer);
-    descLabel->SetText(countdown.IsShown() ? "Limited Time Offer" : "Limited Offer");
 }
 
 void BaseSpecialOfferDisplay::ActionBuy() const {

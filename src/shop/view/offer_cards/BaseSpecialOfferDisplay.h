@@ -16,9 +16,6 @@ class SpecialOfferVariant;
 class BaseSpecialOfferDisplay : public Component, public ISpecialOfferDisplay {
 public:
     void Init(SpecialOffer& offer) override;
-    /// For a card filled with its offer while hidden, when nothing that it shows has changed since: puts on it what
-    /// follows the clock and the store, its price and countdown, as `Init` does, and leaves the rest as filled.
-    void ShowAsFilled();
     Node& DisplayNode() const override { return GetNode(); }
 
     void ActionBuy() const;
@@ -46,7 +43,6 @@ protected:
 
 private:
     void OnUpdate() override;
-    void ShowCountdown() const;
     void RefreshTimer() const;
     void PlaySparkle();
     Image& NewSparkle(Node& box);

@@ -30,13 +30,10 @@ void OffersListGrid::Refresh() {
         displays.emplace_back(displayPrefab.Instantiate(*displayParent));
 
     for (std::size_t i = 0; i < displays.size(); ++i) {
-        if (i < offers.size() && firstShowing && FilledAheadWith(i, *offers[i]))
-            displays[i]->ShowAsFilled();
-        else if (i < offers.size())
+        if (i < offers.size())
             displays[i]->Init(*offers[i]);
         displays[i]->SetActive(i < offers.size());
     }
-    filledAhead.clear();
     // Cards arranged ahead for these very offers are in place already, and the refresh at the end of this frame lays
     // the page out and arranges them again before anything is drawn. Laying the whole page out now, while most of it
     // is still waking, would only be done again.
@@ -63,29 +60,18 @@ bool OffersListGrid::ArrangedAheadFor(const std::vector<Ref<SpecialOffer>>& offe
     return std::ranges::equal(offers, arrangedAhead, {}, &Ref<SpecialOffer>::Get, &Ref<SpecialOffer>::Get);
 }
 
-bool OffersListGrid::FilledAheadWith(std::size_t card, SpecialOffer& offer) const {
-    return card < filledAhead.size() && filledAhead[card] == &offer && (offer.Displayed() || offer.Permanent());
-}
-
-// Besides its price and countdown, a card shows its offer's row and state, and the content's dice and heroes that they
-// name. The state changes only with a notice that the offers have changed, and the rest not while the game runs.
 bool OffersListGrid::FillCardAhead() {
     const auto offers = OrderedOffers();
     const std::size_t count = std::min(offers.size(), displays.size());
-    if (shown || filledAhead.size() >= count)
+    if (shown || cardsFilled >= count)
         return false;
-    if (!std::exchange(watchingFills, true))
-        lifetimeSubscriptions += SpecialOffersManager::OffersChangedEvent.Subscribe([this] { filledAhead.clear(); });
-    const std::size_t next = filledAhead.size();
-    SpecialOffer& offer = *offers[next];
-    const bool fill = offer.Displayed() || offer.Permanent();
-    // Noted first, so that a notice raised while it is filled forgets it with the rest.
-    filledAhead.emplace_back(fill ? Ref<SpecialOffer>(offer) : Ref<SpecialOffer>());
-    if (fill) {
-        BaseSpecialOfferDisplay& card = *displays[next];
+    SpecialOffer& offer = *offers[cardsFilled];
+    if (offer.Displayed() || offer.Permanent()) {
+        BaseSpecialOfferDisplay& card = *displays[cardsFilled];
         card.Init(offer);
         card.MakeSparkleAhead();
     }
+    ++cardsFilled;
     return true;
 }
 

@@ -37,9 +37,7 @@ public:
     bool MakeCardAhead();
     /// Fills one more of the cards made ahead with the offer that it is to show, until the area first shows, so
     /// that its texts can be typeset before then, and makes its first sparkle. An offer that has run out is left for
-    /// the area, which reports it. Returns whether it filled one. The area's first showing keeps a card filled so
-    /// for the same offer, unless the offers have been said to change since, and only puts the price and countdown
-    /// of the moment on it.
+    /// the area, which reports it. Returns whether it filled one.
     bool FillCardAhead();
     /// While the page is hidden and the area has never shown, shows the cards that the offers need, as its first
     /// showing will, so that the page can be laid out ahead. The caller puts back which nodes are active.
@@ -56,15 +54,12 @@ private:
     virtual std::vector<Ref<SpecialOffer>> OrderedOffers() const = 0;
     virtual void ArrangeCards() const = 0;
     bool ArrangedAheadFor(const std::vector<Ref<SpecialOffer>>& offers) const;
-    bool FilledAheadWith(std::size_t card, SpecialOffer& offer) const;
 
     std::vector<Ref<BaseSpecialOfferDisplay>> displays;
     /// The last so many of `displays`, made ahead and never shown yet.
     std::size_t cardsAhead = 0;
-    /// The offer that each of the first cards was filled with ahead, or none where it was left, while nothing that
-    /// they show can have changed; empty once the area has shown.
-    std::vector<Ref<SpecialOffer>> filledAhead;
-    bool watchingFills = false;
+    /// So many of the first cards have been filled ahead; none once the area has shown.
+    std::size_t cardsFilled = 0;
     /// The offers whose cards were arranged ahead, in their order.
     std::vector<Ref<SpecialOffer>> arrangedAhead;
     /// The last refresh was the area's first showing, and found its cards arranged ahead.
