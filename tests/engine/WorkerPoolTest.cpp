@@ -8,6 +8,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 using namespace Engine;
 
 namespace {
@@ -38,5 +42,13 @@ TEST(WorkerPool, EveryJobRunsWhetherItsThreadsAreWaitingWokenOrBusy) {
     }
     EXPECT_EQ(done, static_cast<int>(results.size()) - 1);
 }
+
+#if defined(__linux__)
+// On one core, a worker woken by a frame must wait for the frame to sleep or use up its turn.
+TEST(WorkerPool, ItsThreadsDoNotTakeTheCoreWhenWoken) {
+    WorkerPool pool(1);
+    EXPECT_EQ(pool.Run([] { return sched_getscheduler(0); }).get(), SCHED_BATCH);
+}
+#endif
 
 } // namespace

@@ -2,7 +2,24 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 namespace Engine {
+namespace {
+
+// On a device with few cores a worker shares its core with the frames. Woken by a frame that hands it work, it would
+// take the core from that frame at once, and sweep the frame's memory out of the cache with what it makes; so it
+// waits for the frame to sleep or to use up its turn, and keeps its share of a busy core.
+void WorkBelowTheFrames() {
+#if defined(__linux__)
+    const sched_param none{};
+    sched_setscheduler(0, SCHED_BATCH, &none);
+#endif
+}
+
+} // namespace
 
 WorkerPool::WorkerPool() : WorkerPool(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 4U)) {}
 
@@ -26,6 +43,7 @@ void WorkerPool::Post(std::function<void()> job) {
 }
 
 void WorkerPool::Work(const std::stop_token& stop) {
+    WorkBelowTheFrames();
     std::unique_lock locked(lock);
     while (true) {
         // Counted as waiting until it has the lock again, so that a job posted meanwhile is left to it.

@@ -13,7 +13,8 @@
 namespace Engine {
 
 /// Threads for work that is too slow for a frame and touches nothing of the application. Jobs start in the order they
-/// were given. Destroying the pool waits for those that have started and drops the rest.
+/// were given. A thread woken for a job does not take its core from the frame that woke it. Destroying the pool waits
+/// for those that have started and drops the rest.
 class WorkerPool {
 public:
     /// Half of the processor's cores, at least one and at most four.
