@@ -193,6 +193,46 @@ TEST_F(DrawingTest, ASlicedImageDrawsOnlyTheCellsThatShow) {
         EXPECT_LE(corner.position.x, 20.f);
 }
 
+// A sliced image keeps its cells from one frame to the next; whatever changes them, it draws as a new image would.
+TEST_F(DrawingTest, ASlicedImageChangedAfterADrawDrawsAsANewOneWould) {
+    std::ofstream(folder / "art/narrow.svg") << R"(<svg viewBox="0 0 150 130" data-slice="10 20 30 40">
+        <rect width="150" height="130" fill="#0f0"/></svg>)";
+    const auto corners = [] {
+        const DrawList& list = Stage::Draw(1.f);
+        std::vector<Vertex> all;
+        for (const DrawList::Batch& batch : list.Batches())
+            all.insert(all.end(), list.Vertices(batch).begin(), list.Vertices(batch).end());
+        return all;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Image&);
+    };
+    for (const auto& [what, change] : {
+             Case{"resized", [](Image& image) { image.GetNode().SetSize({300, 90}); }},
+             Case{"filled less", [](Image& image) { image.SetFillAmount(0.3f); }},
+             Case{"filled from the top",
+                  [](Image& image) {
+                      image.SetFillAmount(0.6f);
+                      image.SetFillOrigin(FillOrigin::Top);
+                  }},
+             Case{"borders scaled", [](Image& image) { image.SetPatternScale(0.5f); }},
+             Case{"another picture", [](Image& image) { image.SetSprite(Sprite("narrow")); }},
+         }) {
+        Node& drawn = Place(0, 0, 600, 300);
+        change(drawn.Add<Image>(Sprite("framed")));
+        const std::vector<Vertex> fresh = corners();
+        drawn.DestroyImmediately();
+
+        Node& changed = Place(0, 0, 600, 300);
+        auto& image = changed.Add<Image>(Sprite("framed"));
+        ASSERT_FALSE(corners().empty());
+        change(image);
+        EXPECT_EQ(corners(), fresh) << what;
+        changed.DestroyImmediately();
+    }
+}
+
 TEST_F(DrawingTest, ImagesAreMirroredTintedGrayedAndClipped) {
     Node& mask = Place(0, 0, 400, 200);
     mask.Add<RectMask>();

@@ -131,7 +131,15 @@ void Image::DrawWhole(const Painter& painter, const Rect& place, const Rect& sho
     DrawPatch(painter, place, shown, painter.Shade(GetColor()), painter.Raster(*picture, std::max(ratio.x, ratio.y)));
 }
 
-void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
+void Image::DrawSliced(const Painter& painter, const Rect& rect) {
+    const Slicing& cells = SlicedIn(rect);
+    painter.Grid(cells.columns, cells.rows, painter.Shade(GetColor()), painter.Raster(*picture, cells.scale));
+}
+
+const Image::Slicing& Image::SlicedIn(const Rect& rect) {
+    if (slicing && slicing->IsFor(*this, rect))
+        return *slicing;
+
     // Where the borders do not fit they all shrink alike, which keeps corners round.
     const Borders& borders = picture->Slices();
     const Vec2 room = rect.Size() / glm::max(Total(borders), 1.f);
@@ -145,15 +153,14 @@ void Image::DrawSliced(const Painter& painter, const Rect& rect) const {
 
     // The nine cells are cut to what is shown a column and a row at a time, and drawn together.
     const Rect shown = Filled(rect);
-    std::array<Painter::Stretch, 3> columns{};
-    std::array<Painter::Stretch, 3> rows{};
+    Slicing& cells = slicing.emplace(rect, picture, fillAmount, fillOrigin, patternScale, scale);
     for (std::size_t index = 0; index < 3; ++index) {
-        columns[index] =
+        cells.columns[index] =
             Cut(cuts[index].x, cuts[index + 1].x, shown.min.x, shown.max.x, shares[index].x, shares[index + 1].x);
-        rows[index] = Cut(cuts[index].y, cuts[index + 1].y, shown.min.y, shown.max.y, 1.f - shares[index].y,
-                          1.f - shares[index + 1].y);
+        cells.rows[index] = Cut(cuts[index].y, cuts[index + 1].y, shown.min.y, shown.max.y, 1.f - shares[index].y,
+                                1.f - shares[index + 1].y);
     }
-    painter.Grid(columns, rows, painter.Shade(GetColor()), painter.Raster(*picture, scale));
+    return cells;
 }
 
 void Image::DrawTiled(const Painter& painter, const Rect& rect) const {

@@ -2,6 +2,10 @@
 
 #include "engine/base/Assets.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/Painter.h"
+
+#include <array>
+#include <optional>
 
 namespace Engine {
 
@@ -67,8 +71,28 @@ private:
     Vec2 PreferredSize() const;
     Rect Filled(const Rect& rect, Vec2 leastSize = Vec2(0.f)) const;
     void DrawWhole(const Painter& painter, const Rect& place, const Rect& shown) const;
-    void DrawSliced(const Painter& painter, const Rect& rect) const;
+    void DrawSliced(const Painter& painter, const Rect& rect);
     void DrawTiled(const Painter& painter, const Rect& rect) const;
+
+    /// A sliced picture's nine cells, a column and a row at a time, as they were last worked out for a rectangle.
+    struct Slicing {
+        Rect rect;
+        const Picture* picture = nullptr;
+        float fillAmount = 0.f;
+        FillOrigin fillOrigin = FillOrigin::Left;
+        float patternScale = 0.f;
+
+        /// The borders' scale.
+        float scale = 0.f;
+        std::array<Painter::Stretch, 3> columns{};
+        std::array<Painter::Stretch, 3> rows{};
+
+        bool IsFor(const Image& image, const Rect& place) const {
+            return rect == place && picture == image.picture && fillAmount == image.fillAmount &&
+                   fillOrigin == image.fillOrigin && patternScale == image.patternScale;
+        }
+    };
+    const Slicing& SlicedIn(const Rect& rect);
 
     Sprite sprite;
     Picture* picture = nullptr;
@@ -80,6 +104,8 @@ private:
     bool mirrored = false;
     bool additive = false;
     bool opaque = false;
+    /// Most images stay the same size from frame to frame.
+    std::optional<Slicing> slicing;
 };
 
 } // namespace Engine
