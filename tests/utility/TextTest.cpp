@@ -107,5 +107,25 @@ TEST(SerializableDateTime, StoresWholeSecondsMonthFirstAndSurvivesABadText) {
     EXPECT_TRUE(DateTime() == time);
 }
 
+TEST(SerializableDateTime, WritesItsNewTimeOnceChangedOrReadAgain) {
+    SerializableDateTime time = DateTime(2026, 12, 18, 7, 17, 39);
+    EXPECT_EQ(ToJson(time), R"({"sv":"12/18/2026 07:17:39"})");
+    time = DateTime(2027, 1, 2, 3, 4, 5);
+    EXPECT_EQ(ToJson(time), R"({"sv":"01/02/2027 03:04:05"})");
+
+    ASSERT_TRUE(FromJson(R"({"sv":"05/06/2028 09:10:11"})", time));
+    EXPECT_EQ(ToJson(time), R"({"sv":"05/06/2028 09:10:11"})");
+    ASSERT_TRUE(FromJson(R"({"sv":"no date"})", time));
+    EXPECT_EQ(ToJson(time), R"({"sv":"01/01/0001 00:00:00"})");
+
+    // A copy that was written keeps its own time once the original changes.
+    const SerializableDateTime copy = time;
+    time = DateTime(2029, 7, 8, 12, 0, 0);
+    EXPECT_EQ(ToJson(copy), R"({"sv":"01/01/0001 00:00:00"})");
+    EXPECT_EQ(ToJson(time), R"({"sv":"07/08/2029 12:00:00"})");
+    EXPECT_FALSE(copy == time);
+    EXPECT_TRUE(copy == SerializableDateTime());
+}
+
 } // namespace
 } // namespace Utility

@@ -17,7 +17,7 @@ bool TimerData::IsCompleted() const {
 }
 
 void TimerData::SetNow() {
-    dateTime = ServerTime::UtcNow();
+    SetDateTime(ServerTime::UtcNow());
 }
 
 TimeSpan TimerData::GetTimeLeft() const {
@@ -25,10 +25,17 @@ TimeSpan TimerData::GetTimeLeft() const {
 }
 
 void TimerData::Describe(Archive& archive) {
-    std::string text = dateTime ? dateTime->ToString(Pattern) : std::string();
-    archive.Field("_dateTime", text);
-    if (archive.IsReading())
-        dateTime = DateTime::Parse(text, Pattern);
+    constexpr FieldName Key = "_dateTime";
+    if (!archive.IsReading()) {
+        if (text.empty() && dateTime)
+            text = dateTime->ToString(Pattern);
+        archive.Field(Key, text);
+        return;
+    }
+    std::string read = dateTime ? dateTime->ToString(Pattern) : std::string();
+    archive.Field(Key, read);
+    dateTime = DateTime::Parse(read, Pattern);
+    text.clear();
 }
 
 } // namespace Kestrun

@@ -4,6 +4,7 @@
 #include "utility/serialization/Archive.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace Kestrun {
@@ -22,8 +23,14 @@ public:
     bool IsCompleted() const;
 
     void SetNow();
-    void SetDateTime(DateTime time) { dateTime = time; }
-    void Clear() { dateTime.reset(); }
+    void SetDateTime(DateTime time) {
+        dateTime = time;
+        text.clear();
+    }
+    void Clear() {
+        dateTime.reset();
+        text.clear();
+    }
 
     /// Negative once the time has passed; zero without one.
     TimeSpan GetTimeLeft() const;
@@ -35,6 +42,9 @@ public:
 
 private:
     std::optional<DateTime> dateTime;
+    /// The stored text of `dateTime`, or empty until a save writes it: most timers stay as they are from one save to
+    /// the next. Whatever changes the time clears it; writing fills it, also in a document held as const.
+    mutable std::string text;
 };
 
 } // namespace Kestrun

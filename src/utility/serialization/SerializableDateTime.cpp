@@ -14,10 +14,17 @@ std::string SerializableDateTime::ToString() const {
 }
 
 void SerializableDateTime::Describe(Archive& archive) {
-    std::string text = ToString();
-    archive.Field("sv", text);
-    if (archive.IsReading())
-        value = Engine::DateTime::Parse(text, Pattern).value_or(Engine::DateTime());
+    constexpr FieldName Key = "sv";
+    if (!archive.IsReading()) {
+        if (text.empty())
+            text = ToString();
+        archive.Field(Key, text);
+        return;
+    }
+    std::string read = ToString();
+    archive.Field(Key, read);
+    value = Engine::DateTime::Parse(read, Pattern).value_or(Engine::DateTime());
+    text.clear();
 }
 
 } // namespace Utility::Serialization

@@ -37,7 +37,7 @@ public:
     Engine::DateTime AddYears(int years) const { return value.AddYears(years); }
     std::string ToString() const;
 
-    bool operator==(const SerializableDateTime&) const = default;
+    bool operator==(const SerializableDateTime& other) const { return value == other.value; }
     bool operator==(Engine::DateTime other) const { return value == other; }
 
     /// A text that is no date reads as the zero date-time: one bad timer is no reason to lose a save.
@@ -45,6 +45,10 @@ public:
 
 private:
     Engine::DateTime value;
+    /// The stored text of `value`, or empty until a save writes it. Most dates stay as they are from one save to the
+    /// next, and `value` changes only as a whole object is assigned or read, which brings a text of its own or none.
+    /// Writing a document fills it, also one held as const.
+    mutable std::string text;
 };
 
 } // namespace Utility::Serialization

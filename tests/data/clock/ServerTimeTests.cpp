@@ -123,5 +123,21 @@ TEST(TimerData, StoresItsTimeToTheSecondOrNothingAndKeepsItWhereTheDocumentLeave
     EXPECT_FALSE(timer.IsInitialized());
 }
 
+TEST_F(ServerTimeTest, ATimerWritesItsNewTimeWhateverChangedIt) {
+    Start({});
+    TimerData timer = TimerData::FromDateTime(DateTime(2031, 3, 4, 5, 6, 7));
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":"03.04.2031 05:06:07"})");
+    timer.SetDateTime(DateTime(2032, 1, 2, 3, 4, 5));
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":"01.02.2032 03:04:05"})");
+    timer.SetNow();
+    EXPECT_EQ(ToJson(timer), fmt::format(R"({{"_dateTime":"{}"}})", timer.GetEndTime().ToString(TimerData::Pattern)));
+    ASSERT_TRUE(FromJson(R"({"_dateTime":"12.31.2033 23:59:58"})", timer));
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":"12.31.2033 23:59:58"})");
+    timer.Clear();
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":""})");
+    timer = TimerData::FromDateTime(DateTime::UnixEpoch());
+    EXPECT_EQ(ToJson(timer), R"({"_dateTime":"01.01.1970 00:00:00"})");
+}
+
 } // namespace
 } // namespace Kestrun
