@@ -210,10 +210,11 @@ TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
                                  R"("single":0.3})");
 }
 
-// Each field is written in one step, its name copied a word at a time: names of every length up to two words and a
-// bit, each with a value at an end of its range, and no room made ahead.
+// Each field is written in one step, its name copied a few words at once: names of every length up to three words and
+// a bit, each with a value at an end of its range, and no room made ahead.
 TEST(Json, WritesFieldsWhateverTheLengthOfTheirNames) {
-    static constexpr std::array<FieldName, 18> Names{"a",
+    static constexpr std::array<FieldName, 27> Names{"",
+                                                     "a",
                                                      "ab",
                                                      "abc",
                                                      "abcd",
@@ -230,32 +231,57 @@ TEST(Json, WritesFieldsWhateverTheLengthOfTheirNames) {
                                                      "abcdefghijklmno",
                                                      "abcdefghijklmnop",
                                                      "abcdefghijklmnopq",
-                                                     "abcdefghijklmnopqr"};
+                                                     "abcdefghijklmnopqr",
+                                                     "abcdefghijklmnopqrs",
+                                                     "abcdefghijklmnopqrst",
+                                                     "abcdefghijklmnopqrstu",
+                                                     "abcdefghijklmnopqrstuv",
+                                                     "abcdefghijklmnopqrstuvw",
+                                                     "abcdefghijklmnopqrstuvwx",
+                                                     "abcdefghijklmnopqrstuvwxy",
+                                                     "abcdefghijklmnopqrstuvwxyz"};
     struct Fields {
         int low = std::numeric_limits<int>::min();
         int high = std::numeric_limits<int>::max();
         std::int64_t lowest = std::numeric_limits<std::int64_t>::min();
         Latch latch = Latch::None;
         bool no = false;
+        bool yes = true;
 
         void Describe(Archive& archive) {
             for (std::size_t index = 0; index < Names.size(); ++index) {
                 static_assert(Names.back().IsPlain());
-                switch (index % 5) {
+                switch (index % 6) {
                 case 0: archive.Field(Names[index], low); break;
                 case 1: archive.Field(Names[index], high); break;
                 case 2: archive.Field(Names[index], lowest); break;
                 case 3: archive.Field(Names[index], latch); break;
-                default: archive.Field(Names[index], no); break;
+                case 4: archive.Field(Names[index], no); break;
+                default: archive.Field(Names[index], yes); break;
                 }
             }
         }
     };
-    constexpr std::array Values{"-2147483648", "2147483647", "-9223372036854775808", "-1", "false"};
+    constexpr std::array Values{"-2147483648", "2147483647", "-9223372036854775808", "-1", "false", "true"};
     std::string written = "{";
     for (std::size_t index = 0; index < Names.size(); ++index)
-        written += fmt::format(R"({}"{}":{})", index > 0 ? "," : "", Names[index].Text(), Values[index % 5]);
+        written += fmt::format(R"({}"{}":{})", index > 0 ? "," : "", Names[index].Text(), Values[index % 6]);
     EXPECT_EQ(ToJson(Fields()), written + '}');
+
+    // A flag ends the text, and the one before it is true.
+    struct Flags {
+        bool yes = true;
+        bool no = false;
+        bool last = true;
+
+        void Describe(Archive& archive) {
+            archive.Field("yes", yes);
+            archive.Field("no", no);
+            archive.Field("last", last);
+        }
+    };
+    EXPECT_EQ(ToJson(Flags()), R"({"yes":true,"no":false,"last":true})");
+    EXPECT_EQ(ToJson(true), "true");
 }
 
 TEST(SerializableDictionary, StoresParallelListsInInsertionOrder) {

@@ -71,21 +71,26 @@ std::size_t CopyPlain(std::string_view text, char* to) {
     return done;
 }
 
-/// Copies a text known to be plain, a word at a time as `CopyPlain` does, and gives where it ends.
-char* CopyKnownPlain(std::string_view text, char* to) {
+/// Copies a text known to be plain, of at most three words, and gives where it ends: a few overlapping loads and
+/// stores, with no loop.
+[[gnu::always_inline]] inline char* CopyShortPlain(std::string_view text, char* to) {
     const char* const from = text.data();
     const std::size_t size = text.size();
     if (constexpr std::size_t Step = sizeof(std::uint64_t); size >= Step) {
-        for (std::size_t done = 0; done + Step < size; done += Step)
-            Store(to + done, Load<std::uint64_t>(from + done));
+        const auto first = Load<std::uint64_t>(from);
+        if (size > 2 * Step)
+            Store(to + Step, Load<std::uint64_t>(from + Step));
         Store(to + size - Step, Load<std::uint64_t>(from + size - Step));
+        Store(to, first);
     } else if (constexpr std::size_t Half = sizeof(std::uint32_t); size >= Half) {
         const auto first = Load<std::uint32_t>(from);
         Store(to + size - Half, Load<std::uint32_t>(from + size - Half));
         Store(to, first);
-    } else {
-        for (std::size_t done = 0; done < size; ++done)
-            to[done] = from[done];
+    } else if (size > 0) {
+        // One to three bytes: the first, the middle and the last cover them.
+        to[size - 1] = from[size - 1];
+        to[size / 2] = from[size / 2];
+        to[0] = from[0];
     }
     return to + size;
 }
@@ -146,62 +151,87 @@ private:
     }
     void EndObject() override { Put('}'); }
 
+    // The fields of a save are written at every step, so these take a path with no call at all for a name known to be
+    // plain and short, where the text has room; `NameInSteps` takes any other.
+
     bool BeginField(FieldName name, bool) override {
-        Name(name, 0);
+        if (char* const to = QuickName(name, 0)) [[likely]]
+            at = to;
+        else
+            NameInSteps(name, 0);
         return true;
     }
 
     void PlainField(FieldName name, bool& value) override {
-        Name(name, sizeof "false");
-        Boolean(value);
+        char* const to = QuickName(name, sizeof "false");
+        if (!to) [[unlikely]] {
+            NameInSteps(name, 0);
+            Boolean(value);
+            return;
+        }
+        // "fals" is followed by an "e", which "true" leaves to be overwritten.
+        Store(to, value ? Load<std::uint32_t>("true") : Load<std::uint32_t>("fals"));
+        to[4] = 'e';
+        at = to + (value ? 4 : 5);
     }
-    void PlainField(FieldName name, int& value) override {
-        Name(name, LongestInteger);
-        at = WriteInteger(at, value);
-    }
-    void PlainField(FieldName name, std::int64_t& value) override {
-        Name(name, LongestInteger);
-        at = WriteInteger(at, value);
-    }
+    void PlainField(FieldName name, int& value) override { IntegerField(name, value); }
+    void PlainField(FieldName name, std::int64_t& value) override { IntegerField(name, value); }
     void PlainField(FieldName name, float& value) override {
-        Name(name, 0);
+        NameInSteps(name, 0);
         Real(value);
     }
     void PlainField(FieldName name, double& value) override {
-        Name(name, 0);
+        NameInSteps(name, 0);
         Real(value);
     }
     void PlainField(FieldName name, std::string& value) override {
-        Name(name, 0);
+        BeginField(name, false);
         Quoted(value);
     }
     bool EnumField(FieldName name, int& number, NameParser) override {
-        Name(name, LongestInteger);
-        at = WriteInteger(at, number);
+        IntegerField(name, number);
         return false;
     }
 
-    /// Writes a field's name, after a comma unless it is the first of its object, and makes room for `valueBytes`
-    /// more.
-    [[gnu::always_inline]] void Name(FieldName name, std::size_t valueBytes) {
-        const std::string_view text = name.Text();
-        if (!name.IsPlain()) [[unlikely]] {
-            if (at[-1] != '{')
-                Put(',');
-            Quoted(text);
-            Put(':');
-            Room(valueBytes);
+    [[gnu::always_inline]] void IntegerField(FieldName name, std::int64_t value) {
+        char* const to = QuickName(name, LongestInteger);
+        if (!to) [[unlikely]] {
+            NameInSteps(name, LongestInteger);
+            Integer(value);
             return;
         }
+        IntegerAt(to, value);
+    }
+
+    /// Where the value of a field goes once its name is written, after a comma unless it is the first of its object,
+    /// with room for `valueBytes` more; or none, with nothing written, unless the name is known to be plain, is no
+    /// longer than three words, and the text has room for it all.
+    [[gnu::always_inline]] char* QuickName(FieldName name, std::size_t valueBytes) const {
+        const std::string_view text = name.Text();
         // A comma, the quotes and the colon.
-        char* to = Room(text.size() + 4 + valueBytes);
+        if (!name.IsPlain() || text.size() > LongestQuickName ||
+            static_cast<std::size_t>(limit - at) < LongestQuickName + 4 + valueBytes) [[unlikely]]
+            return nullptr;
+        char* to = at;
         *to = ',';
         to += to[-1] != '{' ? 1 : 0;
         *to++ = '"';
-        to = CopyKnownPlain(text, to);
+        to = CopyShortPlain(text, to);
         *to++ = '"';
         *to++ = ':';
-        at = to;
+        return to;
+    }
+
+    /// Longer than the names of the fields of a save.
+    static constexpr std::size_t LongestQuickName = 3 * sizeof(std::uint64_t);
+
+    /// Writes a field's name as `QuickName` does, with any name, and makes room for `valueBytes` more.
+    [[gnu::noinline]] void NameInSteps(FieldName name, std::size_t valueBytes) {
+        if (at[-1] != '{')
+            Put(',');
+        Quoted(name.Text());
+        Put(':');
+        Room(valueBytes);
     }
 
     std::optional<ItemRange> BeginList(std::size_t size) override {
@@ -246,24 +276,25 @@ private:
     /// As long as the longest, "-9223372036854775808".
     static constexpr std::size_t LongestInteger = 20;
 
-    void Integer(std::int64_t value) { at = WriteInteger(Room(LongestInteger), value); }
+    void Integer(std::int64_t value) { IntegerAt(Room(LongestInteger), value); }
 
-    /// Writes a number where there is room for the longest, and gives where it ends.
-    [[gnu::always_inline]] static char* WriteInteger(char* to, std::int64_t value) {
+    /// Writes a number where there is room for the longest, and moves the end of the text past it.
+    [[gnu::always_inline]] void IntegerAt(char* to, std::int64_t value) {
         // Most numbers of a save are counts, flags and ids of a digit or two, written where they are met.
         if (value >= 0 && value < 100) [[likely]] {
             const auto number = static_cast<int>(value);
             if (number >= 10)
                 *to++ = static_cast<char>('0' + number / 10);
             *to++ = static_cast<char>('0' + number % 10);
-            return to;
+            at = to;
+            return;
         }
-        return WriteLongInteger(to, value);
+        at = to;
+        LongInteger(value);
     }
 
-    [[gnu::noinline]] static char* WriteLongInteger(char* to, std::int64_t value) {
-        return std::to_chars(to, to + LongestInteger, value).ptr;
-    }
+    /// The last step of a field's writing, so that the field needs no registers kept for after it.
+    [[gnu::noinline]] void LongInteger(std::int64_t value) { at = std::to_chars(at, at + LongestInteger, value).ptr; }
 
     void Real(std::floating_point auto value) {
         // The shortest form that reads back the same has at most 17 digits, a sign, a point and an exponent "e-308".
