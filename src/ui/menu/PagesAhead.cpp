@@ -217,7 +217,7 @@ PagesAhead::Step PagesAhead::MakeOne() {
         }
     }
     if (ladder && Hidden(ladder->GetNode())) {
-        if (const auto step = Try(Kind::LadderTab, [this] { return ladder->MakeTabAhead(); }))
+        if (const auto step = Try(Kind::LadderPart, [this] { return ladder->MakePartAhead(); }))
             return *step;
     }
     if (const auto step = FillCards(grids, gridsFilled, Kind::OfferFill))

@@ -27,16 +27,16 @@ class OffersListGrid;
 }
 
 /// Readies the menu's hidden pages a slice at a time, so that opening one for the first time has little more to do
-/// than lay it out: the shop's offer cards, the hero cards, the rows of a hero's tiers and the tabs of the shop's ad
-/// ladder are made and hidden; then the offer cards, the hero cards and the shop's tiles are filled as the page will
-/// fill them when it first shows (the rows are left for their page to fill, and a hero card selects no tab until it is
-/// bound); then, while no window is open, the next settings and glossary windows, with the glossary's effects page,
-/// and the next chest window with its reward items are made, asleep until they are shown; then every text on a hidden
-/// page is typeset; then the shop is laid out with its offers shown, and its texts set in their boxes, ready to draw;
-/// and last, the texts of each hero's details and tiers are measured and their pictures read, showing nothing. Filling
-/// changes no text or picture that shows, and which nodes are active is put back afterwards, so that the page wakes and
-/// starts the same components in the same order as it would have without. A page that is shown meanwhile is left to do
-/// its own.
+/// than lay it out: the shop's offer cards, the hero cards, the rows of a hero's tiers, and the tabs of the shop's ad
+/// ladder with the tiles for the rewards of the step that it will show, are made and hidden; then the offer cards, the
+/// hero cards and the shop's tiles are filled as the page will fill them when it first shows (the rows are left for
+/// their page to fill, and a hero card selects no tab until it is bound); then, while no window is open, the next
+/// settings and glossary windows, with the glossary's effects page, and the next chest window with its reward items are
+/// made, asleep until they are shown; then every text on a hidden page is typeset; then the shop is laid out with its
+/// offers shown, and its texts set in their boxes, ready to draw; and last, the texts of each hero's details and tiers
+/// are measured and their pictures read, showing nothing. Filling changes no text or picture that shows, and which
+/// nodes are active is put back afterwards, so that the page wakes and starts the same components in the same order as
+/// it would have without. A page that is shown meanwhile is left to do its own.
 ///
 /// The steps of one kind cost much alike, and those of different kinds do not: every step is timed, the last of its
 /// kind too, and a step of a kind under way is begun only while what is left of the budget would hold another like the
@@ -60,7 +60,7 @@ private:
         OfferCard,
         HeroCard,
         TierRow,
-        LadderTab,
+        LadderPart,
         OfferFill,
         HeroFill,
         Stock,

@@ -27,6 +27,7 @@
 #include "shop/view/ShopUI.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
 #include "shop/view/ad_rewards/AdRewardTab.h"
+#include "shop/view/ad_rewards/SpecialOfferItemView.h"
 #include "shop/view/chests/ShopChestsPanel.h"
 #include "shop/view/chests/ShopChestsTab.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
@@ -337,6 +338,45 @@ TEST_F(PagesAheadTest, TheAdLaddersTabsAreMadeAheadAndWakeNumberedWhenTheShopOpe
         EXPECT_EQ(tab.background->GetSprite(), drawn) << index;
     }
 }
+
+struct LadderCase {
+    int claimed;
+    std::vector<std::string> amounts;
+};
+
+class PagesAheadLadderTest : public PagesAheadTest, public testing::WithParamInterface<LadderCase> {};
+
+// The tiles are made for the step that the ladder would show then, and left empty; opening the shop gives them the
+// rewards of the step that it shows, makes those that are missing and drops those left over.
+TEST_P(PagesAheadLadderTest, TheAdLaddersRewardTilesAreMadeAheadAndShowTheStepShownWhenTheShopOpens) {
+    const auto& [claimed, amounts] = GetParam();
+    game.ReachMenu();
+    const auto& rows = RemoteConfig::AdRewards();
+    ASSERT_EQ(rows.size(), 5U);
+    ASSERT_TRUE(rows[0].softAmount > 0 && rows[0].hardAmount == 0 && rows[0].spellAmount == 0);
+    const auto& ladder = *Page(MenuScreenType::SHOP).GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
+    const Node& tiles = *ladder.rewardParent;
+    game.Until("the ladder's reward tile to be made", [&] { return tiles.ChildCount() == 1; });
+    const Node* madeAhead = &tiles.Child(0);
+    EXPECT_FALSE(madeAhead->IsActiveSelf());
+    PlayerSettings::SetShopAdRewardCount(claimed);
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.1);
+    std::vector<std::string> shown;
+    for (const auto& tile : tiles.Children()) {
+        EXPECT_TRUE(tile->IsActiveSelf());
+        shown.push_back(tile->GetInChildren<SpecialOfferItemView>()->amountText->GetText());
+    }
+    EXPECT_EQ(shown, amounts);
+    if (!amounts.empty())
+        EXPECT_EQ(&tiles.Child(0), madeAhead);
+}
+
+// As made ahead; one more; two others; and none, the ladder being done for the day.
+INSTANTIATE_TEST_SUITE_P(Steps, PagesAheadLadderTest,
+                         testing::Values(LadderCase{0, {"100"}}, LadderCase{1, {"50", "1"}},
+                                         LadderCase{4, {"300", "20"}}, LadderCase{5, {}}));
 
 // Which nodes are active decides which components wake when the page opens, and in what order.
 TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuilt) {

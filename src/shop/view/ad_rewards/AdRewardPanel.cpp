@@ -12,6 +12,13 @@
 #include <algorithm>
 
 namespace Kestrun::UI::MainMenu::AdRewards {
+namespace {
+
+int RewardsIn(const ContentShop::ParsedAdReward& row) {
+    return (row.softAmount > 0 ? 1 : 0) + (row.hardAmount > 0 ? 1 : 0) + (row.spellAmount > 0 ? 1 : 0);
+}
+
+} // namespace
 
 int AdRewardPanel::ClaimedAds() {
     return PlayerSettings::ShopAdRewardCount();
@@ -40,10 +47,19 @@ void AdRewardPanel::Refresh() {
     claimButton->SetActive(!finished && selectedAd == claimed);
     timer->SetActive(finished);
     RefreshTimer();
-    for (const auto& tile : rewardParent->Children())
-        tile->Destroy();
+    // The tiles made ahead are given out from the back, in the order in which they were made.
+    Tiles ahead = std::exchange(tilesAhead, {});
+    std::ranges::reverse(ahead);
+    for (const auto& tile : rewardParent->Children()) {
+        if (std::ranges::find(ahead, tile->Get<SpecialOfferItemView>(), &Ref<SpecialOfferItemView>::Get) == ahead.end())
+            tile->Destroy();
+    }
     if (!finished)
-        ShowSelectedRow();
+        ShowSelectedRow(ahead);
+    for (const auto& tile : ahead) {
+        if (tile)
+            tile->GetNode().Destroy();
+    }
 }
 
 void AdRewardPanel::ActionSelect(int index) {
@@ -67,20 +83,28 @@ void AdRewardPanel::RefreshTimer() const {
     timer->SetText(FormatHelper::ClockTime(ShopManager::Instance()->TimeLeftToAdReset()));
 }
 
-bool AdRewardPanel::MakeTabAhead() {
+bool AdRewardPanel::MakePartAhead() {
     if (!RemoteConfig::AdsRewardedEnabled() || IsActiveAndEnabled() || !tabs.empty())
         return false;
-    const std::size_t rows = RemoteConfig::AdRewards().size();
-    if (tabsAhead.size() >= rows)
-        return false;
-    AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
-    tab.SetActive(false);
-    // Numbered and drawn as the panel's first refresh will, so that its label is typeset with the page's other texts
-    // and its pictures are read ahead; that refresh numbers and draws it again from what holds then.
+    const auto& rows = RemoteConfig::AdRewards();
     const int claimed = ClaimedAds();
-    tab.Init(*this, static_cast<int>(tabsAhead.size()));
-    tab.Refresh(claimed, RowToShow(claimed, static_cast<int>(rows)));
-    tabsAhead.emplace_back(tab);
+    const int shown = RowToShow(claimed, static_cast<int>(rows.size()));
+    if (tabsAhead.size() < rows.size()) {
+        AdRewardTab& tab = tabPrefab.Instantiate(*tabParent);
+        tab.SetActive(false);
+        // Numbered and drawn as the panel's first refresh will, so that its label is typeset with the page's other
+        // texts and its pictures are read ahead; that refresh numbers and draws it again from what holds then.
+        tab.Init(*this, static_cast<int>(tabsAhead.size()));
+        tab.Refresh(claimed, shown);
+        tabsAhead.emplace_back(tab);
+        return true;
+    }
+    // Left empty: the rewards are given to them as the panel first shows them, from what holds then.
+    if (claimed >= std::ssize(rows) || std::ssize(tilesAhead) >= RewardsIn(rows.at(static_cast<std::size_t>(shown))))
+        return false;
+    SpecialOfferItemView& tile = rewardPrefab.Instantiate(*rewardParent);
+    tile.SetActive(false);
+    tilesAhead.emplace_back(tile);
     return true;
 }
 
@@ -109,19 +133,24 @@ void AdRewardPanel::RebuildTabs(int count) {
     }
 }
 
-void AdRewardPanel::ShowSelectedRow() const {
+void AdRewardPanel::ShowSelectedRow(Tiles& ahead) const {
     const auto& row = RemoteConfig::AdRewards().at(static_cast<std::size_t>(selectedAd));
     if (row.softAmount > 0)
-        AddTile(CurrencyReward(CurrencyType::Soft, row.softAmount, CurrencySource::AdReward));
+        AddTile(CurrencyReward(CurrencyType::Soft, row.softAmount, CurrencySource::AdReward), ahead);
     if (row.hardAmount > 0)
-        AddTile(CurrencyReward(CurrencyType::Hard, row.hardAmount, CurrencySource::AdReward));
+        AddTile(CurrencyReward(CurrencyType::Hard, row.hardAmount, CurrencySource::AdReward), ahead);
     if (row.spellAmount > 0)
-        AddTile(SpellReward(ShopManager::Instance()->GetAdRewardSpellId(selectedAd), row.spellAmount));
+        AddTile(SpellReward(ShopManager::Instance()->GetAdRewardSpellId(selectedAd), row.spellAmount), ahead);
 }
 
-void AdRewardPanel::AddTile(const Reward& reward) const {
-    SpecialOfferItemView& tile = rewardPrefab.Instantiate(*rewardParent);
-    tile.SetActive(tile.SetReward(&reward));
+void AdRewardPanel::AddTile(const Reward& reward, Tiles& ahead) const {
+    Ref<SpecialOfferItemView> tile;
+    while (!tile && !ahead.empty()) {
+        tile = ahead.back();
+        ahead.pop_back();
+    }
+    SpecialOfferItemView& shown = tile ? *tile : rewardPrefab.Instantiate(*rewardParent);
+    shown.SetActive(shown.SetReward(&reward));
 }
 
 } // namespace Kestrun::UI::MainMenu::AdRewards

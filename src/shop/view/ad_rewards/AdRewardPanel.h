@@ -27,9 +27,10 @@ public:
     void ActionSelect(int index);
     void ActionTryClaim();
     void ToggleAllButtonLock(bool shouldLock) const;
-    /// Makes one more of the tabs that the ladder has rows for, hidden, so that the panel's first refresh finds them
-    /// made; they wake where it would have made them. Returns whether it made one.
-    bool MakeTabAhead();
+    /// Makes one more of the tabs that the ladder has rows for, and then of the tiles for the rewards of the row that
+    /// it is to show, hidden, so that the panel's first refresh finds them made; they wake where it would have made
+    /// them. Returns whether it made one.
+    bool MakePartAhead();
 
     Ref<Node> tabParent;
     Template<AdRewardTab> tabPrefab;
@@ -46,12 +47,15 @@ private:
     /// The row selected, or the next to claim if that comes later, or the first once all are claimed.
     int RowToShow(int claimed, int rows) const;
     void RebuildTabs(int count);
-    void ShowSelectedRow() const;
-    void AddTile(const Reward& reward) const;
+    using Tiles = std::vector<Ref<SpecialOfferItemView>>;
+    /// Takes the tiles made ahead first, from the back of `ahead`.
+    void ShowSelectedRow(Tiles& ahead) const;
+    void AddTile(const Reward& reward, Tiles& ahead) const;
 
     std::vector<Ref<AdRewardTab>> tabs;
     /// Made ahead and never shown yet.
     std::vector<Ref<AdRewardTab>> tabsAhead;
+    Tiles tilesAhead;
     int selectedAd = 0;
 };
 
