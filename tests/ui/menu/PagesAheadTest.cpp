@@ -3,6 +3,7 @@
 #include "MenuFixture.h"
 #include "content/remote/RemoteConfig.h"
 #include "core/MenuEvents.h"
+#include "data/energy/EnergyManager.h"
 #include "data/heroes/HeroManager.h"
 #include "data/records/HeroData.h"
 #include "data/save/GameData.h"
@@ -30,6 +31,8 @@
 #include "shop/view/ad_rewards/SpecialOfferItemView.h"
 #include "shop/view/chests/ShopChestsPanel.h"
 #include "shop/view/chests/ShopChestsTab.h"
+#include "shop/view/energy/EnergyItemView.h"
+#include "shop/view/energy/EnergyPanel.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 #include "shop/view/offer_grids/ShopOfferGrids.h"
 #include "shop/view/tiles/ShopItemView.h"
@@ -245,6 +248,29 @@ TEST_F(PagesAheadTest, TheShopsTilesShowTheirButtonsAndTimersAsTheyStandWhenTheP
         timersShown += tile->timerObj->IsActiveSelf() ? 1 : 0;
     }
     EXPECT_EQ(timersShown, 1);
+}
+
+// The page refreshes the energy panel before the panel wakes, which refreshes it itself: either way it shows what holds
+// as the page opens.
+TEST_F(PagesAheadTest, TheShopsEnergyPanelShowsTheRefillsAsTheyStandWhenThePageOpens) {
+    game.ReachMenu();
+    const ShopUI& shop = *Page(MenuScreenType::SHOP).GetInChildren<ShopUI>(IncludeInactive::Yes);
+    const EnergyPanel& panel = *shop.energyPanel;
+    game.Until("the energy panel to be filled", [&panel] { return !panel.labelReset->GetText().empty(); });
+    ASSERT_TRUE(panel.freeItem->buyButton->Interactable());
+    EnergyManager::BuyEnergyFree();
+    EnergyManager::EnergyData().claimHardCount = 1;
+    SetBalance(CurrencyType::Hard, 0);
+
+    MenuController::Instance()->OpenShopScreen();
+    EXPECT_TRUE(panel.IsActiveAndEnabled());
+    EXPECT_TRUE(panel.freeItem->cooldownGroup->IsActiveSelf());
+    EXPECT_FALSE(panel.freeItem->buyButton->Interactable());
+    EXPECT_EQ(panel.freeItem->cooldownLabel->GetText(),
+              FormatHelper::TimeCompact(EnergyManager::EnergyData().claimFree.GetTimeLeft()));
+    EXPECT_EQ(panel.hardItem->limitLabel->GetText(),
+              fmt::format("DAILY LIMIT (1 / {})", RemoteConfig::EnergyShopHard().limit));
+    EXPECT_FALSE(panel.hardItem->buyButton->Interactable());
 }
 
 // What a hidden page shows or hides is put back after filling it, so the tiles that opening leaves bound as filled

@@ -10,6 +10,7 @@
 #include "shop/store/StoreManager.h"
 #include "shop/view/energy/EnergyItemView.h"
 #include "ui/rewards/ShopClick.h"
+#include "ui/widgets/Waking.h"
 #include "utility/text/FormatHelper.h"
 
 #include <fmt/compile.h>
@@ -40,6 +41,9 @@ void EnergyPanel::OnEnable() {
 }
 
 void EnergyPanel::Refresh() {
+    // Its own waking refreshes it from what holds then, later in the same call.
+    if (IsWaking(*this))
+        return;
     if (!RemoteConfig::EnergyOn()) {
         noEnergyGroup->SetActive(false);
         SetActive(false);

@@ -18,6 +18,7 @@ class EnergyPanel final : public Component {
 public:
     static constexpr const char* NoEnergyOfferId = "unlimited_energy";
 
+    /// Leaves a panel that is waking with its page, which refreshes as it wakes.
     void Refresh();
 
     static void ActionBuyFree();

@@ -7,6 +7,7 @@
 #include "shop/view/tiles/ShopItemContent.h"
 #include "ui/rewards/ShopClick.h"
 #include "ui/widgets/GrayableGraphic.h"
+#include "ui/widgets/Waking.h"
 #include "utility/text/FormatHelper.h"
 
 namespace Kestrun {
@@ -30,14 +31,14 @@ void ShopItemView::Init(std::shared_ptr<const ShopItemContent> content) {
 void ShopItemView::ShowContent() {
     if (!shopItemContent)
         return;
-    if (!Waking())
+    if (!IsWaking(*this))
         RefreshTimer();
     RefreshLabel(shopItemContent->PromoLabel());
     StartRefreshing();
 }
 
 void ShopItemView::RefreshButton() const {
-    if (!shopItemContent || isLock || Waking())
+    if (!shopItemContent || isLock || IsWaking(*this))
         return;
     const ShopItemViewButtonAction button = shopItemContent->ButtonAction();
     buyBttnText->SetText(button.text);
@@ -58,12 +59,6 @@ void ShopItemView::OnBuyClicked() const {
     if (const auto action = shopItemContent->ButtonAction().action)
         action();
     RefreshButton();
-}
-
-// Its node shows, and its own `OnEnable` is still to come in the same call: the refresh that this starts draws the
-// timer and the button at once, from what holds then, and anything drawn on them before would only be drawn over.
-bool ShopItemView::Waking() const {
-    return IsEnabled() && !IsActiveAndEnabled() && GetNode().IsActiveInHierarchy();
 }
 
 void ShopItemView::StartRefreshing() {

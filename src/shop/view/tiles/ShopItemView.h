@@ -42,7 +42,6 @@ private:
     void OnDisable() override { refreshing.Stop(); }
 
     void OnBuyClicked() const;
-    bool Waking() const;
     void StartRefreshing();
     Routine RefreshRoutine();
     void RefreshTimer() const;
