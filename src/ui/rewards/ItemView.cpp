@@ -10,8 +10,12 @@
 
 namespace Kestrun {
 
+// A die's pictures are those of its row and its type, so a die that is drawn already is left as it is.
 void ItemView::SetDie(Die& shownDie) {
     die = shownDie;
+    if (drawnDie == die)
+        return;
+    drawnDie = nullptr;
     entityIcon->SetActive(false);
     dieIcon->SetActive(true);
     dieIcon->SetSprite(shownDie.DieContent().dieIconSprite);
@@ -23,9 +27,11 @@ void ItemView::SetDie(Die& shownDie) {
     }
     background->SetSprite(inShop ? art->uiBackground3 : art->uiBackground2);
     border->SetSprite(art->uiBackground1);
+    drawnDie = die;
 }
 
 void ItemView::SetEntity(const GameplayEntity& entity) {
+    drawnDie = nullptr;
     ShowPortrait(entity.CharacterContent().portraitSprite);
     if (entity.IsHero())
         return;
@@ -34,6 +40,7 @@ void ItemView::SetEntity(const GameplayEntity& entity) {
 }
 
 void ItemView::SetHero(const HeroData& heroData) {
+    drawnDie = nullptr;
     ShowPortrait(RewardArt::HeroPortrait(heroData.HeroID()));
 }
 

@@ -43,6 +43,8 @@ private:
     void ShowPortrait(Sprite portrait);
 
     Ref<Die> die;
+    /// The die whose pictures the tile shows, while nothing else has been drawn on it since.
+    Ref<Die> drawnDie;
 };
 
 } // namespace Kestrun

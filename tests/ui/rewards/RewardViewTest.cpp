@@ -1,9 +1,13 @@
+#include "content/assets/AssetsDice.h"
 #include "content/assets/AssetsShop.h"
+#include "data/dice/DieManager.h"
 #include "data/rewards/Rewards.h"
+#include "data/save/GameData.h"
 #include "engine/widgets/graphics/Image.h"
 #include "engine/widgets/graphics/Text.h"
 #include "support/engine/ExpectedErrors.h"
 #include "support/game/InMenuTest.h"
+#include "ui/rewards/ItemView.h"
 #include "ui/rewards/RewardArt.h"
 #include "ui/rewards/RewardLayouts.h"
 
@@ -75,6 +79,31 @@ TEST_F(RewardViewTest, MissingRowsAreLoggedAndSkipped) {
     tile.SetShards(999);
     tile.SetHero(1, 99);
     EXPECT_THAT(ActiveParts(), testing::ElementsAre("Hero"));
+}
+
+// A die drawn again is left as it is, but not once a hero has been drawn over it.
+TEST_F(RewardViewTest, AnItemTileShowsEachDieItIsGivenAlsoAfterAHero) {
+    ItemView& item = Show(BuildItemView, "Item");
+    const auto& dice = DieManager::Instance()->DieList();
+    const auto other =
+        std::ranges::find_if(dice, [&dice](const auto& die) { return die->DieType() != dice[0]->DieType(); });
+    ASSERT_NE(other, dice.end());
+    const auto expectDie = [&item](const Die& die) {
+        EXPECT_TRUE(item.dieIcon->GetNode().IsActiveSelf());
+        EXPECT_FALSE(item.entityIcon->GetNode().IsActiveSelf());
+        EXPECT_EQ(item.dieIcon->GetSprite(), die.DieContent().dieIconSprite);
+        EXPECT_EQ(item.border->GetSprite(), AssetsDice::Instance().GetDieAsset(die.DieType())->uiBackground1);
+        EXPECT_EQ(item.ShownDie(), &die);
+    };
+    item.SetDie(*dice[0]);
+    item.SetDie(*dice[0]);
+    expectDie(*dice[0]);
+    item.SetHero(GameData::GetHeroData(HeroID::sir_ralf));
+    EXPECT_TRUE(item.entityIcon->GetNode().IsActiveSelf());
+    item.SetDie(*dice[0]);
+    expectDie(*dice[0]);
+    item.SetDie(**other);
+    expectDie(**other);
 }
 
 TEST_F(RewardViewTest, OverlappingPlaysShareTheIconsAndLeaveTheCounterAtItsSize) {
