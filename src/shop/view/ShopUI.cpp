@@ -21,19 +21,18 @@
 #include "ui/windows/WindowController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Kestrun {
 namespace {
 
 using Offer = ShopUI::Offer;
 
-enum class PriceVariant { Current, Any };
-
-std::vector<const Offer*> RowsWith(std::string_view word, PriceVariant variant) {
-    const int current = static_cast<int>(RemoteConfig::BundlePrices());
+/// Of every price variant when none is given.
+std::vector<const Offer*> RowsWith(std::string_view word, std::optional<int> variant) {
     std::vector<const Offer*> rows;
     for (const Offer& row : ContentShop::Instance().offers) {
-        if (row.shop_id.find(word) != std::string::npos && (variant == PriceVariant::Any || row.ab_test == current))
+        if (row.shop_id.find(word) != std::string::npos && (!variant || row.ab_test == *variant))
             rows.push_back(&row);
     }
     return rows;
@@ -50,9 +49,7 @@ int HardCost(const Offer& row) {
 } // namespace
 
 void ShopUI::OnEnable() {
-    StockHardPacks();
-    StockSoftPacks();
-    StockXpBoost();
+    StockAll();
     // From now on every opening binds the tiles anew.
     stockedAhead.clear();
     Refresh();
@@ -65,9 +62,7 @@ void ShopUI::StockAhead() {
         return;
     stockedAhead.clear();
     stockingAhead = true;
-    StockHardPacks();
-    StockSoftPacks();
-    StockXpBoost();
+    StockAll();
     stockingAhead = false;
     chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
     energyPanel->Refresh();
@@ -93,22 +88,40 @@ void ShopUI::LayOutAhead() {
     Layout::RebuildHidden(content);
 }
 
+// The rows never move, so they are looked for again only for another price variant.
+const ShopUI::RowsForSale& ShopUI::Catalogue() {
+    const int variant = static_cast<int>(RemoteConfig::BundlePrices());
+    if (!catalogue || catalogue->variant != variant)
+        catalogue = RowsForSale{.variant = variant,
+                                .hard = RowsWith("hard", variant),
+                                .soft = RowsWith("soft", std::nullopt),
+                                .xpBoost = RowsWith("xp_boost", variant)};
+    return *catalogue;
+}
+
+void ShopUI::StockAll() {
+    const RowsForSale& rows = Catalogue();
+    StockHardPacks(rows.hard);
+    StockSoftPacks(rows.soft);
+    StockXpBoost(rows.xpBoost);
+}
+
 // The store has its own confirmation.
-void ShopUI::StockHardPacks() {
-    Stock(hardItems, RowsWith("hard", PriceVariant::Current), [](const Offer& row) {
+void ShopUI::StockHardPacks(const std::vector<const Offer*>& rows) {
+    Stock(hardItems, rows, [](const Offer& row) {
         return std::make_shared<ShopTsvShopItemContent>(row, [&row] { BuyHard(row); }, Action());
     });
 }
 
-void ShopUI::StockSoftPacks() {
-    Stock(softItems, RowsWith("soft", PriceVariant::Any), [this](const Offer& row) {
+void ShopUI::StockSoftPacks(const std::vector<const Offer*>& rows) {
+    Stock(softItems, rows, [this](const Offer& row) {
         return std::make_shared<ShopTsvShopItemContent>(
             row, [&row] { SoftConfirmationPopup(row); }, [this] { NotEnoughCurrencyPopup(); });
     });
 }
 
-void ShopUI::StockXpBoost() {
-    Stock({xpBoostItem}, RowsWith("xp_boost", PriceVariant::Current), [this](const Offer& row) {
+void ShopUI::StockXpBoost(const std::vector<const Offer*>& rows) {
+    Stock({xpBoostItem}, rows, [this](const Offer& row) {
         return std::make_shared<XpBoostShopItemContent>(
             row, [&row] { XpBoostConfirmationPopup(row); }, [this] { NotEnoughCurrencyPopup(); }, ActivateXpBoost);
     });

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Kestrun {
@@ -88,9 +89,19 @@ private:
     };
     using ContentOf = std::function<std::shared_ptr<ShopItemContent>(const Offer&)>;
 
-    void StockHardPacks();
-    void StockSoftPacks();
-    void StockXpBoost();
+    /// The catalogue's rows for each kind of tile, in its order, as found for a price variant.
+    struct RowsForSale {
+        int variant = 0;
+        std::vector<const Offer*> hard;
+        std::vector<const Offer*> soft;
+        std::vector<const Offer*> xpBoost;
+    };
+
+    const RowsForSale& Catalogue();
+    void StockAll();
+    void StockHardPacks(const std::vector<const Offer*>& rows);
+    void StockSoftPacks(const std::vector<const Offer*>& rows);
+    void StockXpBoost(const std::vector<const Offer*>& rows);
     void Stock(const std::vector<Ref<ShopItemView>>& tiles, const std::vector<const Offer*>& rows,
                const ContentOf& contentOf);
     std::vector<Ref<ShopItemView>> PackTiles() const;
@@ -98,6 +109,7 @@ private:
 
     bool stockingAhead = false;
     std::vector<Stocked> stockedAhead;
+    std::optional<RowsForSale> catalogue;
 };
 
 } // namespace Kestrun
