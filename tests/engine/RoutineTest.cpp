@@ -99,6 +99,30 @@ TEST_F(Routines, DeactivationStopsRoutinesButNotDelayedCalls) {
     EXPECT_EQ(said, "c...");
 }
 
+/// Runs a call when the frame of the routine that holds it goes.
+struct AtEnd {
+    explicit AtEnd(std::function<void()> call) : call(std::move(call)) {}
+    AtEnd(const AtEnd&) = delete;
+    AtEnd& operator=(const AtEnd&) = delete;
+    ~AtEnd() { call(); }
+
+    std::function<void()> call;
+};
+
+Routine HoldUntilStopped(std::function<void()> atEnd) {
+    const AtEnd end(std::move(atEnd));
+    co_await WaitUntil([] { return false; });
+}
+
+// Stopping a component's routines may start another on it, which is then its own to stop.
+TEST_F(Routines, OneStartedAsOthersStopIsStoppedWithTheNode) {
+    host.StartRoutine(HoldUntilStopped([this] { host.StartRoutine(SayAfter(0.1f, 'x')); }));
+    host.StopAllRoutines();
+    root.SetActive(false);
+    app.RunFor(0.2);
+    EXPECT_EQ(said, "");
+}
+
 TEST_F(Routines, PauseHoldsTimedWaits) {
     host.StartRoutine(SayAfter(0.1f, 'x'));
     Time::SetScale(0.f);

@@ -2,7 +2,7 @@
 
 namespace Engine {
 
-void Subscriptions::Clear() {
+void Subscriptions::Drop() {
     first.Reset();
     holdsFirst = false;
     more.clear();

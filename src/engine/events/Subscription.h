@@ -52,14 +52,20 @@ public:
             more.push_back(std::move(subscription));
         }
     }
-    /// Out of line, so that enabling a component, which shares a function with switching it off, stays short.
-    void Clear();
+    void Clear() {
+        if (holdsFirst)
+            Drop();
+    }
     bool IsEmpty() const { return !holdsFirst; }
 
 private:
-    // Most hold one token, which is kept here without a list.
-    Subscription first;
+    /// Out of line, so that enabling a component, which shares a function with switching it off, stays short.
+    void Drop();
+
+    // Most hold one token, which is kept without a list. Whether there is one comes first: a component's own come
+    // right after its flags, so that switching off one that holds none mostly reads nothing more of it.
     bool holdsFirst = false;
+    Subscription first;
     std::vector<Subscription> more;
 };
 

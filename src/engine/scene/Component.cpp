@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -56,11 +57,14 @@ void Component::DestroyComponent() {
 RoutineHandle Component::StartRoutine(Routine routine) {
     if (dying || !node->IsActiveInHierarchy())
         return {};
+    holdsRoutines = true;
     return Scheduler::Current().Start(std::move(routine), routines);
 }
 
 void Component::StopAllRoutines() {
-    StopAll(routines);
+    // Cleared first: one started while these stop sets it again.
+    if (std::exchange(holdsRoutines, false))
+        StopAll(routines);
 }
 
 RoutineHandle Component::CallLater(float seconds, std::function<void()> call, std::string name) {

@@ -107,6 +107,8 @@ private:
     bool wantsUpdate = true;
     bool wantsLateUpdate = true;
     bool wantsStart = true;
+    /// Set when a routine starts, so that switching off the many that never start one reads nothing more of them.
+    bool holdsRoutines = false;
     /// Waiting in the world's queue for `OnStart`, at that place.
     bool queued = false;
     std::uint32_t queuedAt = 0;

@@ -105,17 +105,14 @@ void Node::SetActive(bool value) {
 }
 
 void Node::RefreshActive() {
-    // The flags are settled before any callback runs, since a callback may switch nodes itself. It then borrows a list
-    // of its own.
+    // The flags are settled before any callback runs, since a callback may switch nodes itself.
     World& world = World::Current();
-    std::vector<Component*> affected = world.BorrowList();
-    SpreadActive(affected);
-    if (!activeInHierarchy) {
-        for (Component* component : affected)
-            component->StopAllRoutines();
-    }
-    world.Wake(affected);
-    world.GiveBack(std::move(affected));
+    const std::size_t from = world.waking.size();
+    SpreadActive(world.waking);
+    if (activeInHierarchy)
+        world.Wake(from);
+    else
+        world.Sleep(from);
 }
 
 void Node::SpreadActive(std::vector<Component*>& affected) {

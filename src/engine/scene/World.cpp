@@ -4,8 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Screen.h"
 
-#include <array>
-
 namespace Engine {
 
 World::World()
@@ -29,37 +27,38 @@ void World::Build(const std::function<void()>& builder) {
     if (--buildDepth > 0)
         return;
 
-    std::vector<Component*> built = BorrowList();
-    built.swap(heldBack);
-    for (Component* component : built)
-        component->heldBack = false;
-    Wake(built);
-    GiveBack(std::move(built));
+    const std::size_t from = waking.size();
+    waking.insert(waking.end(), heldBack.begin(), heldBack.end());
+    heldBack.clear();
+    for (std::size_t at = from; at < waking.size(); ++at)
+        waking[at]->heldBack = false;
+    Wake(from);
 }
 
-void World::Wake(std::span<Component* const> components) {
-    for (Component* component : components)
-        component->CreateIfActive();
-    for (Component* component : components)
-        component->RefreshEnabled(*this);
+// Both go by index up to where they began, because a callback may switch nodes, which adds to the list and can move it.
+void World::Wake(std::size_t from) {
+    const std::size_t to = waking.size();
+    for (std::size_t at = from; at < to; ++at)
+        waking[at]->CreateIfActive();
+    for (std::size_t at = from; at < to; ++at)
+        waking[at]->RefreshEnabled(*this);
+    waking.resize(from);
 }
 
-std::vector<Component*> World::BorrowList() {
-    if (spareLists.empty())
-        return {};
-    std::vector<Component*> list = std::move(spareLists.back());
-    spareLists.pop_back();
-    return list;
-}
-
-void World::GiveBack(std::vector<Component*> list) {
-    list.clear();
-    spareLists.push_back(std::move(list));
+void World::Sleep(std::size_t from) {
+    // Nothing is created on nodes that go out: a callback that brings one back in wakes it itself.
+    const std::size_t to = waking.size();
+    for (std::size_t at = from; at < to; ++at)
+        waking[at]->StopAllRoutines();
+    for (std::size_t at = from; at < to; ++at)
+        waking[at]->RefreshEnabled(*this);
+    waking.resize(from);
 }
 
 void World::Introduce(Component& component) {
     if (buildDepth == 0) {
-        Wake(std::array{&component});
+        waking.push_back(&component);
+        Wake(waking.size() - 1);
         return;
     }
     component.heldBack = true;

@@ -2,10 +2,10 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
 namespace Engine {
@@ -45,12 +45,11 @@ private:
     /// since starting it would do nothing.
     static constexpr std::uint8_t NothingToStart = 1 | 2 | 4 | StartBit;
 
-    /// Brings components in line with whether their nodes are active.
-    void Wake(std::span<Component* const> components);
-    /// An empty list with room, kept from one waking to the next, so that switching a subtree allocates nothing. Lists
-    /// in use at once, as when a callback switches nodes while others wake, are different ones.
-    std::vector<Component*> BorrowList();
-    void GiveBack(std::vector<Component*> list);
+    /// Brings the components in `waking` from that place on in line with whether their nodes are active, and takes
+    /// them off it.
+    void Wake(std::size_t from);
+    /// The same for components whose nodes have just gone out, which also stop their routines first.
+    void Sleep(std::size_t from);
 
     void Introduce(Component& component);
     /// Once, when it is first enabled. Most of a page is of classes that start as they are enabled, so that is the
@@ -84,7 +83,10 @@ private:
     Node& lasting;
     int buildDepth = 0;
     std::vector<Component*> heldBack;
-    std::vector<std::vector<Component*>> spareLists;
+    /// The components of every switch and build that is waking them, innermost last. A callback that switches nodes
+    /// while others wake adds its own after theirs and takes them off again when done, so that no switch needs a list
+    /// of its own and none allocates once this has room.
+    std::vector<Component*> waking;
     /// The components enabled and not yet started, in the order in which they were enabled. Each is there once, and
     /// knows its place, which it empties if it is destroyed first.
     std::vector<Component*> unstarted;
