@@ -128,6 +128,32 @@ TEST_F(Lifecycle, LaterComponentsOfAClassThatDoesNothingOnStartingStillUpdateAnd
     EXPECT_FALSE(quiet);
 }
 
+// The per-frame lists close up behind what goes: what a callback destroys, before or after its own turn, and what
+// leaves a callback to the default.
+TEST_F(Lifecycle, UpdatesGoOnInOrderWhenACallbackDestroysOthersBeforeAndAfterIt) {
+    std::vector<Node*> nodes;
+    for (const char* name : {"a", "b", "c", "d", "e"}) {
+        nodes.push_back(&root.AddChild(name));
+        nodes.back()->Add<Probe>();
+        nodes.back()->Add<Quiet>();
+    }
+    auto& killer = *nodes[3]->Get<Probe>();
+    killer.hookAt = "update";
+    killer.hook = [&] {
+        killer.hookAt.clear();
+        nodes[1]->DestroyImmediately();
+        nodes[4]->DestroyImmediately();
+    };
+    TakeTrace();
+    app.Step();
+    EXPECT_EQ(TakeTrace(), "a.start b.start c.start d.start e.start a.update b.update c.update d.update b.disable "
+                           "b.destroy e.disable e.destroy a.late c.late d.late ");
+    for (int frame = 0; frame < 2; ++frame) {
+        app.Step();
+        EXPECT_EQ(TakeTrace(), "a.update c.update d.update a.late c.late d.late ");
+    }
+}
+
 TEST_F(Lifecycle, NothingWakesUnderAnInactiveParent) {
     root.SetActive(false);
     Instantiate(BuildPair, root).Child(0).Destroy();

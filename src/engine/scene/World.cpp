@@ -111,17 +111,24 @@ void World::Learn(std::uint32_t classNumber, std::uint8_t bit) {
 
 void World::Run(UpdateList& list) {
     StartNewComponents();
-    for (Component* component : list.members) {
+    // In one pass, so that each is read once: a member is called, then kept or dropped, and those kept close up. One
+    // that a later callback destroys reads as none, and goes in the next frame.
+    auto kept = list.members.begin();
+    for (auto& member : list.members) {
+        Component* component = member;
         if (component && component->live)
             Guarded([&] { (component->*list.callback)(); });
-    }
-    std::erase_if(list.members, [&](const Component* component) {
-        if (component && component->*list.wanted)
-            return false;
-        if (component)
+        if (!member)
+            continue;
+        if (component->*list.wanted) {
+            if (&*kept != &member)
+                *kept = std::move(member);
+            ++kept;
+        } else {
             Learn(component->classNumber, list.bit);
-        return true;
-    });
+        }
+    }
+    list.members.erase(kept, list.members.end());
 }
 
 void World::DestroyDoomed() {
