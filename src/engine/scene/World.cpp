@@ -35,24 +35,24 @@ void World::Build(const std::function<void()>& builder) {
     Wake(from);
 }
 
-// Both go by index up to where they began, because a callback may switch nodes, which adds to the list and can move it.
-void World::Wake(std::size_t from) {
+// By index up to where it began, because a callback may switch nodes, which adds to the list and can move it.
+template <void (Component::*First)()>
+void World::Settle(std::size_t from) {
     const std::size_t to = waking.size();
     for (std::size_t at = from; at < to; ++at)
-        waking[at]->CreateIfActive();
+        (waking[at]->*First)();
     for (std::size_t at = from; at < to; ++at)
         waking[at]->RefreshEnabled(*this);
     waking.resize(from);
 }
 
+void World::Wake(std::size_t from) {
+    Settle<&Component::CreateIfActive>(from);
+}
+
 void World::Sleep(std::size_t from) {
     // Nothing is created on nodes that go out: a callback that brings one back in wakes it itself.
-    const std::size_t to = waking.size();
-    for (std::size_t at = from; at < to; ++at)
-        waking[at]->StopAllRoutines();
-    for (std::size_t at = from; at < to; ++at)
-        waking[at]->RefreshEnabled(*this);
-    waking.resize(from);
+    Settle<&Component::StopAllRoutines>(from);
 }
 
 void World::Introduce(Component& component) {

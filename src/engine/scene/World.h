@@ -50,6 +50,9 @@ private:
     void Wake(std::size_t from);
     /// The same for components whose nodes have just gone out, which also stop their routines first.
     void Sleep(std::size_t from);
+    /// Calls `First` on each of them, and then brings each in line and takes them off.
+    template <void (Component::*First)()>
+    void Settle(std::size_t from);
 
     void Introduce(Component& component);
     /// Once, when it is first enabled. Most of a page is of classes that start as they are enabled, so that is the
