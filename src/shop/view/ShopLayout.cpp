@@ -14,6 +14,7 @@
 #include "shop/view/tiles/ShopTileLayout.h"
 #include "ui/kit/Kit.h"
 #include "ui/menu/MenuPageLayout.h"
+#include "ui/menu/top_bar/NoAdsView.h"
 #include "ui/menu/top_bar/TopBarLayout.h"
 #include "ui/widgets/ScrollRectExtensions.h"
 
@@ -57,7 +58,7 @@ ShopUI& BuildShopUI(Node& page) {
 
     BuildShopPromoChestPanel(list);
     // The top bar's no-ads button leads to this page, so the offer is in view when it opens.
-    BuildNoAdsOffer(list);
+    shop.noAdsOffer = BuildNoAdsOffer(list);
     shop.starterPackGrid = BuildStarterPackArea(list);
     shop.specialOffersGrid = BuildTimedOffersArea(list);
     shop.chestsPanel = BuildShopChestsPanel(BuildShopSection(list, "Chests", "shop_chests"));

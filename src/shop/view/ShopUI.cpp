@@ -15,6 +15,7 @@
 #include "shop/view/offer_grids/OffersGrid.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "shop/view/tiles/XpBoostShopItemContent.h"
+#include "ui/menu/top_bar/NoAdsView.h"
 #include "ui/rewards/ObjectReceiveAnimation.h"
 #include "ui/rewards/ShopClick.h"
 #include "ui/widgets/ScrollRectExtensions.h"
@@ -66,6 +67,7 @@ void ShopUI::StockAhead() {
     stockingAhead = false;
     chestsPanel->ShowChests(chestsPanel->tabs.front()->ChestType());
     energyPanel->Refresh();
+    noAdsOffer->Refresh();
 }
 
 void ShopUI::LayOutAhead() {

@@ -11,6 +11,7 @@
 namespace Kestrun {
 
 class EnergyPanel;
+class NoAdsView;
 class ScrollViewHelper;
 class ShopChestsPanel;
 class ShopItemContent;
@@ -26,8 +27,9 @@ public:
     using Action = std::function<void()>;
     using Offer = ContentShop::ParsedOffer;
 
-    /// Binds the tiles and fills the energy panel as opening the page first does, while it is still hidden, so that it
-    /// opens with their texts set. Does nothing once the page has been opened; opening it fills them again.
+    /// Binds the tiles and fills the energy panel and the no-ads offer as opening the page first does, while it is
+    /// still hidden, so that it opens with their texts set. Does nothing once the page has been opened; opening it
+    /// fills them again.
     void StockAhead();
     /// Lays the page out while it is still hidden, with the areas of offers and their cards shown as it will first
     /// show them, so that its texts can be set in their boxes ahead. The caller puts back which nodes are active.
@@ -75,6 +77,7 @@ public:
     Ref<Node> specialOffersPerDayGrid;
     Ref<ShopChestsPanel> chestsPanel;
     Ref<EnergyPanel> energyPanel;
+    Ref<NoAdsView> noAdsOffer;
     Ref<ScrollViewHelper> scrollViewHelper;
     Ref<UI::MainMenu::AdRewards::AdRewardPanel> adRewardPanel;
 

@@ -23,6 +23,7 @@
 #include "ui/kit/Surfaces.h"
 #include "ui/menu/MenuScreen.h"
 #include "ui/menu/PagesAhead.h"
+#include "ui/menu/bottom_bar/MenuScreenBtn.h"
 #include "ui/menu/bottom_bar/MenuScreensPanel.h"
 #include "ui/menu/top_bar/MenuTopPanel.h"
 #include "ui/rater/RaterWindow.h"
@@ -67,6 +68,15 @@ constexpr std::size_t FramesJudged = 8;
 
 std::chrono::microseconds Within(Microseconds room, Microseconds slice) {
     return std::chrono::duration_cast<std::chrono::microseconds>(std::min(room, slice));
+}
+
+/// The bottom bar's names, which only the selected page's button draws.
+std::vector<Ref<Text>> NamesOn(const MenuScreensPanel& bar) {
+    std::vector<Ref<Text>> names;
+    names.reserve(bar.menuScreenBtns.size());
+    for (const auto& button : bar.menuScreenBtns)
+        names.push_back(button->btnName);
+    return names;
 }
 
 /// In the menu's quiet frames, those that show no new letter and open nothing, reads the pictures of the chest window,
@@ -122,7 +132,7 @@ void MenuController::OnAwake() {
 }
 
 void MenuController::OnStart() {
-    StartRoutine(MakeAhead(PagesAhead(screenList)));
+    StartRoutine(MakeAhead(PagesAhead(screenList, NamesOn(*menuScreensPanel))));
     // This is where the changes made during a battle are written.
     GameData::Save();
     AudioManager::Instance()->PlayMusic(GameSoundsSO::Instance().menuTrack);

@@ -56,7 +56,8 @@ bool KeepingActivity(Node& root, Fill fill) {
 
 } // namespace
 
-PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages) : screens(std::move(pages)) {
+PagesAhead::PagesAhead(std::vector<Ref<MenuScreen>> pages, std::vector<Ref<Text>> alongside)
+    : screens(std::move(pages)), texts(std::move(alongside)) {
     for (const auto& screen : screens) {
         const Node& node = screen->GetNode();
         for (OffersListGrid* grid : node.GetAllInChildren<OffersListGrid>(IncludeInactive::Yes))

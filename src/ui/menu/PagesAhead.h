@@ -32,7 +32,8 @@ class OffersListGrid;
 /// hero cards and the shop's tiles are filled as the page will fill them when it first shows (the rows are left for
 /// their page to fill, and a hero card selects no tab until it is bound); then, while no window is open, the next
 /// settings and glossary windows, with the glossary's effects page, and the next chest window with its reward items are
-/// made, asleep until they are shown; then every text on a hidden page is typeset; then the shop is laid out with its
+/// made, asleep until they are shown; then every text on a hidden page, and those beside the pages that are not drawn
+/// yet, is typeset; then the shop is laid out with its
 /// offers shown, and its texts set in their boxes, ready to draw; and last, the texts of each hero's details and tiers
 /// are measured and their pictures read, showing nothing. Filling changes no text or picture that shows, and which
 /// nodes are active is put back afterwards, so that the page wakes and starts the same components in the same order as
@@ -47,7 +48,9 @@ class OffersListGrid;
 /// a page opens or closes, a window or a hero's details close, the offers change or a new day brings the day's offers.
 class PagesAhead {
 public:
-    explicit PagesAhead(std::vector<Ref<MenuScreen>> screens);
+    /// `alongside` are texts beside the pages that are not drawn yet, typeset with theirs: the bottom bar's names,
+    /// which only the selected page's button draws.
+    explicit PagesAhead(std::vector<Ref<MenuScreen>> screens, std::vector<Ref<Text>> alongside = {});
 
     /// Does some of the work for at most `budget`. Returns whether any is left.
     bool Make(std::chrono::microseconds budget);
@@ -106,7 +109,7 @@ private:
     Ref<UI::MainMenu::AdRewards::AdRewardPanel> ladder;
     Ref<ShopUI> shop;
     bool stocked = false;
-    /// Those of the hidden pages, as they are found.
+    /// Those beside the pages, and those of the hidden pages as they are found.
     std::vector<Ref<Text>> texts;
     /// Once all are found.
     std::optional<LaidOutAhead> textsAhead;

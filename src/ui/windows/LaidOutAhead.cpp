@@ -17,6 +17,11 @@ bool ShownWithin(const Node& node, const Node& root) {
     return true;
 }
 
+/// Then the frames that draw it ready it; one that is wholly transparent they leave until it fades in.
+bool Drawn(const Text& text) {
+    return text.GetNode().IsActiveInHierarchy() && text.Alpha() > 0.f;
+}
+
 std::vector<Ref<Text>> TextsShownWithin(const Node& root) {
     std::vector<Ref<Text>> texts;
     for (Text* text : root.GetAllInChildren<Text>(IncludeInactive::Yes)) {
@@ -36,7 +41,7 @@ LaidOutAhead::LaidOutAhead(std::vector<Ref<Text>> texts, Ref<Node> root, LayOut 
 bool LaidOutAhead::FindText() {
     for (; nextText < texts.size(); ++nextText) {
         const Ref<Text>& text = texts[nextText];
-        if (!text || text->GetNode().IsActiveInHierarchy())
+        if (!text || Drawn(*text))
             continue;
         if (stage == Stage::Typesetting || text->GetNode().IsWithin(*root))
             return true;

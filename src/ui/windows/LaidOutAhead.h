@@ -10,8 +10,8 @@ namespace Kestrun {
 
 /// Readies hidden texts to show, a step at a time: typesets them, as laying out measures them all, lays out what holds
 /// them as showing it will, and then sets those below it in their boxes, ready to draw. Showing lays out again, so what
-/// shows never depends on this; the work is only found done. A text that shows meanwhile is left to its showing, and so
-/// is the layout of a root that shows.
+/// shows never depends on this; the work is only found done. A text that is drawn meanwhile is left to its drawing, and
+/// the layout of a root that shows to its showing; one that shows but is wholly transparent is readied all the same.
 class LaidOutAhead {
 public:
     enum class Stage { Typesetting, LayingOut, SettingInBoxes, Done };

@@ -24,6 +24,7 @@
 #include "shop/CurrencyUtils.h"
 #include "shop/offers/SpecialOfferPerDay.h"
 #include "shop/offers/SpecialOffersManager.h"
+#include "shop/store/StoreManager.h"
 #include "shop/view/ShopLayout.h"
 #include "shop/view/ShopUI.h"
 #include "shop/view/ad_rewards/AdRewardPanel.h"
@@ -35,11 +36,13 @@
 #include "shop/view/energy/EnergyPanel.h"
 #include "shop/view/offer_cards/BaseSpecialOfferDisplay.h"
 #include "shop/view/offer_grids/ShopOfferGrids.h"
+#include "shop/view/offer_variants/SpecialOfferVariantHero.h"
 #include "shop/view/tiles/ShopItemView.h"
 #include "shop/view/tiles/ShopTsvShopItemContent.h"
 #include "support/engine/ExpectedErrors.h"
 #include "ui/menu/MenuController.h"
 #include "ui/menu/MenuScreen.h"
+#include "ui/menu/top_bar/NoAdsView.h"
 #include "ui/widgets/TileLayoutGroup.h"
 #include "utility/text/FormatHelper.h"
 
@@ -57,6 +60,7 @@ using UI::MainMenu::AdRewards::AdRewardPanel;
 using UI::MainMenu::AdRewards::AdRewardTab;
 using UI::MainMenu::SpecialOffers::BaseSpecialOfferDisplay;
 using UI::MainMenu::SpecialOffers::ShopSpecialOffersPermaGrid;
+using UI::MainMenu::SpecialOffers::SpecialOfferVariantHero;
 
 class PagesAheadTest : public MenuFixture {
 protected:
@@ -372,7 +376,7 @@ struct LadderCase {
 
 class PagesAheadLadderTest : public PagesAheadTest, public testing::WithParamInterface<LadderCase> {};
 
-// The tiles are made for the step that the ladder would show then, and left empty; opening the shop gives them the
+// The tiles are made for the step that the ladder would show then, with its rewards; opening the shop gives them the
 // rewards of the step that it shows, makes those that are missing and drops those left over.
 TEST_P(PagesAheadLadderTest, TheAdLaddersRewardTilesAreMadeAheadAndShowTheStepShownWhenTheShopOpens) {
     const auto& [claimed, amounts] = GetParam();
@@ -385,6 +389,8 @@ TEST_P(PagesAheadLadderTest, TheAdLaddersRewardTilesAreMadeAheadAndShowTheStepSh
     game.Until("the ladder's reward tile to be made", [&] { return tiles.ChildCount() == 1; });
     const Node* madeAhead = &tiles.Child(0);
     EXPECT_FALSE(madeAhead->IsActiveSelf());
+    EXPECT_EQ(madeAhead->GetInChildren<SpecialOfferItemView>(IncludeInactive::Yes)->amountText->GetText(),
+              std::to_string(rows[0].softAmount));
     PlayerSettings::SetShopAdRewardCount(claimed);
 
     MenuController::Instance()->OpenShopScreen();
@@ -403,6 +409,42 @@ TEST_P(PagesAheadLadderTest, TheAdLaddersRewardTilesAreMadeAheadAndShowTheStepSh
 INSTANTIATE_TEST_SUITE_P(Steps, PagesAheadLadderTest,
                          testing::Values(LadderCase{0, {"100"}}, LadderCase{1, {"50", "1"}},
                                          LadderCase{4, {"300", "20"}}, LadderCase{5, {}}));
+
+// A text set ahead to what the page sets it to as it opens is typeset once, ahead: opening it asks none of them for
+// another size, which would have them typeset and their groups laid out again.
+TEST_F(PagesAheadTest, TheShopsTextsSetAheadAreNotTypesetAgainWhenItOpens) {
+    game.ReachMenu();
+    UntilTheShopIsLaidOut();
+    const Node& page = Page(MenuScreenType::SHOP);
+    const ShopUI& shop = *page.GetInChildren<ShopUI>(IncludeInactive::Yes);
+    const auto& ladder = *page.GetInChildren<AdRewardPanel>(IncludeInactive::Yes);
+    ASSERT_EQ(ladder.rewardParent->ChildCount(), 1);
+    const Text& price = *shop.noAdsOffer->priceLabel;
+    const Text& amount =
+        *ladder.rewardParent->Child(0).GetInChildren<SpecialOfferItemView>(IncludeInactive::Yes)->amountText;
+    EXPECT_EQ(price.GetText(), StoreManager::Instance()->GetPriceText("no_ads_0"));
+    EXPECT_EQ(amount.GetText(), std::to_string(RemoteConfig::AdRewards().front().softAmount));
+    std::vector<std::pair<const Text*, std::string>> ahead{{&price, price.GetText()}, {&amount, amount.GetText()}};
+    // Those of the offer cards that show a hero's cards, of which the page shows some.
+    for (const auto* variant : page.GetAllInChildren<SpecialOfferVariantHero>(IncludeInactive::Yes))
+        ahead.emplace_back(variant->heroDisplay.heroTitle.Get(), variant->heroDisplay.heroTitle->GetText());
+    std::vector<const Node*> resized;
+    const Subscription noted =
+        Graphic::OnPreferredSizeChanged.Subscribe([&resized](Node& node) { resized.push_back(&node); });
+
+    MenuController::Instance()->OpenShopScreen();
+    game.Wait(0.1);
+    std::size_t shown = 0;
+    for (const auto& [text, before] : ahead) {
+        const Node& node = text->GetNode();
+        if (!node.IsActiveInHierarchy())
+            continue;
+        ++shown;
+        EXPECT_EQ(text->GetText(), before) << node.Path();
+        EXPECT_EQ(std::ranges::count(resized, &node), 0) << node.Path();
+    }
+    EXPECT_GE(shown, 3U);
+}
 
 // Which nodes are active decides which components wake when the page opens, and in what order.
 TEST_F(PagesAheadTest, FillingTheShopAheadLeavesEveryNodeOfItAsActiveAsItWasBuilt) {

@@ -10,12 +10,27 @@
 #include "utility/text/FormatHelper.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace Kestrun::UI::MainMenu::AdRewards {
 namespace {
 
 int RewardsIn(const ContentShop::ParsedAdReward& row) {
     return (row.softAmount > 0 ? 1 : 0) + (row.hardAmount > 0 ? 1 : 0) + (row.spellAmount > 0 ? 1 : 0);
+}
+
+/// Hands `each` the rewards of a row in the order in which its tiles show them. `spellOf` gives the row's spell, or
+/// none to leave it out.
+template <class SpellOf, class Each>
+void EachReward(const ContentShop::ParsedAdReward& row, SpellOf spellOf, Each each) {
+    if (row.softAmount > 0)
+        each(CurrencyReward(CurrencyType::Soft, row.softAmount, CurrencySource::AdReward));
+    if (row.hardAmount > 0)
+        each(CurrencyReward(CurrencyType::Hard, row.hardAmount, CurrencySource::AdReward));
+    if (row.spellAmount > 0) {
+        if (const std::optional<int> spell = spellOf())
+            each(SpellReward(*spell, row.spellAmount));
+    }
 }
 
 } // namespace
@@ -99,11 +114,23 @@ bool AdRewardPanel::MakePartAhead() {
         tabsAhead.emplace_back(tab);
         return true;
     }
-    // Left empty: the rewards are given to them as the panel first shows them, from what holds then.
-    if (claimed >= std::ssize(rows) || std::ssize(tilesAhead) >= RewardsIn(rows.at(static_cast<std::size_t>(shown))))
+    if (claimed >= std::ssize(rows))
+        return false;
+    const auto& row = rows.at(static_cast<std::size_t>(shown));
+    if (std::ssize(tilesAhead) >= RewardsIn(row))
         return false;
     SpecialOfferItemView& tile = rewardPrefab.Instantiate(*rewardParent);
     tile.SetActive(false);
+    // Given the reward that the panel's first refresh will give it, so that its amount is typeset with the page's other
+    // texts; that refresh gives it again what holds then. A spell not picked yet is left to be picked then.
+    const int picked = PlayerSettings::GetShopAdRewardSpell(shown);
+    int index = 0;
+    EachReward(
+        row, [picked] { return picked >= 0 ? std::optional(picked) : std::nullopt; },
+        [&](const Reward& reward) {
+            if (index++ == std::ssize(tilesAhead))
+                tile.SetReward(&reward);
+        });
     tilesAhead.emplace_back(tile);
     return true;
 }
@@ -134,13 +161,10 @@ void AdRewardPanel::RebuildTabs(int count) {
 }
 
 void AdRewardPanel::ShowSelectedRow(Tiles& ahead) const {
-    const auto& row = RemoteConfig::AdRewards().at(static_cast<std::size_t>(selectedAd));
-    if (row.softAmount > 0)
-        AddTile(CurrencyReward(CurrencyType::Soft, row.softAmount, CurrencySource::AdReward), ahead);
-    if (row.hardAmount > 0)
-        AddTile(CurrencyReward(CurrencyType::Hard, row.hardAmount, CurrencySource::AdReward), ahead);
-    if (row.spellAmount > 0)
-        AddTile(SpellReward(ShopManager::Instance()->GetAdRewardSpellId(selectedAd), row.spellAmount), ahead);
+    EachReward(
+        RemoteConfig::AdRewards().at(static_cast<std::size_t>(selectedAd)),
+        [this] { return std::optional(ShopManager::Instance()->GetAdRewardSpellId(selectedAd)); },
+        [&](const Reward& reward) { AddTile(reward, ahead); });
 }
 
 void AdRewardPanel::AddTile(const Reward& reward, Tiles& ahead) const {

@@ -28,8 +28,8 @@ public:
     void ActionTryClaim();
     void ToggleAllButtonLock(bool shouldLock) const;
     /// Makes one more of the tabs that the ladder has rows for, and then of the tiles for the rewards of the row that
-    /// it is to show, hidden, so that the panel's first refresh finds them made; they wake where it would have made
-    /// them. Returns whether it made one.
+    /// it is to show, hidden and each with its reward, so that the panel's first refresh finds them made and filled;
+    /// they wake where it would have made them. Returns whether it made one.
     bool MakePartAhead();
 
     Ref<Node> tabParent;

@@ -7,6 +7,8 @@
 #include "ui/menu/MenuController.h"
 #include "ui/rewards/RewardArt.h"
 
+#include <utility>
+
 namespace Kestrun::UI::MainMenu::SpecialOffers {
 namespace {
 
@@ -23,9 +25,13 @@ std::string BrokenAfterCommas(std::string_view name) {
 } // namespace
 
 void HeroDisplay::Init(const Hero& hero, const SpecialOffer& offer, bool newLineInHeroTitle) const {
+    InitWithTitle(hero, offer, newLineInHeroTitle ? BrokenAfterCommas(hero.NameTranslation()) : hero.NameTranslation());
+}
+
+void HeroDisplay::InitWithTitle(const Hero& hero, const SpecialOffer& offer, std::string title) const {
     heroImage->SetSprite(RewardArt::HeroPortrait(hero.HeroID()));
     if (heroTitle)
-        heroTitle->SetText(newLineInHeroTitle ? BrokenAfterCommas(hero.NameTranslation()) : hero.NameTranslation());
+        heroTitle->SetText(std::move(title));
 
     const auto& row = offer.Content();
     for (std::size_t i = 0; i < heroRewards.size(); ++i) {

@@ -30,6 +30,9 @@ struct SpecialOfferDuplicateReward {
 struct HeroDisplay {
     /// Slots beyond the offer's tiers are hidden.
     void Init(const Hero& hero, const SpecialOffer& offer, bool newLineInHeroTitle) const;
+    /// The same with a title of the caller's, which the name is not set in first, so that a title set again to what it
+    /// shows stays as it is.
+    void InitWithTitle(const Hero& hero, const SpecialOffer& offer, std::string title) const;
 
     Ref<Image> heroImage;
     /// Optional.

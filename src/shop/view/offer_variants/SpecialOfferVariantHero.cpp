@@ -12,10 +12,8 @@ void SpecialOfferVariantHero::Set(const SpecialOffer& offer) {
     const auto heroes = HeroesOf(offer);
     hero = heroes.empty() ? Ref<Hero>() : heroes.front();
     heroGroup->SetActive(hero != nullptr);
-    if (hero) {
-        heroDisplay.Init(*hero, offer, false);
-        heroDisplay.heroTitle->SetText(hero->NameTranslation() + "\n<size=135%>Level Up Booster!");
-    }
+    if (hero)
+        heroDisplay.InitWithTitle(*hero, offer, hero->NameTranslation() + "\n<size=135%>Level Up Booster!");
     if (const Ref<Die> die = weapon.ShowDie(offer, 0)) {
         weapon.title->SetText(fmt::format("Bonus!\n<size=75%>{}\npower up!", die->NameTranslation()));
         weapon.reward->SetText(DieRewardText(offer, 0, IconSide::After));
