@@ -62,7 +62,8 @@ void MarkSwitched(Component& part);
 /// Lays out everything that is dirty, at once. What has been hidden since it was marked is left until it shows again,
 /// as showing marks it.
 void Flush();
-/// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens.
+/// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens, even one
+/// whose layout holds and is found kept.
 bool IsPending();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
