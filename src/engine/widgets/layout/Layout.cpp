@@ -506,20 +506,22 @@ void Enqueue(Queue& state, Node& node, Node& root) {
     }
 }
 
-/// Whether a pass of the root would find all of it as it was kept: the root's parts as they were read, no fitter to
-/// apply, and its children arranged at the size that it has. Marking a node forgets its chain up to the root.
+/// Whether a pass of the root would find all of it as it was kept: the root's group with its children arranged at
+/// the size that it has, no fitter to apply, and its parts as they were read. Marking a node forgets its chain up to
+/// the root, so what is forgotten is told before the parts are read again.
 bool FoundKept(Queue& state, const Node& root) {
     const std::size_t index = state.records.Find(root);
     if (index == Records::None)
         return false;
     const Record& record = state.records[index];
-    if (!record.partsRead || record.componentsRead != root.Components().size() || record.alive.Get() != &root)
+    if (record.arranged != root.Size() || !record.partsRead || record.componentsRead != root.Components().size() ||
+        record.alive.Get() != &root)
         return false;
     const Parts parts = Read(root);
     if (!(parts == record.parts) || SwitchesOf(parts) != record.partsOn ||
         (parts.moreElements && ElementSwitchesOf(root) != record.elementsOn))
         return false;
-    return !(parts.fitter && parts.fitter->IsEnabled()) && (!GroupOn(parts) || record.arranged == root.Size());
+    return GroupOn(parts) && !(parts.fitter && parts.fitter->IsEnabled());
 }
 
 /// Has the root of a node that has shown laid out at the end of the frame, unless its pass would find nothing to do.
