@@ -137,6 +137,40 @@ TEST_F(LayoutTest, WhatIsHiddenAfterItWasMarkedIsLaidOutWhenItShowsAgain) {
     EXPECT_EQ(second.Position().x, 50.f);
 }
 
+// A page shown as it was laid out is found kept and not laid out again, but counts as waiting until the frame ends, as
+// one that has opened does. One whose root has lost a part while hidden, which nothing marks, is laid out anew.
+TEST_F(LayoutTest, APageShownAsItWasLaidOutCountsAsPendingAndIsReadAgain) {
+    struct Plain : Component {};
+
+    panel.Add<HorizontalLayoutGroup>().childWidth = ChildSize::Preferred;
+    auto& fitter = panel.Add<SizeToContent>(FitAxes::Width);
+    fitter.SetEnabled(false);
+    Cell().Add<LayoutElement>().SetPreferredWidth(300);
+    const Node& second = Cell();
+    app.Step();
+    // Laid out again at the sizes that it has now, which keeps how the row is arranged.
+    Layout::MarkDirty(panel);
+    app.Step();
+    ASSERT_EQ(second.Position().x, 350.f);
+
+    for (const bool loseTheFitter : {false, true}) {
+        SCOPED_TRACE(loseTheFitter);
+        panel.SetActive(false);
+        app.Step();
+        if (loseTheFitter) {
+            // As many components as before, so that only reading them tells.
+            fitter.DestroyComponent();
+            panel.Add<Plain>();
+            app.Step();
+        }
+        panel.SetActive(true);
+        EXPECT_TRUE(Layout::IsPending());
+        app.Step();
+        EXPECT_FALSE(Layout::IsPending());
+        EXPECT_EQ(second.Position().x, 350.f);
+    }
+}
+
 TEST_F(LayoutTest, WrappedTextGetsItsHeightFromItsWidthThroughNestedGroups) {
     const auto addColumn = [](Node& node) {
         auto& column = node.Add<VerticalLayoutGroup>();

@@ -189,6 +189,14 @@ struct Queue {
     /// Whether the pass found something changed that had not been marked, after it may have trusted what depends
     /// on it: it then runs again.
     bool again = false;
+    /// Whether a chain has shown since the last flush that was not queued, as its pass would have found all of it
+    /// kept. It still counts as waiting to be laid out, as a chain that shows usually does.
+    bool shownKept = false;
+    /// The root last found kept in this frame, while nothing has been marked since and it has as many components: a
+    /// page that shows switches on the parts of each of its chains one after another.
+    const Node* keptRoot = nullptr;
+    std::uint64_t keptAt = 0;
+    std::size_t keptComponents = 0;
     Subscription eachFrame = Application::Current().On(FramePhase::Layout).Subscribe(Flush);
     Subscription textChanges = Graphic::OnPreferredSizeChanged.Subscribe(MarkDirty);
 };
@@ -381,6 +389,7 @@ void Arrange(Node& node, Axis axis) {
 void Rebuild(Node& root) {
     Queue& state = *queue;
     std::erase_if(state.dirty, [&](const Marked& marked) { return marked.node == &root; });
+    state.keptRoot = nullptr;
     Node* outer = std::exchange(state.running, &root);
     if (!outer) {
         state.records.DropTheGone();
@@ -497,6 +506,39 @@ void Enqueue(Queue& state, Node& node, Node& root) {
     }
 }
 
+/// Whether a pass of the root would find all of it as it was kept: the root's group with its children arranged at
+/// the size that it has, no fitter to apply, and its parts as they were read. Marking a node forgets its chain up to
+/// the root, so what is forgotten is told before the parts are read again.
+bool FoundKept(Queue& state, const Node& root) {
+    const std::size_t index = state.records.Find(root);
+    if (index == Records::None)
+        return false;
+    const Record& record = state.records[index];
+    if (record.arranged != root.Size() || !record.partsRead || record.componentsRead != root.Components().size() ||
+        record.alive.Get() != &root)
+        return false;
+    const Parts parts = Read(root);
+    if (!(parts == record.parts) || SwitchesOf(parts) != record.partsOn ||
+        (parts.moreElements && ElementSwitchesOf(root) != record.elementsOn))
+        return false;
+    return GroupOn(parts) && !(parts.fitter && parts.fitter->IsEnabled());
+}
+
+/// Has the root of a node that has shown laid out at the end of the frame, unless its pass would find nothing to do.
+void EnqueueShown(Queue& state, Node& node, Node& root) {
+    if (state.keptRoot == &root && state.keptAt == state.marks && state.keptComponents == root.Components().size())
+        return;
+    const bool queued = state.lastMarked < state.dirty.size() && state.dirty[state.lastMarked].node == &root;
+    if (!queued && FoundKept(state, root)) {
+        state.shownKept = true;
+        state.keptRoot = &root;
+        state.keptAt = state.marks;
+        state.keptComponents = root.Components().size();
+        return;
+    }
+    Enqueue(state, node, root);
+}
+
 } // namespace
 
 void MarkDirty(Node& node) {
@@ -520,7 +562,10 @@ void MarkSwitched(Component& part) {
                                                   : NoSwitch;
         if (bit != NoSwitch && !parts.moreElements && record.partsRead && record.alive.Get() == &node &&
             record.componentsRead == node.Components().size() && ((record.partsOn & bit) != 0) == part.IsEnabled()) {
-            Enqueue(state, node, RootOf(node));
+            // A node hidden leaves a group, which hears of it, or takes its whole chain out of sight. One shown
+            // needs a pass only where something was marked while it was hidden, which forgot its chain's root.
+            if (node.IsActiveInHierarchy())
+                EnqueueShown(state, node, RootOf(node));
             return;
         }
     }
@@ -529,6 +574,8 @@ void MarkSwitched(Component& part) {
 
 void Flush() {
     Queue& state = *queue;
+    state.shownKept = false;
+    state.keptRoot = nullptr;
     for (int round = 0; !state.dirty.empty(); ++round) {
         // Outer ones first, each depth worked out once.
         std::vector<std::pair<int, Ref<Node>>> byDepth;
@@ -554,7 +601,7 @@ void Flush() {
 }
 
 bool IsPending() {
-    return !queue->dirty.empty();
+    return !queue->dirty.empty() || queue->shownKept;
 }
 
 void RebuildNow(Node& node) {

@@ -56,13 +56,16 @@ namespace Layout {
 /// measures and of how it arranged them is forgotten. The layout parts, texts and images call it themselves; call it
 /// for a text switched on or off, or for a layout element that changes and does not.
 void MarkDirty(Node& node);
-/// For a layout part's `OnEnable` and `OnDisable`: has its node laid out again, and forgets what was kept of it only
-/// if the part itself has been switched, not when only its node has been shown or hidden.
+/// For a layout part's `OnEnable` and `OnDisable`. A part that has been switched has its node laid out again, and
+/// forgets what was kept of it. When only its node has been shown, what was kept holds, and its chain is laid out
+/// again only if something in it was marked while it was hidden; when only hidden, the group that it leaves hears of
+/// it.
 void MarkSwitched(Component& part);
 /// Lays out everything that is dirty, at once. What has been hidden since it was marked is left until it shows again,
 /// as showing marks it.
 void Flush();
-/// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens.
+/// Whether anything waits to be laid out at the end of the frame, as it does after a page or window opens, even one
+/// whose layout holds and is found kept.
 bool IsPending();
 /// Lays out the node, dirty or not and active or not, and then flushes: world positions are final when it returns.
 void RebuildNow(Node& node);
