@@ -23,15 +23,23 @@ constexpr std::string_view EndMark = "end\n";
 constexpr std::string_view Specials = "\\\t\n";
 constexpr std::string_view EscapeLetters = "\\tn";
 
+/// A value may be a long text, such as a saved game, with few special characters or none; so it goes in runs between
+/// them. Where each of them comes next is found by the library's scan, and looked for again once it has been passed.
 void AppendEscaped(std::string& text, std::string_view raw) {
-    const auto isSpecial = [](char c) { return c == Specials[0] || c == Specials[1] || c == Specials[2]; };
-    for (auto start = raw.begin();;) {
-        const auto special = std::find_if(start, raw.end(), isSpecial);
-        text.append(start, special);
-        if (special == raw.end())
+    std::array<std::size_t, Specials.size()> next{};
+    for (std::size_t kind = 0; kind < Specials.size(); ++kind)
+        next[kind] = raw.find(Specials[kind]);
+    for (std::size_t start = 0;;) {
+        // None left is the largest position of all.
+        const auto nearest = std::ranges::min_element(next);
+        const std::size_t special = *nearest;
+        text.append(raw.substr(start, special - start));
+        if (special == std::string_view::npos)
             return;
-        text += {'\\', EscapeLetters[Specials.find(*special)]};
+        const auto kind = static_cast<std::size_t>(nearest - next.begin());
+        text += {'\\', EscapeLetters[kind]};
         start = special + 1;
+        *nearest = raw.find(Specials[kind], start);
     }
 }
 
@@ -107,9 +115,24 @@ std::vector<Entry> InWritingOrder(const Map& entries) {
     return order;
 }
 
+/// Room for every line as it is, its escapes apart, and for the end mark: made at once, a long text need not grow,
+/// which would copy it over and over.
+std::size_t UnescapedBytes(const std::vector<Entry>& order) {
+    // A type, two tabs, a newline, and a number's longest form: "-2147483648", or a float's, "-1.1754944e-38".
+    constexpr std::size_t Line = StringType.size() + 3;
+    constexpr std::size_t LongestNumber = 16;
+    std::size_t bytes = EndMark.size();
+    for (const auto& [key, value] : order) {
+        const auto* string = std::get_if<std::string>(value);
+        bytes += Line + key.size() + (string ? string->size() : LongestNumber);
+    }
+    return bytes;
+}
+
 std::string WriteInOrder(const std::vector<Entry>& order) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
     std::string text;
+    text.reserve(UnescapedBytes(order));
     for (const auto& [key, pointer] : order) {
         const Value& value = *pointer;
         text.append(TypeNames[value.index()]) += '\t';
