@@ -184,6 +184,55 @@ TEST(Json, GrowsPastTheRoomMadeAtOnce) {
         EXPECT_EQ(ToJson(text, room), written + '"');
 }
 
+// A record in a field or in a list begins in one step and ends in one. Written wherever the room made at first runs
+// out, and under a name of any kind, it comes out as in steps; a reader that finds no object there goes on from the
+// right place.
+TEST(Json, WritesAndReadsRecordsInFieldsAndListsInOneStep) {
+    /// A text fills the room that it makes, so that the brace after it may take the last byte there is room for.
+    struct Sign {
+        std::string to;
+
+        void Describe(Archive& archive) { archive.Field("to", to); }
+    };
+    struct Hall {
+        /// Longer than the least room that a writer makes at first.
+        std::string lead = std::string(64, 'h');
+        Door front{.id = 1, .latch = Latch::Shut, .keys = {2}};
+        Door back{.id = 3};
+        std::vector<Door> rooms{Door{.id = 4}, Door{.id = 5, .latch = Latch::Ajar, .keys = {6, 7}}};
+        std::vector<Sign> signs{{"in"}, {"out"}, {"exit"}};
+
+        void Describe(Archive& archive) {
+            archive.Field("lead", lead);
+            archive.Field("front", front);
+            archive.Field("the door at the back of the hall", back);
+            archive.Field("caf\xC3\xA9", front);
+            archive.Field("rooms", rooms);
+            archive.Field("signs", signs);
+        }
+    };
+    const std::string front = R"({"id":1,"latch":0,"keys":[2]})";
+    const std::string written =
+        fmt::format(R"({{"lead":"{}","front":{},"the door at the back of the hall":{{"id":3,"latch":-1,"keys":[]}},)"
+                    "\"caf\xC3\xA9\":{},"
+                    R"("rooms":[{{"id":4,"latch":-1,"keys":[]}},{{"id":5,"latch":1,"keys":[6,7]}}],)"
+                    R"("signs":[{{"to":"in"}},{{"to":"out"}},{{"to":"exit"}}]}})",
+                    std::string(64, 'h'), front, front);
+    for (std::size_t room = 0; room <= written.size(); ++room)
+        EXPECT_EQ(ToJson(Hall(), room), written) << "room for " << room;
+
+    Hall hall;
+    const auto result =
+        FromJson(R"({"lead":2,"front":1,"rooms":[{"id":8},9,{"id":10,"latch":"Open"}]})", hall, ReadMode::Strict);
+    EXPECT_THAT(result.errors,
+                ElementsAre("lead: expected a text, found number", "front: expected an object, found number",
+                            "rooms[1]: expected an object, found number",
+                            R"(rooms[2](id=10).latch: "Open" is not a known name)"));
+    EXPECT_EQ(hall.front.id, 1);
+    EXPECT_EQ(hall.rooms.size(), 3U);
+    EXPECT_EQ(hall.rooms[0].id, 8);
+}
+
 TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
     struct Numbers {
         std::vector<std::int64_t> whole{0,

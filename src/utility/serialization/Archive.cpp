@@ -61,6 +61,33 @@ bool Archive::EnumField(FieldName name, int& number, NameParser parse) {
     return IsReading();
 }
 
+bool Archive::BeginRecordField(FieldName name) {
+    if (!BeginField(name, false))
+        return false;
+    if (BeginObject())
+        return true;
+    EndField();
+    return false;
+}
+
+void Archive::EndRecordField() {
+    EndObject();
+    EndField();
+}
+
+bool Archive::BeginRecordItem(std::size_t index) {
+    BeginItem(index);
+    if (BeginObject())
+        return true;
+    EndItem();
+    return false;
+}
+
+void Archive::EndRecordItem() {
+    EndObject();
+    EndItem();
+}
+
 void Archive::Value(Engine::Color& color) {
     std::string text = ColorText(color);
     Scalar(text);

@@ -73,7 +73,8 @@ class Archive {
 public:
     virtual ~Archive() = default;
 
-    virtual bool IsReading() const = 0;
+    /// Asked at many steps of a save, so answered without a call.
+    bool IsReading() const { return isReading; }
 
     /// Reports that what has been read makes no sense. The message gains the place in the document.
     virtual void Fail(std::string_view problem) = 0;
@@ -86,6 +87,11 @@ public:
             int number = static_cast<int>(value);
             if (EnumField(name, number, ParserOf<T>))
                 value = static_cast<T>(number);
+        } else if constexpr (Record<T>) {
+            if (!BeginRecordField(name))
+                return;
+            value.Describe(*this);
+            EndRecordField();
         } else {
             if (!BeginField(name, Nullable<T>))
                 return;
@@ -166,6 +172,8 @@ public:
 protected:
     using NameParser = std::optional<int> (*)(std::string_view);
 
+    explicit Archive(bool isReading) : isReading(isReading) {}
+
     /// The items from `first` up to `end` of a list are those that the document holds.
     struct ItemRange {
         std::size_t first = 0;
@@ -199,12 +207,20 @@ protected:
     virtual void PlainField(FieldName name, std::string& value);
     /// The same for an enumeration's number, by name when `parse` is given; whether it was read.
     virtual bool EnumField(FieldName name, int& number, NameParser parse);
+    /// A field or an item that holds a record begins in one step, and ends in one, which a writer makes one each. These
+    /// take the steps of any other: the field's or the item's, then the object's.
+    virtual bool BeginRecordField(FieldName name);
+    virtual void EndRecordField();
+    virtual bool BeginRecordItem(std::size_t index);
+    virtual void EndRecordItem();
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
     virtual void EndList() {}
     virtual void BeginItem(std::size_t index) = 0;
     virtual void EndItem() {}
 
 private:
+    const bool isReading;
+
     template <class T>
     static constexpr bool Nullable = requires(T& value) {
         *value;
@@ -249,9 +265,16 @@ private:
         }
         auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range->first));
         for (std::size_t index = 0; index < range->end - range->first; ++index, ++item) {
-            BeginItem(index);
-            Value(*item);
-            EndItem();
+            if constexpr (Record<typename Items::value_type>) {
+                if (!BeginRecordItem(index))
+                    continue;
+                item->Describe(*this);
+                EndRecordItem();
+            } else {
+                BeginItem(index);
+                Value(*item);
+                EndItem();
+            }
         }
         EndList();
         // Nobody expects a hole in a list of owned records.
