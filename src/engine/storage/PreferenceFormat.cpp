@@ -115,24 +115,9 @@ std::vector<Entry> InWritingOrder(const Map& entries) {
     return order;
 }
 
-/// Room for every line as it is, its escapes apart, and for the end mark: made at once, a long text need not grow,
-/// which would copy it over and over.
-std::size_t UnescapedBytes(const std::vector<Entry>& order) {
-    // A type, two tabs, a newline, and a number's longest form: "-2147483648", or a float's, "-1.1754944e-38".
-    constexpr std::size_t Line = StringType.size() + 3;
-    constexpr std::size_t LongestNumber = 16;
-    std::size_t bytes = EndMark.size();
-    for (const auto& [key, value] : order) {
-        const auto* string = std::get_if<std::string>(value);
-        bytes += Line + key.size() + (string ? string->size() : LongestNumber);
-    }
-    return bytes;
-}
-
-std::string WriteInOrder(const std::vector<Entry>& order) {
+void WriteInOrder(const std::vector<Entry>& order, std::string& text) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
-    std::string text;
-    text.reserve(UnescapedBytes(order));
+    text.clear();
     for (const auto& [key, pointer] : order) {
         const Value& value = *pointer;
         text.append(TypeNames[value.index()]) += '\t';
@@ -144,17 +129,19 @@ std::string WriteInOrder(const std::vector<Entry>& order) {
             std::visit([&text](const auto& number) { fmt::format_to(std::back_inserter(text), "{}", number); }, value);
         text += '\n';
     }
-    return text.append(EndMark);
+    text.append(EndMark);
 }
 
 } // namespace
 
 std::string Write(const Entries& entries) {
-    return WriteInOrder(InWritingOrder(entries));
+    std::string text;
+    WriteInOrder(InWritingOrder(entries), text);
+    return text;
 }
 
-std::string Write(const SharedEntries& entries) {
-    return WriteInOrder(InWritingOrder(entries));
+void Write(const SharedEntries& entries, std::string& text) {
+    WriteInOrder(InWritingOrder(entries), text);
 }
 
 Contents Read(std::string_view text) {
