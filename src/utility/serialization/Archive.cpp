@@ -88,6 +88,20 @@ void Archive::EndRecordItem() {
     EndItem();
 }
 
+std::optional<Archive::ItemRange> Archive::BeginListField(FieldName name, std::size_t size) {
+    if (!BeginField(name, false))
+        return std::nullopt;
+    const std::optional<ItemRange> range = BeginList(size);
+    if (!range)
+        EndField();
+    return range;
+}
+
+void Archive::EndListField() {
+    EndList();
+    EndField();
+}
+
 void Archive::Value(Engine::Color& color) {
     std::string text = ColorText(color);
     Scalar(text);

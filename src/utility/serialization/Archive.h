@@ -58,6 +58,11 @@ static_assert(sizeof(FieldName) == 2 * sizeof(void*));
 template <class T>
 concept Record = requires(T& record, Archive& archive) { record.Describe(archive); };
 
+/// A vector or a deque, which is written as a list.
+template <class T>
+concept ListLike =
+    std::same_as<T, std::vector<typename T::value_type>> || std::same_as<T, std::deque<typename T::value_type>>;
+
 /// What a record lists its fields to, once, for both reading and writing (see Json.h for the calls that do either):
 ///
 ///     void Door::Describe(Archive& archive) {
@@ -92,6 +97,11 @@ public:
                 return;
             value.Describe(*this);
             EndRecordField();
+        } else if constexpr (ListLike<T>) {
+            if (const std::optional<ItemRange> range = BeginListField(name, value.size())) {
+                ListItems(value, *range);
+                EndListField();
+            }
         } else {
             if (!BeginField(name, Nullable<T>))
                 return;
@@ -133,13 +143,12 @@ public:
         EndObject();
     }
 
-    template <class T>
-    void Value(std::vector<T>& items) {
-        List(items);
-    }
-    template <class T>
-    void Value(std::deque<T>& items) {
-        List(items);
+    template <ListLike Items>
+    void Value(Items& items) {
+        if (const std::optional<ItemRange> range = BeginList(items.size())) {
+            ListItems(items, *range);
+            EndList();
+        }
     }
     template <class T>
     void Value(std::optional<T>& value) {
@@ -213,6 +222,9 @@ protected:
     virtual void EndRecordField();
     virtual bool BeginRecordItem(std::size_t index);
     virtual void EndRecordItem();
+    /// The same for a field that holds a list.
+    virtual std::optional<ItemRange> BeginListField(FieldName name, std::size_t size);
+    virtual void EndListField();
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
     virtual void EndList() {}
     virtual void BeginItem(std::size_t index) = 0;
@@ -254,17 +266,15 @@ private:
             Value(number);
     }
 
+    /// The items of a list, between its beginning and its end.
     template <class Items>
-    void List(Items& items) {
-        const std::optional<ItemRange> range = BeginList(items.size());
-        if (!range)
-            return;
+    void ListItems(Items& items, ItemRange range) {
         if (IsReading()) {
-            items.resize(range->first);
-            items.resize(range->end);
+            items.resize(range.first);
+            items.resize(range.end);
         }
-        auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range->first));
-        for (std::size_t index = 0; index < range->end - range->first; ++index, ++item) {
+        auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range.first));
+        for (std::size_t index = 0; index < range.end - range.first; ++index, ++item) {
             if constexpr (Record<typename Items::value_type>) {
                 if (!BeginRecordItem(index))
                     continue;
@@ -276,7 +286,6 @@ private:
                 EndItem();
             }
         }
-        EndList();
         // Nobody expects a hole in a list of owned records.
         if constexpr (requires { typename Items::value_type::element_type; }) {
             if (IsReading())

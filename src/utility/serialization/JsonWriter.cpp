@@ -19,6 +19,16 @@ constexpr auto PlainBytes = [] {
     return plain;
 }();
 
+/// "00" to "99", each number's two digits.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
 /// Whether all bytes of a word are plain. A byte below n (at most 0x80) is one whose subtraction borrows while its own
 /// top bit is clear; a byte equal to c becomes zero, so below 1, when c is taken away.
 template <class Word>
@@ -151,8 +161,8 @@ private:
     void EndObject() override { Put('}'); }
 
     // The fields of a save are written at every step, so these take a path with no call at all for a name known to be
-    // plain and short, where the text has room, and so need no registers saved. Any other takes the steps of any other
-    // field, which `NameInSteps` begins.
+    // plain and short, where the text has room, and so need no registers saved. Any other field takes the steps of any
+    // other kind of field, whose name `NameInSteps` writes.
 
     bool BeginField(FieldName name, bool) override {
         if (char* const to = QuickName(name, 0)) [[likely]]
@@ -183,6 +193,16 @@ private:
         return true;
     }
     void EndRecordItem() override { Put('}'); }
+
+    std::optional<ItemRange> BeginListField(FieldName name, std::size_t size) override {
+        char* const to = QuickName(name, 1);
+        if (!to) [[unlikely]]
+            return Archive::BeginListField(name, size);
+        *to = '[';
+        at = to + 1;
+        return ItemRange{0, size};
+    }
+    void EndListField() override { Put(']'); }
 
     void PlainField(FieldName name, bool& value) override {
         char* const to = QuickName(name, sizeof "false");
@@ -324,8 +344,35 @@ private:
         LongInteger(value);
     }
 
-    /// The last step of a field's writing, so that the field needs no registers kept for after it.
-    [[gnu::noinline]] void LongInteger(std::int64_t value) { at = std::to_chars(at, at + LongestInteger, value).ptr; }
+    /// The last step of a field's writing, so that the field needs no registers kept for after it. Most of the other
+    /// numbers of a save are ids of three or four digits and the -1 that stands for none, written two digits a step.
+    [[gnu::noinline]] void LongInteger(std::int64_t value) {
+        constexpr std::int64_t Few = 10000;
+        if (value <= -Few || value >= Few) {
+            at = std::to_chars(at, at + LongestInteger, value).ptr;
+            return;
+        }
+        char* to = at;
+        *to = '-';
+        to += value < 0 ? 1 : 0;
+        const auto number = static_cast<unsigned>(value < 0 ? -value : value);
+        const auto pair = [&to](unsigned digits) {
+            std::memcpy(to, &DigitPairs[2 * digits], 2);
+            to += 2;
+        };
+        if (number < 10) {
+            *to++ = static_cast<char>('0' + number);
+        } else if (number < 100) {
+            pair(number);
+        } else if (number < 1000) {
+            *to++ = static_cast<char>('0' + number / 100);
+            pair(number % 100);
+        } else {
+            pair(number / 100);
+            pair(number % 100);
+        }
+        at = to;
+    }
 
     void Real(std::floating_point auto value) {
         // The shortest form that reads back the same has at most 17 digits, a sign, a point and an exponent "e-308".
