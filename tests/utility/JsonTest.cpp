@@ -184,6 +184,59 @@ TEST(Json, GrowsPastTheRoomMadeAtOnce) {
         EXPECT_EQ(ToJson(text, room), written + '"');
 }
 
+// A record or a list in a field, and a record in a list, begins in one step and ends in one. Written wherever the room
+// made at first runs out, and under a name of any kind, it comes out as in steps; a reader that finds something else
+// there goes on from the right place.
+TEST(Json, WritesAndReadsRecordsAndListsInOneStep) {
+    /// A text fills the room that it makes, so that the brace after it may take the last byte there is room for.
+    struct Sign {
+        std::string to;
+
+        void Describe(Archive& archive) { archive.Field("to", to); }
+    };
+    struct Hall {
+        /// Longer than the least room that a writer makes at first.
+        std::string lead = std::string(64, 'h');
+        Door front{.id = 1, .latch = Latch::Shut, .keys = {2}};
+        Door back{.id = 3};
+        std::vector<Door> rooms{Door{.id = 4}, Door{.id = 5, .latch = Latch::Ajar, .keys = {6, 7}}};
+        std::vector<Sign> signs{{"in"}, {"out"}, {"exit"}};
+
+        void Describe(Archive& archive) {
+            archive.Field("lead", lead);
+            archive.Field("front", front);
+            archive.Field("the door at the back of the hall", back);
+            archive.Field("caf\xC3\xA9", front);
+            archive.Field("the keys to every door of the hall", front.keys);
+            archive.Field("rooms", rooms);
+            archive.Field("signs", signs);
+        }
+    };
+    const std::string front = R"({"id":1,"latch":0,"keys":[2]})";
+    const std::string written =
+        fmt::format(R"({{"lead":"{}","front":{},"the door at the back of the hall":{{"id":3,"latch":-1,"keys":[]}},)"
+                    "\"caf\xC3\xA9\":{},"
+                    R"("the keys to every door of the hall":[2],)"
+                    R"("rooms":[{{"id":4,"latch":-1,"keys":[]}},{{"id":5,"latch":1,"keys":[6,7]}}],)"
+                    R"("signs":[{{"to":"in"}},{{"to":"out"}},{{"to":"exit"}}]}})",
+                    std::string(64, 'h'), front, front);
+    for (std::size_t room = 0; room <= written.size(); ++room)
+        EXPECT_EQ(ToJson(Hall(), room), written) << "room for " << room;
+
+    Hall hall;
+    const auto result = FromJson(R"({"lead":2,"front":1,"the keys to every door of the hall":3,)"
+                                 R"("rooms":[{"id":8},9,{"id":10,"latch":"Open"}]})",
+                                 hall, ReadMode::Strict);
+    EXPECT_THAT(result.errors,
+                ElementsAre("lead: expected a text, found number", "front: expected an object, found number",
+                            "the keys to every door of the hall: expected a list, found number",
+                            "rooms[1]: expected an object, found number",
+                            R"(rooms[2](id=10).latch: "Open" is not a known name)"));
+    EXPECT_EQ(hall.front.id, 1);
+    EXPECT_EQ(hall.rooms.size(), 3U);
+    EXPECT_EQ(hall.rooms[0].id, 8);
+}
+
 TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
     struct Numbers {
         std::vector<std::int64_t> whole{0,
@@ -192,7 +245,17 @@ TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
                                         99,
                                         100,
                                         -1,
+                                        -9,
                                         -10,
+                                        -99,
+                                        -100,
+                                        999,
+                                        1000,
+                                        9999,
+                                        10000,
+                                        -9999,
+                                        -10000,
+                                        102030,
                                         std::numeric_limits<std::int64_t>::min(),
                                         std::numeric_limits<std::int64_t>::max()};
         std::vector<double> reals{
@@ -205,7 +268,8 @@ TEST(Json, WritesNumbersAtTheEndsOfTheirRanges) {
             archive.Field("single", single);
         }
     };
-    EXPECT_EQ(ToJson(Numbers()), R"({"whole":[0,9,10,99,100,-1,-10,-9223372036854775808,9223372036854775807],)"
+    EXPECT_EQ(ToJson(Numbers()), R"({"whole":[0,9,10,99,100,-1,-9,-10,-99,-100,999,1000,9999,10000,-9999,-10000,)"
+                                 R"(102030,-9223372036854775808,9223372036854775807],)"
                                  R"("reals":[0.1,-0,1e+300,-2.2250738585072014e-308,1.2345678901234568e+17,null],)"
                                  R"("single":0.3})");
 }

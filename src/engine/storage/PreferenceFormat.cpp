@@ -23,15 +23,23 @@ constexpr std::string_view EndMark = "end\n";
 constexpr std::string_view Specials = "\\\t\n";
 constexpr std::string_view EscapeLetters = "\\tn";
 
+/// A value may be a long text, such as a saved game, with few special characters or none; so it goes in runs between
+/// them. Where each of them comes next is found by the library's scan, and looked for again once it has been passed.
 void AppendEscaped(std::string& text, std::string_view raw) {
-    const auto isSpecial = [](char c) { return c == Specials[0] || c == Specials[1] || c == Specials[2]; };
-    for (auto start = raw.begin();;) {
-        const auto special = std::find_if(start, raw.end(), isSpecial);
-        text.append(start, special);
-        if (special == raw.end())
+    std::array<std::size_t, Specials.size()> next{};
+    for (std::size_t kind = 0; kind < Specials.size(); ++kind)
+        next[kind] = raw.find(Specials[kind]);
+    for (std::size_t start = 0;;) {
+        // None left is the largest position of all.
+        const auto nearest = std::ranges::min_element(next);
+        const std::size_t special = *nearest;
+        text.append(raw.substr(start, special - start));
+        if (special == std::string_view::npos)
             return;
-        text += {'\\', EscapeLetters[Specials.find(*special)]};
+        const auto kind = static_cast<std::size_t>(nearest - next.begin());
+        text += {'\\', EscapeLetters[kind]};
         start = special + 1;
+        *nearest = raw.find(Specials[kind], start);
     }
 }
 
@@ -107,9 +115,9 @@ std::vector<Entry> InWritingOrder(const Map& entries) {
     return order;
 }
 
-std::string WriteInOrder(const std::vector<Entry>& order) {
+void WriteInOrder(const std::vector<Entry>& order, std::string& text) {
     constexpr std::array TypeNames{IntType, FloatType, StringType};
-    std::string text;
+    text.clear();
     for (const auto& [key, pointer] : order) {
         const Value& value = *pointer;
         text.append(TypeNames[value.index()]) += '\t';
@@ -121,17 +129,19 @@ std::string WriteInOrder(const std::vector<Entry>& order) {
             std::visit([&text](const auto& number) { fmt::format_to(std::back_inserter(text), "{}", number); }, value);
         text += '\n';
     }
-    return text.append(EndMark);
+    text.append(EndMark);
 }
 
 } // namespace
 
 std::string Write(const Entries& entries) {
-    return WriteInOrder(InWritingOrder(entries));
+    std::string text;
+    WriteInOrder(InWritingOrder(entries), text);
+    return text;
 }
 
-std::string Write(const SharedEntries& entries) {
-    return WriteInOrder(InWritingOrder(entries));
+void Write(const SharedEntries& entries, std::string& text) {
+    WriteInOrder(InWritingOrder(entries), text);
 }
 
 Contents Read(std::string_view text) {

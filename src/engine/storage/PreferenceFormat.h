@@ -23,8 +23,9 @@ struct Contents {
 };
 
 std::string Write(const Entries& entries);
-/// The same text for the same entries. None of the values may be null.
-std::string Write(const SharedEntries& entries);
+/// The same text for the same entries, in place of what `text` held and in the room that it has, so that a text
+/// written over and over is not made anew each time. None of the values may be null.
+void Write(const SharedEntries& entries, std::string& text);
 
 /// Every entry that can still be read.
 Contents Read(std::string_view text);

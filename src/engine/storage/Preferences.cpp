@@ -149,7 +149,7 @@ private:
         const bool drops = save->dropsPrevious || isDropFailed;
         // The values that the saves replaced are let go of here, off the game's thread.
         std::move(*save).ApplyTo(written);
-        const auto bytes = PreferenceFormat::Write(written);
+        PreferenceFormat::Write(written, bytes);
         // A damaged file was kept aside already, and must not push out the previous one, which may be the only good
         // copy.
         const auto error = isFileWhole && !drops ? Files::ReplaceKeepingPrevious(file, bytes, previousFile)
@@ -179,6 +179,8 @@ private:
     // Only the writing thread reads and writes these.
     /// The store as the saves so far have brought it.
     PreferenceFormat::SharedEntries written;
+    /// The file's text, which keeps its room from one write to the next, so that a long store is not made anew.
+    std::string bytes;
     bool isFileWhole;
     bool isDropFailed = false;
 

@@ -61,6 +61,47 @@ bool Archive::EnumField(FieldName name, int& number, NameParser parse) {
     return IsReading();
 }
 
+bool Archive::BeginRecordField(FieldName name) {
+    if (!BeginField(name, false))
+        return false;
+    if (BeginObject())
+        return true;
+    EndField();
+    return false;
+}
+
+void Archive::EndRecordField() {
+    EndObject();
+    EndField();
+}
+
+bool Archive::BeginRecordItem(std::size_t index) {
+    BeginItem(index);
+    if (BeginObject())
+        return true;
+    EndItem();
+    return false;
+}
+
+void Archive::EndRecordItem() {
+    EndObject();
+    EndItem();
+}
+
+std::optional<Archive::ItemRange> Archive::BeginListField(FieldName name, std::size_t size) {
+    if (!BeginField(name, false))
+        return std::nullopt;
+    const std::optional<ItemRange> range = BeginList(size);
+    if (!range)
+        EndField();
+    return range;
+}
+
+void Archive::EndListField() {
+    EndList();
+    EndField();
+}
+
 void Archive::Value(Engine::Color& color) {
     std::string text = ColorText(color);
     Scalar(text);

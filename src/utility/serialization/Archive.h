@@ -58,6 +58,11 @@ static_assert(sizeof(FieldName) == 2 * sizeof(void*));
 template <class T>
 concept Record = requires(T& record, Archive& archive) { record.Describe(archive); };
 
+/// A vector or a deque, which is written as a list.
+template <class T>
+concept ListLike =
+    std::same_as<T, std::vector<typename T::value_type>> || std::same_as<T, std::deque<typename T::value_type>>;
+
 /// What a record lists its fields to, once, for both reading and writing (see Json.h for the calls that do either):
 ///
 ///     void Door::Describe(Archive& archive) {
@@ -73,7 +78,8 @@ class Archive {
 public:
     virtual ~Archive() = default;
 
-    virtual bool IsReading() const = 0;
+    /// Asked at many steps of a save, so answered without a call.
+    bool IsReading() const { return isReading; }
 
     /// Reports that what has been read makes no sense. The message gains the place in the document.
     virtual void Fail(std::string_view problem) = 0;
@@ -86,6 +92,16 @@ public:
             int number = static_cast<int>(value);
             if (EnumField(name, number, ParserOf<T>))
                 value = static_cast<T>(number);
+        } else if constexpr (Record<T>) {
+            if (!BeginRecordField(name))
+                return;
+            value.Describe(*this);
+            EndRecordField();
+        } else if constexpr (ListLike<T>) {
+            if (const std::optional<ItemRange> range = BeginListField(name, value.size())) {
+                ListItems(value, *range);
+                EndListField();
+            }
         } else {
             if (!BeginField(name, Nullable<T>))
                 return;
@@ -127,13 +143,12 @@ public:
         EndObject();
     }
 
-    template <class T>
-    void Value(std::vector<T>& items) {
-        List(items);
-    }
-    template <class T>
-    void Value(std::deque<T>& items) {
-        List(items);
+    template <ListLike Items>
+    void Value(Items& items) {
+        if (const std::optional<ItemRange> range = BeginList(items.size())) {
+            ListItems(items, *range);
+            EndList();
+        }
     }
     template <class T>
     void Value(std::optional<T>& value) {
@@ -165,6 +180,8 @@ public:
 
 protected:
     using NameParser = std::optional<int> (*)(std::string_view);
+
+    explicit Archive(bool isReading) : isReading(isReading) {}
 
     /// The items from `first` up to `end` of a list are those that the document holds.
     struct ItemRange {
@@ -199,12 +216,23 @@ protected:
     virtual void PlainField(FieldName name, std::string& value);
     /// The same for an enumeration's number, by name when `parse` is given; whether it was read.
     virtual bool EnumField(FieldName name, int& number, NameParser parse);
+    /// A field or an item that holds a record begins in one step, and ends in one, which a writer makes one each. These
+    /// take the steps of any other: the field's or the item's, then the object's.
+    virtual bool BeginRecordField(FieldName name);
+    virtual void EndRecordField();
+    virtual bool BeginRecordItem(std::size_t index);
+    virtual void EndRecordItem();
+    /// The same for a field that holds a list.
+    virtual std::optional<ItemRange> BeginListField(FieldName name, std::size_t size);
+    virtual void EndListField();
     virtual std::optional<ItemRange> BeginList(std::size_t size) = 0;
     virtual void EndList() {}
     virtual void BeginItem(std::size_t index) = 0;
     virtual void EndItem() {}
 
 private:
+    const bool isReading;
+
     template <class T>
     static constexpr bool Nullable = requires(T& value) {
         *value;
@@ -238,22 +266,26 @@ private:
             Value(number);
     }
 
+    /// The items of a list, between its beginning and its end.
     template <class Items>
-    void List(Items& items) {
-        const std::optional<ItemRange> range = BeginList(items.size());
-        if (!range)
-            return;
+    void ListItems(Items& items, ItemRange range) {
         if (IsReading()) {
-            items.resize(range->first);
-            items.resize(range->end);
+            items.resize(range.first);
+            items.resize(range.end);
         }
-        auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range->first));
-        for (std::size_t index = 0; index < range->end - range->first; ++index, ++item) {
-            BeginItem(index);
-            Value(*item);
-            EndItem();
+        auto item = std::next(items.begin(), static_cast<std::ptrdiff_t>(range.first));
+        for (std::size_t index = 0; index < range.end - range.first; ++index, ++item) {
+            if constexpr (Record<typename Items::value_type>) {
+                if (!BeginRecordItem(index))
+                    continue;
+                item->Describe(*this);
+                EndRecordItem();
+            } else {
+                BeginItem(index);
+                Value(*item);
+                EndItem();
+            }
         }
-        EndList();
         // Nobody expects a hole in a list of owned records.
         if constexpr (requires { typename Items::value_type::element_type; }) {
             if (IsReading())

@@ -29,9 +29,7 @@ std::optional<std::int64_t> WholeNumber(const json& node) {
 /// Walks a parsed document in step with a description. It goes on after a mistake, so that all are reported at once.
 class JsonReader final : public Archive {
 public:
-    JsonReader(const json& document, ReadMode mode) : mode(mode), path{{.node = &document}} {}
-
-    bool IsReading() const override { return true; }
+    JsonReader(const json& document, ReadMode mode) : Archive(true), mode(mode), path{{.node = &document}} {}
 
     void Fail(std::string_view problem) override {
         const std::string place = Place();

@@ -19,6 +19,16 @@ constexpr auto PlainBytes = [] {
     return plain;
 }();
 
+/// "00" to "99", each number's two digits.
+constexpr auto DigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t number = 0; number < 100; ++number) {
+        pairs[2 * number] = static_cast<char>('0' + number / 10);
+        pairs[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return pairs;
+}();
+
 /// Whether all bytes of a word are plain. A byte below n (at most 0x80) is one whose subtraction borrows while its own
 /// top bit is clear; a byte equal to c becomes zero, so below 1, when c is taken away.
 template <class Word>
@@ -120,9 +130,8 @@ std::size_t MultiByteLength(std::string_view text) {
 class JsonWriter final : public Archive {
 public:
     explicit JsonWriter(std::size_t expectedBytes)
-        : out(std::max<std::size_t>(expectedBytes, 64), '\0'), at(out.data()), limit(at + out.size()) {}
+        : Archive(false), out(std::max<std::size_t>(expectedBytes, 64), '\0'), at(out.data()), limit(at + out.size()) {}
 
-    bool IsReading() const override { return false; }
     void Fail(std::string_view) override {}
 
     std::string TakeText() {
@@ -152,7 +161,8 @@ private:
     void EndObject() override { Put('}'); }
 
     // The fields of a save are written at every step, so these take a path with no call at all for a name known to be
-    // plain and short, where the text has room; `NameInSteps` takes any other.
+    // plain and short, where the text has room, and so need no registers saved. Any other field takes the steps of any
+    // other kind of field, whose name `NameInSteps` writes.
 
     bool BeginField(FieldName name, bool) override {
         if (char* const to = QuickName(name, 0)) [[likely]]
@@ -162,20 +172,59 @@ private:
         return true;
     }
 
+    bool BeginRecordField(FieldName name) override {
+        char* const to = QuickName(name, 1);
+        if (!to) [[unlikely]]
+            return Archive::BeginRecordField(name);
+        *to = '{';
+        at = to + 1;
+        return true;
+    }
+    void EndRecordField() override { Put('}'); }
+
+    bool BeginRecordItem(std::size_t index) override {
+        char* to = at;
+        if (limit - to < 2) [[unlikely]]
+            return Archive::BeginRecordItem(index);
+        *to = ',';
+        to += index > 0 ? 1 : 0;
+        *to = '{';
+        at = to + 1;
+        return true;
+    }
+    void EndRecordItem() override { Put('}'); }
+
+    std::optional<ItemRange> BeginListField(FieldName name, std::size_t size) override {
+        char* const to = QuickName(name, 1);
+        if (!to) [[unlikely]]
+            return Archive::BeginListField(name, size);
+        *to = '[';
+        at = to + 1;
+        return ItemRange{0, size};
+    }
+    void EndListField() override { Put(']'); }
+
     void PlainField(FieldName name, bool& value) override {
         char* const to = QuickName(name, sizeof "false");
-        if (!to) [[unlikely]] {
-            NameInSteps(name, 0);
-            Boolean(value);
-            return;
-        }
+        if (!to) [[unlikely]]
+            return Archive::PlainField(name, value);
         // "fals" is followed by an "e", which "true" leaves to be overwritten.
         Store(to, value ? Load<std::uint32_t>("true") : Load<std::uint32_t>("fals"));
         to[4] = 'e';
         at = to + (value ? 4 : 5);
     }
-    void PlainField(FieldName name, int& value) override { IntegerField(name, value); }
-    void PlainField(FieldName name, std::int64_t& value) override { IntegerField(name, value); }
+    void PlainField(FieldName name, int& value) override {
+        char* const to = QuickName(name, LongestInteger);
+        if (!to) [[unlikely]]
+            return Archive::PlainField(name, value);
+        IntegerAt(to, value);
+    }
+    void PlainField(FieldName name, std::int64_t& value) override {
+        char* const to = QuickName(name, LongestInteger);
+        if (!to) [[unlikely]]
+            return Archive::PlainField(name, value);
+        IntegerAt(to, value);
+    }
     void PlainField(FieldName name, float& value) override {
         NameInSteps(name, 0);
         Real(value);
@@ -185,22 +234,18 @@ private:
         Real(value);
     }
     void PlainField(FieldName name, std::string& value) override {
-        BeginField(name, false);
+        char* const to = QuickName(name, 0);
+        if (!to) [[unlikely]]
+            return Archive::PlainField(name, value);
+        at = to;
         Quoted(value);
     }
-    bool EnumField(FieldName name, int& number, NameParser) override {
-        IntegerField(name, number);
-        return false;
-    }
-
-    [[gnu::always_inline]] void IntegerField(FieldName name, std::int64_t value) {
+    bool EnumField(FieldName name, int& number, NameParser parse) override {
         char* const to = QuickName(name, LongestInteger);
-        if (!to) [[unlikely]] {
-            NameInSteps(name, LongestInteger);
-            Integer(value);
-            return;
-        }
-        IntegerAt(to, value);
+        if (!to) [[unlikely]]
+            return Archive::EnumField(name, number, parse);
+        IntegerAt(to, number);
+        return false;
     }
 
     /// Where the value of a field goes once its name is written, after a comma unless it is the first of its object,
@@ -262,8 +307,14 @@ private:
     }
 
     void Put(char character) {
-        *Room(1) = character;
-        ++at;
+        if (at == limit) [[unlikely]]
+            return PutAfterGrowing(character);
+        *at++ = character;
+    }
+
+    [[gnu::noinline]] void PutAfterGrowing(char character) {
+        Grow(1);
+        *at++ = character;
     }
 
     template <std::size_t Size>
@@ -293,8 +344,35 @@ private:
         LongInteger(value);
     }
 
-    /// The last step of a field's writing, so that the field needs no registers kept for after it.
-    [[gnu::noinline]] void LongInteger(std::int64_t value) { at = std::to_chars(at, at + LongestInteger, value).ptr; }
+    /// The last step of a field's writing, so that the field needs no registers kept for after it. Most of the other
+    /// numbers of a save are ids of three or four digits and the -1 that stands for none, written two digits a step.
+    [[gnu::noinline]] void LongInteger(std::int64_t value) {
+        constexpr std::int64_t Few = 10000;
+        if (value <= -Few || value >= Few) {
+            at = std::to_chars(at, at + LongestInteger, value).ptr;
+            return;
+        }
+        char* to = at;
+        *to = '-';
+        to += value < 0 ? 1 : 0;
+        const auto number = static_cast<unsigned>(value < 0 ? -value : value);
+        const auto pair = [&to](unsigned digits) {
+            std::memcpy(to, &DigitPairs[2 * digits], 2);
+            to += 2;
+        };
+        if (number < 10) {
+            *to++ = static_cast<char>('0' + number);
+        } else if (number < 100) {
+            pair(number);
+        } else if (number < 1000) {
+            *to++ = static_cast<char>('0' + number / 100);
+            pair(number % 100);
+        } else {
+            pair(number / 100);
+            pair(number % 100);
+        }
+        at = to;
+    }
 
     void Real(std::floating_point auto value) {
         // The shortest form that reads back the same has at most 17 digits, a sign, a point and an exponent "e-308".

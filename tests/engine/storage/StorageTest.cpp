@@ -12,6 +12,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <tuple>
 
 namespace {
 
@@ -56,6 +57,30 @@ TEST(DataFolderLock, RefusesASecondCopyAndAnUnusableFolder) {
     ASSERT_FALSE(Files::Replace(folder / "file", ""));
     EXPECT_THAT([&] { DataFolderLock lock(folder / "file/data"); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("Cannot write")));
+}
+
+// A value is copied in runs between its special characters, so each must come out right wherever it falls: alone, next
+// to another, first or last.
+TEST(PreferenceFormat, EscapesEverySpecialCharacterOfALongValue) {
+    std::string value = "\\";
+    std::string escaped = "\\\\";
+    for (int index = 0; index < 2000; ++index) {
+        value += static_cast<char>('a' + index % 26);
+        escaped += static_cast<char>('a' + index % 26);
+        for (const auto& [every, raw, written] : {std::tuple{7, '\\', "\\\\"}, {11, '\t', "\\t"}, {13, '\n', "\\n"}}) {
+            if (index % every == 0) {
+                value += raw;
+                escaped += written;
+            }
+        }
+    }
+    value += "\n\t";
+    escaped += "\\n\\t";
+
+    const PreferenceFormat::Entries entries{{"game", value}, {"count", 3}};
+    const std::string text = PreferenceFormat::Write(entries);
+    EXPECT_EQ(text, "int\tcount\t3\nstring\tgame\t" + escaped + "\nend\n");
+    EXPECT_EQ(PreferenceFormat::Read(text).entries, entries);
 }
 
 class PreferencesTest : public testing::Test {
