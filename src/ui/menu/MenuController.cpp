@@ -56,8 +56,9 @@ void QuitGame() {
 using Microseconds = std::chrono::duration<double, std::micro>;
 
 /// Work ahead tops a quiet frame up to this, so that a frame in which something moves gets less of it, and one that
-/// costs more gets none. Well inside a frame's time on a slow phone.
-constexpr Microseconds FrameFill{700};
+/// costs more gets none. Well inside a frame's time on a slow phone, and half of what a frame that hitches costs: a
+/// frame that draws more than the last did, or meets its memory swept out of the caches, still stays under that.
+constexpr Microseconds FrameFill{500};
 /// At most, in an idle frame. Spacing is measured in smaller slices, as it takes longer and matters less.
 constexpr Microseconds WorkSlice{500};
 constexpr Microseconds SpacingSlice{200};
