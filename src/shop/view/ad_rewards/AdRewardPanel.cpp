@@ -15,10 +15,6 @@
 namespace Kestrun::UI::MainMenu::AdRewards {
 namespace {
 
-int RewardsIn(const ContentShop::ParsedAdReward& row) {
-    return (row.softAmount > 0 ? 1 : 0) + (row.hardAmount > 0 ? 1 : 0) + (row.spellAmount > 0 ? 1 : 0);
-}
-
 /// Hands `each` the rewards of a row in the order in which its tiles show them. `spellOf` gives the row's spell, or
 /// none to leave it out.
 template <class SpellOf, class Each>
@@ -31,6 +27,13 @@ void EachReward(const ContentShop::ParsedAdReward& row, SpellOf spellOf, Each ea
         if (const std::optional<int> spell = spellOf())
             each(SpellReward(*spell, row.spellAmount));
     }
+}
+
+/// How many tiles a row's rewards take, its spell among them whether it is picked yet or not.
+int RewardsIn(const ContentShop::ParsedAdReward& row) {
+    int count = 0;
+    EachReward(row, [] { return std::optional(0); }, [&count](const Reward&) { ++count; });
+    return count;
 }
 
 } // namespace
